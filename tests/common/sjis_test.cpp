@@ -1,0 +1,128 @@
+#include "sjis.h"
+
+#include <gtest/gtest.h>
+
+using sjis::fromUtf8;
+
+namespace {
+std::string u8(const std::string& s) { return sjis::toUtf8(s); }
+} // namespace
+
+TEST(Sjis, CharacterWalkKeepsPairsTogether) {
+    // 表 is 0x95 0x5C: the trail byte is an ASCII backslash and must not count as one.
+    std::string s = fromUtf8("a表\\");
+    ASSERT_EQ(s.size(), 4u);
+    std::vector<std::size_t> starts;
+    sjis::forEachChar(s, [&](std::string_view, std::size_t pos) { starts.push_back(pos); });
+    EXPECT_EQ(starts, (std::vector<std::size_t>{0, 1, 3}));
+    EXPECT_TRUE(sjis::isTrailPosition(s, 2));
+    EXPECT_FALSE(sjis::isTrailPosition(s, 3));
+    // A lone lead byte at the end is a character of its own.
+    EXPECT_EQ(sjis::charLength(std::string("a\x82"), 1), 1u);
+}
+
+TEST(Sjis, CutAtStopsBeforeAHalfCharacter) {
+    std::string s = fromUtf8("あいう");
+    EXPECT_EQ(sjis::cutAt(s, 3), fromUtf8("あ"));
+    EXPECT_EQ(sjis::cutAt(s, 4), fromUtf8("あい"));
+    EXPECT_EQ(sjis::cutAt(s, 100), s);
+}
+
+TEST(Sjis, TrimRemovesBlanksAndControlsOnly) {
+    EXPECT_EQ(sjis::trim(" \t\r\nabc \x01"), "abc");
+    EXPECT_TRUE(sjis::isBlank(" \t\r\n"));
+    EXPECT_TRUE(sjis::isBlank(""));
+    // The full-width space is a character, not a blank.
+    EXPECT_FALSE(sjis::isBlank(fromUtf8("　")));
+    // A trail byte 0x40 would look like '@', never trimmed; a pair ending the text stays whole.
+    std::string s = fromUtf8("ア") + " ";
+    EXPECT_EQ(sjis::trim(s), fromUtf8("ア"));
+}
+
+TEST(Sjis, UpperCasingFoldsAsciiAndFullWidthButNeverTrailBytes) {
+    EXPECT_EQ(sjis::upperAnsi("abcXYZ1"), "ABCXYZ1");
+    EXPECT_EQ(u8(sjis::upperAnsi(fromUtf8("ａｂｚ"))), "ＡＢＺ");
+    EXPECT_EQ(u8(sjis::upperAnsi(fromUtf8("αω"))), "ΑΩ");
+    EXPECT_EQ(u8(sjis::upperAnsi(fromUtf8("аяё"))), "АЯЁ");
+    // ボ is 0x83 0x7B; 0x83 0x61 is ヂ... trail bytes 0x61–0x7A look like ASCII a–z.
+    std::string kana = fromUtf8("ヂボ");
+    EXPECT_EQ(sjis::upperAnsi(kana), kana);
+}
+
+TEST(Sjis, SearchNeverMatchesFromATrailByte) {
+    // ソ = 0x83 0x5C: searching for "\\" (0x5C) must not hit its trail byte.
+    std::string s = fromUtf8("ソ");
+    EXPECT_EQ(sjis::find(s, "\\"), std::string::npos);
+    EXPECT_FALSE(sjis::containsText(s, "\\"));
+    // ア = 0x83 0x41: "A" is not inside it, but "a" in "Aa" is found case-insensitively.
+    EXPECT_FALSE(sjis::containsText(fromUtf8("ア"), "a"));
+    EXPECT_TRUE(sjis::containsText(fromUtf8("山田Taro"), "tARO"));
+    EXPECT_TRUE(sjis::containsText(fromUtf8("ＴＡＲＯ"), fromUtf8("ｔａｒｏ")));
+    EXPECT_TRUE(sjis::containsText("abc", ""));
+}
+
+TEST(Sjis, SuffixTestRefusesASuffixStartingOnATrailByte) {
+    std::string s = fromUtf8("ソ"); // 0x83 0x5C
+    EXPECT_FALSE(sjis::endsWithText(s, "\\"));
+    EXPECT_TRUE(sjis::endsWithText(fromUtf8("株式会社ABC"), "abc"));
+    EXPECT_FALSE(sjis::endsWithText("ab", "xab"));
+    EXPECT_TRUE(sjis::startsWith("abc", "ab"));
+}
+
+TEST(Sjis, ReplaceAll) {
+    EXPECT_EQ(sjis::replaceAll("a-b-c", "-", "--"), "a--b--c");
+    EXPECT_EQ(sjis::replaceAll("abc", "", "x"), "abc");
+    EXPECT_EQ(sjis::replaceAllIgnoreCase("Abc aBC", "abc", "x"), "x x");
+    // ソ's trail byte is not replaced.
+    std::string s = fromUtf8("ソ\\");
+    EXPECT_EQ(sjis::replaceAll(s, "\\", "/"), fromUtf8("ソ/"));
+}
+
+TEST(Sjis, WidthMapping) {
+    struct Case {
+        const char* half;
+        const char* full;
+    } cases[] = {
+        {"abc 123", "ａｂｃ　１２３"},
+        {"ｶﾞｷﾞﾊﾟﾋﾟｳﾞ", "ガギパピヴ"},
+        {"ﾂﾞﾃﾞﾄﾞ", "ヅデド"},
+        {"ｱｲｳｴｵﾝｰ･｡｢｣､", "アイウエオンー・。「」、"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(u8(sjis::toFullWidth(fromUtf8(c.half))), c.full) << c.half;
+        EXPECT_EQ(u8(sjis::toHalfWidth(fromUtf8(c.full))), c.half) << c.full;
+    }
+    // A mark after a kana without a voiced form stays a mark of its own.
+    EXPECT_EQ(u8(sjis::toFullWidth(fromUtf8("ｱﾞ"))), "ア゛");
+    // Kanji and hiragana are untouched both ways.
+    EXPECT_EQ(u8(sjis::toHalfWidth(fromUtf8("山田たろう"))), "山田たろう");
+    EXPECT_EQ(u8(sjis::toHalfWidth(fromUtf8("ヶヵ"))), "ｹｶ");
+}
+
+TEST(Sjis, ConversionsRoundTripAndRefuseWhatCp932CannotHold) {
+    const char* texts[] = {"", "ascii", "山田 太郎", "〒１２３－４５６７", "～∥－￠", "①Ⅰ髙", "ｱｲｳ"};
+    for (const char* t : texts) {
+        std::string s;
+        ASSERT_TRUE(sjis::fromUtf8(t, s)) << t;
+        EXPECT_EQ(sjis::toUtf8(s), t);
+        std::string back;
+        ASSERT_TRUE(sjis::fromUtf16(sjis::toUtf16(s), back));
+        EXPECT_EQ(back, s);
+    }
+    // The wave dash of code page 932 is U+FF5E (0x81 0x60).
+    EXPECT_EQ(fromUtf8("～"), "\x81\x60");
+    std::string out;
+    EXPECT_FALSE(sjis::fromUtf8("😀", out));
+    EXPECT_FALSE(sjis::fromUtf8("한", out));
+    EXPECT_FALSE(sjis::fromUtf8("\xC3", out)); // cut UTF-8
+    EXPECT_THROW(sjis::fromUtf8(std::string_view("한")), std::invalid_argument);
+    // Undecodable bytes show as U+FFFD rather than vanishing.
+    EXPECT_EQ(sjis::toUtf8("\x85\x40"), "\xEF\xBF\xBD");
+}
+
+TEST(Sjis, Utf8Utf16WithoutCodePage) {
+    std::string text = "名前😀";
+    std::u16string u = sjis::utf8ToUtf16(text);
+    EXPECT_EQ(u.size(), 4u);
+    EXPECT_EQ(sjis::utf16ToUtf8(u), text);
+}
