@@ -1,0 +1,301 @@
+#include "IniFile.h"
+
+#include "fileio.h"
+#include "sjis.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    return true;
+}
+
+// One line of the file as it was read, with what it means.
+struct Line {
+    enum Kind { Other, Section, Key };
+    Line(std::string t = {}, Kind k = Other, std::string n = {}, std::string v = {})
+        : text(std::move(t)), kind(k), name(std::move(n)), value(std::move(v)) {}
+    std::string text;
+    Kind kind = Other;
+    std::string name;  // section or key name
+    std::string value; // key lines only
+};
+
+std::vector<Line> splitLines(const std::string& data) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (data[i] != '\r' && data[i] != '\n')
+            continue;
+        lines.push_back(Line{data.substr(start, i - start)});
+        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < data.size())
+        lines.push_back(Line{data.substr(start)});
+
+    for (Line& line : lines) {
+        std::string_view t = trimBlanks(line.text);
+        if (t.empty() || t.front() == ';')
+            continue;
+        if (t.front() == '[') {
+            // The last "]" closes the name: a CP932 trail byte may be a "]" as well.
+            std::size_t close = t.rfind(']');
+            if (close != std::string_view::npos && close > 0) {
+                line.kind = Line::Section;
+                line.name = std::string(trimBlanks(t.substr(1, close - 1)));
+            }
+            continue;
+        }
+        // "=" (0x3D) is never a trail byte, so the first one ends the key.
+        std::size_t eq = t.find('=');
+        if (eq == std::string_view::npos)
+            continue;
+        line.kind = Line::Key;
+        line.name = std::string(trimBlanks(t.substr(0, eq)));
+        line.value = std::string(trimBlanks(t.substr(eq + 1)));
+    }
+    return lines;
+}
+
+struct SectionRange {
+    std::size_t header; // index of the "[...]" line
+    std::size_t end;    // one past its last line
+};
+
+std::optional<SectionRange> findSection(const std::vector<Line>& lines, std::string_view section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != Line::Section || !sameName(lines[i].name, section))
+            continue;
+        std::size_t end = i + 1;
+        while (end < lines.size() && lines[end].kind != Line::Section)
+            ++end;
+        return SectionRange{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> findKey(const std::vector<Line>& lines, const SectionRange& range,
+                                   std::string_view key) {
+    for (std::size_t i = range.header + 1; i < range.end; ++i)
+        if (lines[i].kind == Line::Key && sameName(lines[i].name, key))
+            return i;
+    return std::nullopt;
+}
+
+bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+
+bool validSectionName(std::string_view s) {
+    return !trimBlanks(s).empty() && !hasLineBreakOrNul(s);
+}
+
+bool validKeyName(std::string_view s) {
+    std::string_view t = trimBlanks(s);
+    return !t.empty() && t.front() != ';' && t.front() != '[' && s.find('=') == s.npos && !hasLineBreakOrNul(s);
+}
+
+// Reads the lines of the file; a missing file is an empty one. False when the file exists but
+// cannot be read (a write must not then replace it).
+bool loadLines(const std::string& path, std::vector<Line>& lines, std::string* error) {
+    std::string data;
+    std::string why;
+    if (!readWholeFile(path, data, &why)) {
+        struct stat st{};
+        if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+            lines.clear();
+            return true;
+        }
+        if (error)
+            *error = why;
+        return false;
+    }
+    lines = splitLines(data);
+    return true;
+}
+
+bool saveLines(const std::string& path, const std::vector<Line>& lines, std::string* error) {
+    std::string data;
+    for (const Line& line : lines) {
+        data += line.text;
+        data += "\r\n";
+    }
+    return writeFileAtomic(path, data, error);
+}
+
+// Sets one key in the parsed lines (no validation; callers check the names first).
+void setKey(std::vector<Line>& lines, std::string_view section, std::string_view key, std::string_view value) {
+    std::optional<SectionRange> range = findSection(lines, section);
+    if (!range) {
+        if (!lines.empty() && !trimBlanks(lines.back().text).empty())
+            lines.push_back(Line{});
+        lines.push_back(Line{"[" + std::string(section) + "]", Line::Section, std::string(section)});
+        lines.push_back(Line{std::string(key) + "=" + std::string(value), Line::Key, std::string(key),
+                             std::string(value)});
+        return;
+    }
+    if (std::optional<std::size_t> at = findKey(lines, *range, key)) {
+        // Keep the key's own spelling as it stands in the file.
+        std::string name = lines[*at].name;
+        lines[*at] = Line{name + "=" + std::string(value), Line::Key, name, std::string(value)};
+        return;
+    }
+    // After the section's last non-blank line, so the blank line before the next section stays.
+    std::size_t insertAt = range->end;
+    while (insertAt > range->header + 1 && trimBlanks(lines[insertAt - 1].text).empty())
+        --insertAt;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                 Line{std::string(key) + "=" + std::string(value), Line::Key, std::string(key),
+                      std::string(value)});
+}
+
+std::optional<std::string> lookup(const std::string& path, std::string_view section, std::string_view key) {
+    std::vector<Line> lines;
+    if (!loadLines(path, lines, nullptr))
+        return std::nullopt;
+    std::optional<SectionRange> range = findSection(lines, section);
+    if (!range)
+        return std::nullopt;
+    std::optional<std::size_t> at = findKey(lines, *range, key);
+    if (!at)
+        return std::nullopt;
+    return lines[*at].value;
+}
+
+} // namespace
+
+IniFile::IniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+    std::optional<std::string> found = lookup(FFileName, section, key);
+    if (!found)
+        return std::string(def);
+    std::string_view value = *found;
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(sjis::cutAt(value, MaxValueLength));
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+    std::optional<std::string> found = lookup(FFileName, section, key);
+    if (!found)
+        return def;
+    std::string_view s = *found;
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    long long value = 0;
+    std::size_t digits = 0;
+    while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') {
+        value = value * 10 + (s[digits] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            return def;
+        ++digits;
+    }
+    if (digits == 0)
+        return def;
+    if (negative)
+        value = -value;
+    if (value > INT_MAX || value < INT_MIN)
+        return def;
+    return static_cast<int>(value);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool IniFile::SectionExists(std::string_view section) const {
+    std::vector<Line> lines;
+    return loadLines(FFileName, lines, nullptr) && findSection(lines, section).has_value();
+}
+
+bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
+    return lookup(FFileName, section, key).has_value();
+}
+
+bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    return WriteValues(section, {{std::string(key), std::string(value)}});
+}
+
+bool IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    return WriteString(section, key, std::to_string(value));
+}
+
+bool IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    return WriteString(section, key, value ? "1" : "0");
+}
+
+bool IniFile::WriteValues(std::string_view section,
+                          const std::vector<std::pair<std::string, std::string>>& keysAndValues) {
+    FLastError.clear();
+    if (!validSectionName(section)) {
+        FLastError = "invalid section name";
+        return false;
+    }
+    for (const auto& [key, value] : keysAndValues) {
+        if (!validKeyName(key) || hasLineBreakOrNul(value)) {
+            FLastError = "invalid key or value for key \"" + key + "\"";
+            return false;
+        }
+    }
+    std::vector<Line> lines;
+    if (!loadLines(FFileName, lines, &FLastError))
+        return false;
+    for (const auto& [key, value] : keysAndValues)
+        setKey(lines, trimBlanks(section), trimBlanks(key), value);
+    return saveLines(FFileName, lines, &FLastError);
+}
+
+bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
+    FLastError.clear();
+    std::vector<Line> lines;
+    if (!loadLines(FFileName, lines, &FLastError))
+        return false;
+    std::optional<SectionRange> range = findSection(lines, section);
+    if (!range)
+        return true;
+    std::optional<std::size_t> at = findKey(lines, *range, key);
+    if (!at)
+        return true;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*at));
+    return saveLines(FFileName, lines, &FLastError);
+}
+
+bool IniFile::EraseSection(std::string_view section) {
+    FLastError.clear();
+    std::vector<Line> lines;
+    if (!loadLines(FFileName, lines, &FLastError))
+        return false;
+    std::optional<SectionRange> range = findSection(lines, section);
+    if (!range)
+        return true;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range->header),
+                lines.begin() + static_cast<std::ptrdiff_t>(range->end));
+    return saveLines(FFileName, lines, &FLastError);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The settings file (config.ini) with the behaviour of the Windows profile functions, so that a file
+// written by the Windows program reads the same here and the other way round:
+//  - "[SECTION]" lines open a section, "KEY=value" lines hold values; section and key names are
+//    compared without regard to ASCII letter case, blanks around names and values are ignored, and
+//    a value enclosed in a matching pair of quotes loses the quotes when read.
+//  - A missing file, section or key gives the caller's default. The first of duplicate sections or
+//    keys wins.
+//  - Values are bytes as stored (CP932); a value longer than 2047 bytes is read cut to 2047 at a
+//    whole character.
+//  - Every call reads the file anew; every write rewrites it atomically, keeping comments (";"),
+//    other sections and lines it does not understand. New sections go to the end, new keys after
+//    the last line of their section.
+// Nothing here throws for a damaged file: a line that makes no sense is kept and otherwise ignored.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class IniFile {
+public:
+    static constexpr std::size_t MaxValueLength = 2047;
+
+    explicit IniFile(std::string fileName);
+
+    const std::string& FileName() const { return FFileName; }
+
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+    // Like GetPrivateProfileInt: optional blanks and sign, then the leading decimal digits
+    // ("12abc" reads as 12). A missing key, or a value without leading digits, gives the default;
+    // so does a number outside the int range.
+    int ReadInteger(std::string_view section, std::string_view key, int def) const;
+    // Any integer other than 0 is true.
+    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
+    bool SectionExists(std::string_view section) const;
+    bool ValueExists(std::string_view section, std::string_view key) const;
+
+    // Writers return false, and leave the file as it was, when the file cannot be rewritten or when
+    // a name or value would break the line structure (a line break or NUL anywhere, "=" in a key,
+    // "]" in a section name, an empty name). The system's reason goes to LastError().
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+    bool WriteInteger(std::string_view section, std::string_view key, int value);
+    bool WriteBool(std::string_view section, std::string_view key, bool value); // "1" / "0"
+    // Several keys of one section in one rewrite of the file: all of them or none.
+    bool WriteValues(std::string_view section,
+                     const std::vector<std::pair<std::string, std::string>>& keysAndValues);
+
+    bool DeleteKey(std::string_view section, std::string_view key);
+    bool EraseSection(std::string_view section);
+
+    const std::string& LastError() const { return FLastError; }
+
+private:
+    std::string FFileName;
+    std::string FLastError;
+};

@@ -1,0 +1,54 @@
+#include "ListFile.h"
+
+#include "fileio.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+std::vector<std::string> splitListText(std::string_view text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        items.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        items.emplace_back(text.substr(start));
+    return items;
+}
+
+bool readListFile(const std::string& path, std::vector<std::string>& items, std::string* error) {
+    std::string data;
+    std::string why;
+    if (!readWholeFile(path, data, &why)) {
+        struct stat st{};
+        if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+            items.clear();
+            return true;
+        }
+        if (error)
+            *error = why;
+        return false;
+    }
+    items = splitListText(data);
+    return true;
+}
+
+bool writeListFile(const std::string& path, const std::vector<std::string>& items, std::string* error) {
+    std::string data;
+    for (const std::string& item : items) {
+        if (item.find_first_of("\r\n") != std::string::npos) {
+            if (error)
+                *error = path + ": an item holds a line break";
+            return false;
+        }
+        data += item;
+        data += "\r\n";
+    }
+    return writeFileAtomic(path, data, error);
+}
