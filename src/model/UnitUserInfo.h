@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EFileError.h"
 #include "datetime.h"
 
 enum class TThSex : unsigned char { tsNone = 0, tsMale = 1, tsFemale = 2 };
@@ -43,10 +44,11 @@ class THistoryObjectList {
 public:
     void Add(std::unique_ptr<THistoryObject> entry);
     THistoryObject* Add(); // a new entry at the end
-    THistoryObject* Items(int index) const;
+    THistoryObject* Items(int index) const; // std::out_of_range outside 0..Count()-1
     int Count() const { return static_cast<int>(FItems.size()); }
     void Delete(int index);
     void Clear() { FItems.clear(); }
+    // Negative, zero, positive; entries that compare equal keep their order.
     void Sort(const std::function<int(const THistoryObject&, const THistoryObject&)>& compare);
 
 private:
@@ -91,7 +93,7 @@ public:
     std::string CommonInsertStr_1, CommonInsertStr_2, CommonInsertStr_3, CommonInsertStr_4;
     TPicture CommonImg_1, CommonImg_2;
 
-    // Joint name 1–4 by number.
+    // Joint name 1–4 by number; std::out_of_range for any other number.
     TJointNameObject& JointName(int number);
     const TJointNameObject& JointName(int number) const;
 
@@ -123,7 +125,9 @@ public:
     std::string FilePassword; // verifier (or, until the next load, a legacy password)
 
     bool OwnsRecords() const { return FOwnership == Ownership::Owning; }
-    // Owning lists take the record over; reference lists only point at it.
+    // Owning lists take the record over; reference lists only point at it. A record can belong to
+    // one owning list only: std::invalid_argument otherwise (and for a null record, and for a
+    // unique_ptr handed to a reference list, which could not keep it alive).
     int Add(TUserInfo* record);
     TUserInfo* Add(std::unique_ptr<TUserInfo> record);
     TUserInfo* Items(int index) const { return FItems.at(static_cast<std::size_t>(index)); }
@@ -131,24 +135,31 @@ public:
     int IndexOf(const TUserInfo* record) const;
     // Frees the record, in either kind of list, and so removes it from every list.
     void Delete(int index);
-    // Removes without freeing; an owning list hands the record over.
+    // Removes without freeing; an owning list hands the record over (a reference list returns null,
+    // as does a record that is not in the list).
     std::unique_ptr<TUserInfo> Extract(TUserInfo* record);
     // Owning: frees every record. Reference: drops every reference. The password stays.
     void Clear();
-    // Unstable sort by a comparison of two records (negative, zero, positive).
+    // Sort by a comparison of two records (negative, zero, positive). Callers must not rely on the
+    // order of equal records; this one happens to keep it.
     void Sort(const std::function<int(const TUserInfo&, const TUserInfo&)>& compare);
 
     void SetFilePassword(const std::string& password);
 
-    // The address-book file (see UserInfoFile.cpp).
+    // The address-book file (see UserInfoFile.cpp). A file that cannot be opened or created throws
+    // EFileError with the system's reason; otherwise the result says whether the whole file was
+    // read or written. A failed load keeps the records read before the failure; a failed save
+    // leaves the previous file as it was.
     bool LoadFromFile(const std::string& fileName);
     bool SaveToFile(const std::string& fileName);
+    // The unscrambled password field (a verifier or a legacy password); empty when none or unreadable.
     std::string ReadPassword(const std::string& fileName);
 
 private:
     friend class TUserInfo;
     void Forget(TUserInfo* record); // called by a record that is being freed
     void Attach(TUserInfo* record);
+    void Detach(TUserInfo* record);
 
     Ownership FOwnership;
     std::vector<TUserInfo*> FItems;

@@ -1,0 +1,228 @@
+#include "UnitUserInfo.h"
+
+#include "PasswordVerifier.h"
+#include "sjis.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+std::string SexText(TThSex sex) {
+    static const std::string none = sjis::fromUtf8("未設定");
+    static const std::string male = sjis::fromUtf8("男性");
+    static const std::string female = sjis::fromUtf8("女性");
+    switch (sex) {
+    case TThSex::tsMale:
+        return male;
+    case TThSex::tsFemale:
+        return female;
+    default:
+        return none;
+    }
+}
+
+// --- history -------------------------------------------------------------------------------------
+
+THistoryObject::THistoryObject() : HistoryDate(today()) {}
+
+void THistoryObjectList::Add(std::unique_ptr<THistoryObject> entry) {
+    if (!entry)
+        throw std::invalid_argument("null history entry");
+    FItems.push_back(std::move(entry));
+}
+
+THistoryObject* THistoryObjectList::Add() {
+    FItems.push_back(std::make_unique<THistoryObject>());
+    return FItems.back().get();
+}
+
+THistoryObject* THistoryObjectList::Items(int index) const {
+    return FItems.at(static_cast<std::size_t>(index)).get();
+}
+
+void THistoryObjectList::Delete(int index) {
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("history index out of range");
+    FItems.erase(FItems.begin() + index);
+}
+
+void THistoryObjectList::Sort(const std::function<int(const THistoryObject&, const THistoryObject&)>& compare) {
+    // Stable, and safe with a comparison that is not a strict ordering.
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [&](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+}
+
+// --- record --------------------------------------------------------------------------------------
+
+TUserInfo::TUserInfo() = default;
+
+TUserInfo::~TUserInfo() {
+    std::vector<TUserInfoList*> holders;
+    holders.swap(FHolders);
+    for (TUserInfoList* list : holders)
+        list->Forget(this);
+}
+
+TJointNameObject& TUserInfo::JointName(int number) {
+    return const_cast<TJointNameObject&>(static_cast<const TUserInfo*>(this)->JointName(number));
+}
+
+const TJointNameObject& TUserInfo::JointName(int number) const {
+    switch (number) {
+    case 1:
+        return CommonJointNameObj_1;
+    case 2:
+        return CommonJointNameObj_2;
+    case 3:
+        return CommonJointNameObj_3;
+    case 4:
+        return CommonJointNameObj_4;
+    default:
+        throw std::out_of_range("joint name number must be 1-4");
+    }
+}
+
+int TUserInfo::PersonalAge() const { return PersonalAgeOn(today()); }
+
+int TUserInfo::PersonalAgeOn(TDate day) const {
+    const DateParts birth = decodeDate(CommonBirthday);
+    const DateParts now = decodeDate(day);
+    int age = now.year - birth.year;
+    if (now.month < birth.month || (now.month == birth.month && now.day < birth.day))
+        --age;
+    return age;
+}
+
+std::string TUserInfo::PersonalFullName() const { return PerSonalName_1 + " " + PerSonalName_2; }
+
+std::string TUserInfo::PersonalFullNameKana() const { return PerSonalKana_1 + " " + PerSonalKana_2; }
+
+namespace {
+
+// The parts as stored; blanks only decide whether a part counts.
+std::string fullZip(const std::string& upper, const std::string& lower) {
+    const bool hasUpper = !sjis::isBlank(upper);
+    const bool hasLower = !sjis::isBlank(lower);
+    if (hasUpper && hasLower)
+        return upper + "-" + lower;
+    if (hasUpper || hasLower)
+        return upper + lower;
+    return " ";
+}
+
+} // namespace
+
+std::string TUserInfo::PersonalFullZip() const { return fullZip(PerSonalZip_1, PerSonalZip_2); }
+
+std::string TUserInfo::OfficeFullZip() const { return fullZip(OfficeZip_1, OfficeZip_2); }
+
+std::string TUserInfo::CommonHistoryOneLine() const {
+    static const std::string dateLabel = sjis::fromUtf8("[日付]");
+    static const std::string titleLabel = sjis::fromUtf8("[項目]");
+    static const std::string contentLabel = sjis::fromUtf8("[内容]");
+    std::string text;
+    for (int i = 0; i < CommonHistoryObjectList.Count(); ++i) {
+        const THistoryObject* entry = CommonHistoryObjectList.Items(i);
+        if (!text.empty())
+            text += "\r\n";
+        text += dateLabel + formatDate(entry->HistoryDate) + titleLabel + entry->HistoryTitle + contentLabel +
+                entry->HistoryContent;
+    }
+    return text;
+}
+
+// --- book and view -------------------------------------------------------------------------------
+
+TUserInfoList::TUserInfoList(Ownership ownership) : FOwnership(ownership) {}
+
+TUserInfoList::~TUserInfoList() { Clear(); }
+
+int TUserInfoList::Add(TUserInfo* record) {
+    if (!record)
+        throw std::invalid_argument("null record");
+    if (OwnsRecords() &&
+        std::any_of(record->FHolders.begin(), record->FHolders.end(), [](auto* list) { return list->OwnsRecords(); }))
+        throw std::invalid_argument("record already belongs to an address book");
+    FItems.push_back(record);
+    Attach(record);
+    return Count() - 1;
+}
+
+TUserInfo* TUserInfoList::Add(std::unique_ptr<TUserInfo> record) {
+    if (!OwnsRecords())
+        throw std::invalid_argument("a view cannot own a record");
+    Add(record.get());
+    return record.release();
+}
+
+int TUserInfoList::IndexOf(const TUserInfo* record) const {
+    auto it = std::find(FItems.begin(), FItems.end(), record);
+    return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
+}
+
+void TUserInfoList::Delete(int index) {
+    // The record's destructor takes it out of this and every other list.
+    delete FItems.at(static_cast<std::size_t>(index));
+}
+
+std::unique_ptr<TUserInfo> TUserInfoList::Extract(TUserInfo* record) {
+    auto it = std::find(FItems.begin(), FItems.end(), record);
+    if (it == FItems.end())
+        return nullptr;
+    FItems.erase(it);
+    Detach(record);
+    return OwnsRecords() ? std::unique_ptr<TUserInfo>(record) : nullptr;
+}
+
+void TUserInfoList::Clear() {
+    std::vector<TUserInfo*> items;
+    items.swap(FItems);
+    if (!OwnsRecords()) {
+        for (TUserInfo* record : items)
+            Detach(record);
+        return;
+    }
+    // Other lists drop the whole batch in one pass each; one search per record would be quadratic
+    // for a view that shows the whole book.
+    std::unordered_set<TUserInfoList*> others;
+    for (TUserInfo* record : items)
+        for (TUserInfoList* list : record->FHolders)
+            if (list != this)
+                others.insert(list);
+    if (!others.empty()) {
+        const std::unordered_set<TUserInfo*> freed(items.begin(), items.end());
+        for (TUserInfoList* list : others)
+            std::erase_if(list->FItems, [&](TUserInfo* r) { return freed.count(r) != 0; });
+    }
+    for (TUserInfo* record : items) {
+        record->FHolders.clear();
+        delete record;
+    }
+}
+
+void TUserInfoList::Sort(const std::function<int(const TUserInfo&, const TUserInfo&)>& compare) {
+    // Stable, and safe with a comparison that is not a strict ordering.
+    std::stable_sort(FItems.begin(), FItems.end(), [&](TUserInfo* a, TUserInfo* b) { return compare(*a, *b) < 0; });
+}
+
+void TUserInfoList::SetFilePassword(const std::string& password) {
+    if (password.empty()) {
+        UseFilePassword = false;
+        FilePassword.clear();
+    } else {
+        FilePassword = MakePasswordVerifier(password);
+        UseFilePassword = true;
+    }
+}
+
+void TUserInfoList::Forget(TUserInfo* record) { std::erase(FItems, record); }
+
+void TUserInfoList::Attach(TUserInfo* record) { record->FHolders.push_back(this); }
+
+// One entry per place the record holds in this list, so a view may hold it twice.
+void TUserInfoList::Detach(TUserInfo* record) {
+    auto& holders = record->FHolders;
+    auto it = std::find(holders.begin(), holders.end(), this);
+    if (it != holders.end())
+        holders.erase(it);
+}

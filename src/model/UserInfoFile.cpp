@@ -1,0 +1,303 @@
+// The address-book file: LoadFromFile, SaveToFile and ReadPassword of TUserInfoList.
+#include "UnitUserInfo.h"
+
+#include "ByteReader.h"
+#include "ByteWriter.h"
+#include "PasswordVerifier.h"
+#include "ThCommonUtils.h"
+#include "fileio.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+const char kVersion[] = "1.00";
+
+// Smallest stored record: 52 empty strings, the sex byte, two empty picture blocks and a history
+// count. Used only to bound how much room a count read from the file may reserve.
+constexpr std::size_t kMinRecordBytes = 52 * 4 + 1 + 2 * 4 + 4;
+
+// The fields of one record in file order. Reader and writer walk the same list, so the layout is
+// written down once.
+template <class Record, class Visitor> bool visitRecord(Record& r, Visitor& v) {
+    return v.Text(r.PerSonalKana_1) && v.Text(r.PerSonalKana_2) && v.Text(r.PerSonalName_1) &&
+           v.Text(r.PerSonalName_2) && v.Text(r.PerSonalHonorificTitle) && v.Text(r.PerSonalZip_1) &&
+           v.Text(r.PerSonalZip_2) && v.Text(r.PerSonalAddress_1) && v.Text(r.PerSonalAddress_2) &&
+           v.Text(r.PerSonalTel_1) && v.Text(r.PerSonalTel_2) && v.Text(r.PerSonalTel_3) &&
+           v.Text(r.PerSonalMail_1) && v.Text(r.PerSonalMail_2) && v.Text(r.PerSonalHomePage) &&
+           v.Sex(r.PersonalSex) && v.Text(r.OfficeKana) && v.Text(r.OfficeName) && v.Text(r.OfficeZip_1) &&
+           v.Text(r.OfficeZip_2) && v.Text(r.OfficeAddress_1) && v.Text(r.OfficeAddress_2) &&
+           v.Text(r.OfficeTel_1) && v.Text(r.OfficeTel_2) && v.Text(r.OfficeTel_3) && v.Text(r.OfficeMail_1) &&
+           v.Text(r.OfficeMail_2) && v.Text(r.OfficeHomePage) && v.Text(r.OfficePost) &&
+           v.Text(r.OfficeOfficialPosition) && v.Joint(r.CommonJointNameObj_1) && v.Joint(r.CommonJointNameObj_2) &&
+           v.Joint(r.CommonJointNameObj_3) && v.Joint(r.CommonJointNameObj_4) && v.Text(r.CommonMemo) &&
+           v.Flag(r.CommonPrintCheck) && v.Flag(r.CommonUseTypePersonal) && v.Date(r.CommonRegistDate) &&
+           v.Date(r.CommonBirthday) && v.Text(r.CommonCategory_1) && v.Text(r.CommonCategory_2) &&
+           v.Text(r.CommonInsertStr_1) && v.Text(r.CommonInsertStr_2) && v.Text(r.CommonInsertStr_3) &&
+           v.Text(r.CommonInsertStr_4) && v.Picture(r.CommonImg_1) && v.Picture(r.CommonImg_2) &&
+           v.History(r.CommonHistoryObjectList);
+}
+
+// --- writing -------------------------------------------------------------------------------------
+
+bool isWritableDate(TDateTime value) {
+    // A date outside years 1..9999 would be written as text that no reader accepts.
+    static const TDate first = [] { TDateTime d = 0; tryEncodeDate(1, 1, 1, d); return d; }();
+    static const TDate last = [] { TDateTime d = 0; tryEncodeDate(9999, 12, 31, d); return d; }();
+    if (!std::isfinite(value))
+        return false;
+    const TDate day = dateOf(value);
+    return day >= first && day <= last;
+}
+
+class RecordWriter {
+public:
+    explicit RecordWriter(ByteWriter& out) : FOut(out) {}
+
+    bool Text(const std::string& text) {
+        TthCommonUtils::WriteString(TthCommonUtils::Scramble(text), FOut);
+        return true;
+    }
+    bool Flag(bool value) { return Text(value ? "-1" : "0"); }
+    bool Date(TDateTime value) { return isWritableDate(value) && Text(formatDate(value)); }
+    bool Sex(TThSex sex) {
+        FOut.WriteByte(static_cast<std::uint8_t>(sex));
+        return true;
+    }
+    bool Joint(const TJointNameObject& joint) {
+        return Flag(joint.PrintData) && Text(joint.PrintName) && Text(joint.HonorificTitle);
+    }
+    bool Picture(const TPicture& picture) {
+        TthCommonUtils::WritePicture(picture, FOut);
+        return true;
+    }
+    bool History(const THistoryObjectList& history) {
+        FOut.WriteInt32(history.Count());
+        for (int i = history.Count() - 1; i >= 0; --i) {
+            const THistoryObject* entry = history.Items(i);
+            if (!Date(entry->HistoryDate) || !Text(entry->HistoryTitle) || !Text(entry->HistoryContent))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    ByteWriter& FOut;
+};
+
+// The whole file in memory; false when a value cannot be stored so that it reads back.
+bool encodeBook(const TUserInfoList& book, std::string& bytes) {
+    ByteWriter out;
+    RecordWriter writer(out);
+    writer.Text(kVersion);
+    writer.Text(book.FilePassword);
+    out.WriteInt32(book.Count());
+    for (int i = book.Count() - 1; i >= 0; --i)
+        if (!visitRecord(*book.Items(i), writer))
+            return false;
+    bytes = out.Take();
+    return true;
+}
+
+// --- reading -------------------------------------------------------------------------------------
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
+           });
+}
+
+// "-1"/"0" as written; also any integer or decimal fraction (zero is false) and True/False.
+bool parseBooleanText(std::string_view text, bool& value) {
+    if (equalsIgnoreCase(text, "true") || equalsIgnoreCase(text, "false")) {
+        value = equalsIgnoreCase(text, "true");
+        return true;
+    }
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool digits = false, nonZero = false;
+    auto readDigits = [&] {
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            digits = true;
+            nonZero = nonZero || text[i] != '0';
+        }
+    };
+    readDigits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        readDigits();
+    }
+    if (!digits || i != text.size())
+        return false;
+    value = nonZero;
+    return true;
+}
+
+class RecordReader {
+public:
+    explicit RecordReader(ByteReader& in) : FIn(in) {}
+
+    bool Text(std::string& text) {
+        if (!TthCommonUtils::ReadString(FIn, text))
+            return false;
+        for (char& c : text)
+            c = static_cast<char>(static_cast<unsigned char>(c) ^ TthCommonUtils::ScrambleKey);
+        return true;
+    }
+    bool Flag(bool& value) { return Text(FScratch) && parseBooleanText(FScratch, value); }
+    bool Date(TDateTime& value) { return Text(FScratch) && parseDate(FScratch, value); }
+    bool Sex(TThSex& sex) {
+        std::uint8_t b = 0;
+        if (!FIn.ReadByte(b))
+            return false;
+        sex = static_cast<TThSex>(b); // kept as stored
+        return true;
+    }
+    bool Joint(TJointNameObject& joint) {
+        return Flag(joint.PrintData) && Text(joint.PrintName) && Text(joint.HonorificTitle);
+    }
+    bool Picture(TPicture& picture) { return TthCommonUtils::ReadPicture(picture, FIn); }
+    bool History(THistoryObjectList& history) {
+        std::int32_t count = 0;
+        if (!FIn.ReadInt32(count))
+            return false;
+        for (std::int32_t i = 0; i < count; ++i) {
+            auto entry = std::make_unique<THistoryObject>();
+            if (!Date(entry->HistoryDate) || !Text(entry->HistoryTitle) || !Text(entry->HistoryContent))
+                return false;
+            history.Add(std::move(entry));
+        }
+        return true;
+    }
+
+private:
+    ByteReader& FIn;
+    std::string FScratch;
+};
+
+bool readHeader(ByteReader& in, std::string& password) {
+    RecordReader reader(in);
+    std::string version; // read and not looked at
+    return reader.Text(version) && reader.Text(password);
+}
+
+[[noreturn]] void throwFileError(const std::string& fileName, int err) {
+    throw EFileError(fileName + ": " + std::strerror(err));
+}
+
+// At most maxBytes from the start of the file; `whole` tells whether that was all of it. Only
+// opening throws; a read error afterwards gives false.
+bool readFileStart(const std::string& fileName, std::size_t maxBytes, std::string& out, bool& whole) {
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throwFileError(fileName, errno);
+    out.assign(maxBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < out.size()) {
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    whole = got <= maxBytes;
+    out.resize(std::min(got, maxBytes));
+    return true;
+}
+
+} // namespace
+
+bool TUserInfoList::LoadFromFile(const std::string& fileName) {
+    Clear();
+    std::string data, error;
+    if (!readWholeFile(fileName, data, &error))
+        throw EFileError(error);
+    ByteReader in(data);
+
+    std::string password;
+    if (!readHeader(in, password))
+        return false;
+    // A legacy file holds the password itself; from now on only its verifier is kept.
+    if (!password.empty() && !IsPasswordVerifier(password))
+        password = MakePasswordVerifier(password);
+    FilePassword = password;
+    UseFilePassword = !FilePassword.empty();
+
+    std::int32_t count = 0;
+    if (in.Remaining() >= 4)
+        in.ReadInt32(count);
+    if (count > 0)
+        FItems.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), in.Remaining() / kMinRecordBytes));
+    RecordReader reader(in);
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto record = std::make_unique<TUserInfo>();
+        if (!visitRecord(*record, reader))
+            return false; // the records read so far stay
+        Add(std::move(record));
+    }
+    return true;
+}
+
+bool TUserInfoList::SaveToFile(const std::string& fileName) {
+    std::string bytes;
+    try {
+        if (!encodeBook(*this, bytes))
+            return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+
+    // Open the target as the platform would for writing, so that a missing folder or a read-only
+    // file is reported with the system's reason; the bytes themselves go in atomically, so a failed
+    // save leaves the previous file whole.
+    bool created = true;
+    int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(fileName.c_str(), O_WRONLY | O_CLOEXEC);
+    }
+    if (fd < 0)
+        throwFileError(fileName, errno);
+    ::close(fd);
+
+    if (!writeFileAtomic(fileName, bytes)) {
+        if (created)
+            ::unlink(fileName.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string TUserInfoList::ReadPassword(const std::string& fileName) {
+    // The header is small; read the whole file only when it is not within the first block.
+    constexpr std::size_t kProbeBytes = 64 * 1024;
+    std::string data;
+    bool whole = false;
+    if (!readFileStart(fileName, kProbeBytes, data, whole))
+        return {};
+    std::string password;
+    ByteReader in(data);
+    if (readHeader(in, password))
+        return password;
+    if (whole)
+        return {};
+    std::string error;
+    if (!readWholeFile(fileName, data, &error))
+        throw EFileError(error);
+    ByteReader again(data);
+    return readHeader(again, password) ? password : std::string();
+}
