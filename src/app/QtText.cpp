@@ -1,0 +1,24 @@
+#include "QtText.h"
+
+#include <QFile>
+
+#include "sjis.h"
+
+QString toQString(std::string_view sjisText) {
+    const std::u16string u = sjis::toUtf16(sjisText);
+    return QString(reinterpret_cast<const QChar*>(u.data()), static_cast<qsizetype>(u.size()));
+}
+
+bool fromQString(const QString& text, std::string& out) {
+    return sjis::fromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())),
+                           out);
+}
+
+std::string fromQString(const QString& text) {
+    std::string out;
+    fromQString(text, out);
+    return out;
+}
+
+std::string toLocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }

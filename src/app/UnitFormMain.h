@@ -1,0 +1,120 @@
+#pragma once
+// The main window: the address list with its kana tabs and display filters, the toolbar and the
+// file commands new, open and save.
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "AddressListFilter.h"
+#include "DataFolder.h"
+#include "UnitUserInfo.h"
+
+class AddressListModel;
+class KanaTabBar;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTableView;
+class QToolButton;
+
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormMain(const DataFolder& dataFolder, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // Start-up: the file named on the command line (before the window is shown) and the steps of
+    // the first showing (start-up password, automatic open). Both return false when the program
+    // is to end; then ProgramEndRequested() is true.
+    bool OpenFromCommandLine(const QString& argument);
+    bool RunFirstShowSteps();
+
+    // Password check and load of an address book; true when it was loaded.
+    bool OpenAddressFile(const QString& path);
+    void RebuildView();
+    void RefreshView();
+    void ShowTitle();
+    void ShowCount();
+    // A click on the header of `column`.
+    void SortByColumn(int column);
+
+    // Empties and disables the record input area; the current record becomes none.
+    void ClearInputArea();
+
+    // The file commands and the list commands, as the toolbar and the context menu run them.
+    void NewFile();
+    void OpenFile();
+    void SaveFile();
+    void SetPrintCheckOfSelection(bool on);
+    void DeleteSelectedRecords();
+
+    // Set when the program has to end (third wrong password, "終了" at the start-up prompt).
+    bool ProgramEndRequested() const { return FProgramEndRequested; }
+
+    const DataFolder& Folder() const { return FDataFolder; }
+    TUserInfoList& UserInfoList() { return FUserInfoList; }
+    TUserInfoList& ViewList() { return FViewList; }
+    bool Saved() const { return FSaved; }
+    const QString& FileName() const { return FFileName; }
+    bool SortAscending() const { return FSortAscending; }
+    TUserInfo* CurrentUser() const { return FCurrentUser; }
+
+signals:
+    // The program has to end now, without the unsaved-changes question.
+    void programEndRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    QWidget* BuildToolbar();
+    QWidget* BuildListArea();
+    void LoadDisplayFilters();
+    AddressListFilter CurrentFilter() const;
+    void ResetFiltersAndTab();
+    void SortView(int column, bool ascending);
+    void SelectCurrentUserRow();
+    void OnSelectionChanged();
+    void UpdatePopupMenu();
+    void RequestProgramEnd();
+
+    DataFolder FDataFolder;
+    QString FDocumentsDir;
+    TUserInfoList FUserInfoList;
+    TUserInfoList FViewList{TUserInfoList::Ownership::Reference};
+    TUserInfo* FCurrentUser = nullptr;
+    QString FFileName;
+    bool FSaved = true;
+    bool FSortAscending = true;
+    bool FHistorySortAscending = true;
+    bool FProgramEndRequested = false;
+
+    AddressListModel* FListModel = nullptr;
+    QWidget* PanelMenu = nullptr;
+    QToolButton* pngBtnAddAddress = nullptr;
+    QToolButton* pngBtnOpen = nullptr;
+    QToolButton* pngBtnSave = nullptr;
+    QToolButton* pngBtnAddSender = nullptr;
+    QToolButton* pngBtnPrint = nullptr;
+    QToolButton* pngBtnConfig = nullptr;
+    QToolButton* PngBtnDirectMail = nullptr;
+    QToolButton* pngBtnImport = nullptr;
+    QToolButton* pngBtnExport = nullptr;
+    QToolButton* pngBtnNew = nullptr;
+    QToolButton* PngBtnZipUpdate = nullptr;
+    QLabel* LblPrintCount = nullptr;
+    QGroupBox* GBDisplayCategory = nullptr;
+    QComboBox* CBDisplayCategory_1 = nullptr;
+    QComboBox* CBDisplayCategory_2 = nullptr;
+    KanaTabBar* TCAddressList = nullptr;
+    QTableView* LVAddressList = nullptr;
+    QMenu* PopupMenuMain = nullptr;
+    QAction* FActionPrintCheckOn = nullptr;
+    QAction* FActionPrintCheckOff = nullptr;
+    QAction* FActionDelete = nullptr;
+    QGroupBox* FInputArea = nullptr;
+};

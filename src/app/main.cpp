@@ -1,0 +1,76 @@
+// Hakumo (Zorvane): program start. One instance at a time; the main window opens the book named
+// on the command line and then the one set for automatic opening.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "DataFolder.h"
+#include "InstallData.h"
+#include "Messages.h"
+#include "QtText.h"
+#include "SingleInstance.h"
+#include "StderrMessages.h"
+#include "UnitFormMain.h"
+
+namespace {
+
+struct Options {
+    QString file;       // first argument: an address book to open
+    QString screenshot; // --screenshot FILE: save a picture of the window and end
+};
+
+Options parseOptions(const QStringList& arguments) {
+    Options options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--screenshot") && i + 1 < arguments.size())
+            options.screenshot = arguments[++i];
+        else if (options.file.isEmpty())
+            options.file = arguments[i];
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    StderrMessages stderrMessages;
+    if (qEnvironmentVariable("ZORVANE_MESSAGES") == QLatin1String("stderr"))
+        Messages::install(&stderrMessages);
+
+    // The lock is taken while the application still has its executable's name: the lock file
+    // records it, and a later start compares it with the running process.
+    SingleInstance instance;
+    if (!instance.TryAcquire()) {
+        const QString text = QStringLiteral("既に起動しています");
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        Messages::instance().information(nullptr, text);
+        return 1;
+    }
+    // The title of every message box. Set as the application name rather than the display name,
+    // which the window system would append to every window caption a second time.
+    QCoreApplication::setApplicationName(QStringLiteral("Hakumo"));
+
+    const DataFolder folder(DataFolder::DefaultDir());
+    folder.Create();
+    folder.SeedFrom(toLocalPath(InstallDataDir()));
+
+    const Options options = parseOptions(app.arguments());
+    TFormMain form(folder);
+    QObject::connect(&form, &TFormMain::programEndRequested, &app, [] { QCoreApplication::exit(0); });
+    if (!form.OpenFromCommandLine(options.file))
+        return 0;
+    if (!form.RunFirstShowSteps())
+        return 0;
+    form.show();
+
+    if (!options.screenshot.isEmpty()) {
+        QTimer::singleShot(500, &form, [&form, &options] {
+            const bool saved = form.grab().save(options.screenshot);
+            if (!saved)
+                std::fprintf(stderr, "cannot write %s\n", options.screenshot.toUtf8().constData());
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return app.exec();
+}
