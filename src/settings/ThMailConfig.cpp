@@ -1,0 +1,148 @@
+#include "ThMailConfig.h"
+
+#include "ByteReader.h"
+#include "ByteWriter.h"
+#include "PasswordVerifier.h"
+#include "ThCommonUtils.h"
+#include "fileio.h"
+#include "sjis.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view data) : FIn(data) {}
+
+    bool String(std::string& out) {
+        std::string scrambled;
+        if (!TthCommonUtils::ReadString(FIn, scrambled))
+            return false;
+        out = TthCommonUtils::Scramble(scrambled);
+        return true;
+    }
+    bool Int32(std::int32_t& out) { return FIn.ReadInt32(out); }
+    bool Switch(bool& out) {
+        std::uint8_t b;
+        if (!FIn.ReadByte(b))
+            return false;
+        out = b != 0;
+        return true;
+    }
+
+private:
+    ByteReader FIn;
+};
+
+void writeString(ByteWriter& out, std::string_view text) {
+    TthCommonUtils::WriteString(TthCommonUtils::Scramble(text), out);
+}
+
+} // namespace
+
+bool TthMailConfig::LoadFromFile(const std::string& path) {
+    FLastError.clear();
+    std::string data;
+    if (!readWholeFile(path, data, &FLastError)) {
+        struct stat st{};
+        if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+            FLastError.clear();
+            return true;
+        }
+        return false;
+    }
+
+    FieldReader in(data);
+    std::string smtpStored, pop3Stored;
+    int field = 0;
+    auto step = [&](bool ok) {
+        if (ok)
+            ++field;
+        return ok;
+    };
+    bool complete = step(in.String(SenderName)) && step(in.String(SenderMailAddress)) &&
+                    step(in.String(SMTPServerAddress)) && step(in.Int32(SMTPPortNo)) &&
+                    step(in.Switch(UseSmtpAuth)) && step(in.String(SMTPAccount)) && step(in.String(smtpStored)) &&
+                    step(in.Switch(UsePopBeforeSMTP)) && step(in.String(POP3ServerAddress)) &&
+                    step(in.Int32(POP3PortNo)) && step(in.String(POP3Account)) && step(in.String(pop3Stored)) &&
+                    step(in.Switch(UseSoftPassword)) && step(in.String(SoftPassword));
+    if (!complete) {
+        FLastError = path + ": the file ends in field " + std::to_string(field + 1) + " of 14";
+        return false;
+    }
+
+    auto openPassword = [&](const std::string& stored, std::string& out, const char* name) {
+        if (!SecretProtector::IsProtected(stored)) {
+            out = stored; // legacy plain form
+            return true;
+        }
+        std::string why;
+        if (FProtector.Unprotect(stored, out, &why))
+            return true;
+        FLastError = path + ": " + name + ": " + why;
+        return false;
+    };
+    if (!openPassword(smtpStored, SMTPPassword, "SMTP password") ||
+        !openPassword(pop3Stored, Pop3Password, "POP3 password"))
+        return false;
+
+    if (!SoftPassword.empty() && !IsPasswordVerifier(SoftPassword)) {
+        try {
+            SoftPassword = MakePasswordVerifier(SoftPassword);
+        } catch (const std::exception& e) {
+            SoftPassword.clear();
+            FLastError = path + ": start-up password: " + e.what();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TthMailConfig::SaveToFile(const std::string& path) {
+    FLastError.clear();
+    auto protect = [&](const std::string& plain, std::string& out) {
+        if (plain.empty()) {
+            out.clear();
+            return true;
+        }
+        return FProtector.Protect(plain, out, &FLastError);
+    };
+    std::string smtpStored, pop3Stored;
+    if (!protect(SMTPPassword, smtpStored) || !protect(Pop3Password, pop3Stored))
+        return false;
+    // Only a verifier of the start-up password ever reaches the file.
+    std::string softStored = SoftPassword;
+    try {
+        if (!softStored.empty() && !IsPasswordVerifier(softStored))
+            softStored = MakePasswordVerifier(softStored);
+
+        ByteWriter out;
+        writeString(out, SenderName);
+        writeString(out, SenderMailAddress);
+        writeString(out, SMTPServerAddress);
+        out.WriteInt32(SMTPPortNo);
+        out.WriteByte(UseSmtpAuth ? 1 : 0);
+        writeString(out, SMTPAccount);
+        writeString(out, smtpStored);
+        out.WriteByte(UsePopBeforeSMTP ? 1 : 0);
+        writeString(out, POP3ServerAddress);
+        out.WriteInt32(POP3PortNo);
+        writeString(out, POP3Account);
+        writeString(out, pop3Stored);
+        out.WriteByte(UseSoftPassword ? 1 : 0);
+        writeString(out, softStored);
+        return writeFileAtomic(path, out.Bytes(), &FLastError);
+    } catch (const std::exception& e) { // no random salt, or a text too long for its length field
+        FLastError = path + ": " + e.what();
+        return false;
+    }
+}
+
+bool TthMailConfig::IsConfigured() const {
+    return !sjis::isBlank(SenderName) && !sjis::isBlank(SenderMailAddress) && !sjis::isBlank(SMTPServerAddress) &&
+           SMTPPortNo != 0;
+}
