@@ -27,6 +27,9 @@
 #include "ListFile.h"
 #include "Messages.h"
 #include "QtText.h"
+#include "SenderFile.h"
+#include "ThMailConfig.h"
+#include "CommonSettings.h"
 
 static void initIconResources() { Q_INIT_RESOURCE(icons); }
 
@@ -76,6 +79,8 @@ TFormMain::TFormMain(const DataFolder& dataFolder, QWidget* parent)
     setObjectName(QStringLiteral("FormMain"));
     FDocumentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     BuildWindow();
+    LoadSenders();
+    LoadMailConfig();
     LoadDisplayFilters();
     ClearInputArea();
     ShowCount();
@@ -286,6 +291,36 @@ QWidget* TFormMain::BuildListArea() {
     connect(LVAddressList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TFormMain::OnSelectionChanged);
     return area;
+}
+
+void TFormMain::LoadSenders() {
+    const SenderFileResult result = LoadSendersAtStart(FDataFolder.SenderFileName(), FSenderInfoList);
+    QString text;
+    switch (result.status) {
+    case SenderFileStatus::Empty:
+    case SenderFileStatus::Damaged:
+        text = QStringLiteral("差出人ファイル（sender.dat）が破損しているため差出人を読み込めません。\r\n"
+                              "空の差出人で起動します。ファイルは差出人を保存するまで変更されません。");
+        break;
+    case SenderFileStatus::IoError:
+        text = QStringLiteral("差出人ファイル（sender.dat）を読み書きできません。\r\n空の差出人で起動します。");
+        break;
+    default:
+        return;
+    }
+    if (!result.reason.empty())
+        text += QStringLiteral("\r\n") + (result.status == SenderFileStatus::IoError
+                                                ? QString::fromLocal8Bit(result.reason.c_str())
+                                                : toQString(result.reason));
+    Messages::instance().error(this, text);
+}
+
+void TFormMain::LoadMailConfig() {
+    FMailConfig = std::make_unique<TthMailConfig>();
+    if (!FMailConfig->LoadFromFile(FDataFolder.MailFileName())) {
+        Messages::instance().error(this, QStringLiteral("設定ファイルが破損しているため設定を読み込めません"));
+        FMailConfig = std::make_unique<TthMailConfig>();
+    }
 }
 
 void TFormMain::LoadDisplayFilters() {
@@ -535,6 +570,22 @@ bool TFormMain::OpenFromCommandLine(const QString& argument) {
 bool TFormMain::RunFirstShowSteps() {
     if (FProgramEndRequested)
         return false;
+    if (FUserInfoList.Count() > 0)
+        return true;
+    const AutoOpenSetting autoOpen = ReadAutoOpen(FDataFolder.ConfigFileName());
+    if (!autoOpen.enabled)
+        return true;
+    const QString path = toQString(autoOpen.fileName);
+    if (QFileInfo(path).isFile()) {
+        OpenAddressFile(path);
+        if (FProgramEndRequested)
+            return false;
+        RefreshView();
+    } else if (!path.isEmpty()) {
+        Messages::instance().information(
+            this, QStringLiteral("自動読み込みに設定されている「%1」は、削除又は移動されたため開く事ができませんでした")
+                      .arg(QFileInfo(path).fileName()));
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "AddressListFilter.h"
 #include "DataFolder.h"
+#include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
 
 class AddressListModel;
@@ -19,6 +20,7 @@ class QLabel;
 class QMenu;
 class QTableView;
 class QToolButton;
+class TthMailConfig;
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
@@ -61,6 +63,8 @@ public:
     const QString& FileName() const { return FFileName; }
     bool SortAscending() const { return FSortAscending; }
     TUserInfo* CurrentUser() const { return FCurrentUser; }
+    TSenderInfoList& SenderInfoList() { return FSenderInfoList; }
+    TthMailConfig& MailConfig() { return *FMailConfig; }
 
 signals:
     // The program has to end now, without the unsaved-changes question.
@@ -71,6 +75,8 @@ protected:
 
 private:
     void BuildWindow();
+    void LoadSenders();
+    void LoadMailConfig();
     QWidget* BuildToolbar();
     QWidget* BuildListArea();
     void LoadDisplayFilters();
@@ -86,6 +92,8 @@ private:
     QString FDocumentsDir;
     TUserInfoList FUserInfoList;
     TUserInfoList FViewList{TUserInfoList::Ownership::Reference};
+    TSenderInfoList FSenderInfoList;
+    std::unique_ptr<TthMailConfig> FMailConfig;
     TUserInfo* FCurrentUser = nullptr;
     QString FFileName;
     bool FSaved = true;

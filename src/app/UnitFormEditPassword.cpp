@@ -1,0 +1,107 @@
+#include "UnitFormEditPassword.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Cp932Validator.h"
+#include "Messages.h"
+#include "PasswordVerifier.h"
+#include "QtText.h"
+
+namespace {
+
+QLineEdit* passwordEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setValidator(new Cp932Validator(edit));
+    edit->setMinimumWidth(220);
+    return edit;
+}
+
+} // namespace
+
+TFormEditPassword::TFormEditPassword(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("FormEditPassword"));
+    setWindowTitle(QStringLiteral("パスワード設定"));
+
+    lblMsg = new QLabel(QStringLiteral("設定するパスワードを入力してください"), this);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    lblPassword1 = new QLabel(QStringLiteral("パスワード"), this);
+    lblPassword1->setObjectName(QStringLiteral("lblPassword1"));
+    EditPassword1 = passwordEdit(this, "EditPassword1");
+    lblPassword1->setBuddy(EditPassword1);
+    lblPassword2 = new QLabel(QStringLiteral("パスワード(確認)"), this);
+    lblPassword2->setObjectName(QStringLiteral("lblPassword2"));
+    EditPassword2 = passwordEdit(this, "EditPassword2");
+    lblPassword2->setBuddy(EditPassword2);
+    BtnOK = new QPushButton(QStringLiteral("設定"), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setDefault(true);
+    BtnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(lblPassword1, 0, 0);
+    fields->addWidget(EditPassword1, 0, 1);
+    fields->addWidget(lblPassword2, 1, 0);
+    fields->addWidget(EditPassword2, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BtnOK);
+    buttons->addWidget(BtnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblMsg);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BtnOK, &QPushButton::clicked, this, &TFormEditPassword::accept);
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormEditPassword::Prepare() {
+    EditPassword1->clear();
+    EditPassword2->clear();
+    EditPassword1->setFocus();
+}
+
+bool TFormEditPassword::Execute(std::string& password) {
+    if (exec() != QDialog::Accepted)
+        return false;
+    password = Password();
+    return true;
+}
+
+std::string TFormEditPassword::Password() const { return fromQString(EditPassword1->text()); }
+
+void TFormEditPassword::accept() {
+    const std::string first = fromQString(EditPassword1->text());
+    const std::string second = fromQString(EditPassword2->text());
+    if (first.empty() || second.empty()) {
+        Messages::instance().error(this, QStringLiteral("パスワードを入力してください"));
+        return;
+    }
+    if (first != second) {
+        Messages::instance().error(this, QStringLiteral("パスワードとパスワード確認に入力された内容が異なります"));
+        return;
+    }
+    // A stored text with this beginning is taken for a verifier, so such a password could never
+    // be checked.
+    if (first.starts_with(PasswordVerifierMarker)) {
+        Messages::instance().error(this, QStringLiteral("「%1」で始まるパスワードは設定できません")
+                                             .arg(toQString(PasswordVerifierMarker)));
+        return;
+    }
+    QDialog::accept();
+}
+
+void TFormEditPassword::showEvent(QShowEvent* event) {
+    Prepare();
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,69 @@
+#include "UnitFormPasswordAuth.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "Cp932Validator.h"
+#include "QtText.h"
+
+TFormPasswordAuth::TFormPasswordAuth(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("FormPasswordAuth"));
+    setWindowTitle(QStringLiteral("パスワード入力"));
+
+    lblMsg = new QLabel(QStringLiteral("パスワードを入力してください"), this);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    EditPassword = new QLineEdit(this);
+    EditPassword->setObjectName(QStringLiteral("EditPassword"));
+    EditPassword->setEchoMode(QLineEdit::Password);
+    EditPassword->setValidator(new Cp932Validator(EditPassword));
+    EditPassword->setMinimumWidth(240);
+    BtnOK = new QPushButton(QStringLiteral("認証"), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setDefault(true);
+    BtnCancel = new QPushButton(QStringLiteral("終了"), this);
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BtnOK);
+    buttons->addWidget(BtnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblMsg);
+    layout->addWidget(EditPassword);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormPasswordAuth::Prepare() {
+    EditPassword->clear();
+    EditPassword->setFocus();
+}
+
+bool TFormPasswordAuth::Execute(std::string& password) {
+    if (exec() != QDialog::Accepted)
+        return false;
+    password = Password();
+    return true;
+}
+
+std::string TFormPasswordAuth::Password() const { return fromQString(EditPassword->text()); }
+
+void TFormPasswordAuth::showEvent(QShowEvent* event) {
+    Prepare();
+    // Centred on the screen: at start there is no main window to centre on yet.
+    adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
+}
