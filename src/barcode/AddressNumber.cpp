@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace kestrune {
 
@@ -14,6 +15,39 @@ using u8 = unsigned char;
 constexpr bool isLead(u8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 constexpr bool isDigit(u8 b) { return b >= '0' && b <= '9'; }
 constexpr bool isLetter(u8 b) { return b >= 'A' && b <= 'Z'; }
+
+// Text of fixed capacity on the stack: a call allocates nothing on its way. A write past the end
+// is refused and remembered, and the caller gives up.
+template <std::size_t Capacity> class Buffer {
+public:
+    void push(char c) {
+        if (size_ < Capacity)
+            data_[size_++] = c;
+        else
+            full_ = true;
+    }
+    void append(std::string_view s) {
+        if (s.size() <= Capacity - size_) {
+            std::memcpy(data_ + size_, s.data(), s.size());
+            size_ += s.size();
+        } else {
+            full_ = true;
+        }
+    }
+    void truncate(std::size_t n) { size_ = n; }
+    void pop() { --size_; }
+    char& back() { return data_[size_ - 1]; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    bool overflowed() const { return full_; }
+    std::string_view view() const { return {data_, size_}; }
+    char& operator[](std::size_t i) { return data_[i]; }
+
+private:
+    char data_[Capacity];
+    std::size_t size_ = 0;
+    bool full_ = false;
+};
 
 // Texts inside the extraction never end in a lone lead byte (the input walk drops one), so a lead
 // byte always has its trail byte; the bound check only keeps a malformed text from being overrun.
@@ -36,17 +70,19 @@ std::size_t findWhole(std::string_view text, std::string_view key, std::size_t f
 // "変": stands in for a separator once its numeral run is read; classified like any kanji.
 constexpr std::string_view Marker = "\x95\xcf";
 
-constexpr std::array<std::string_view, 9> Separators = {
-    "\x92\x9a", // 丁
-    "\x94\xd4", // 番
-    "\x8d\x86", // 号
-    "\x92\x6e\x8a\x84", // 地割
-    "\x90\xfc", // 線
-    "\x82\xcc", // の
-    "-",
-    "\xc9", // ﾉ
-    "\xb0", // ｰ
-};
+// Length of the separator (丁 番 号 地割 線 の - ﾉ ｰ) that starts at the boundary i, or 0.
+std::size_t separatorLengthAt(std::string_view s, std::size_t i) {
+    auto at = [&](std::string_view sep) { return s.compare(i, sep.size(), sep) == 0 ? sep.size() : 0; };
+    switch (static_cast<u8>(s[i])) {
+    case '-': case 0xC9: case 0xB0: return 1;
+    case 0x92: return at("\x92\x9a") + at("\x92\x6e\x8a\x84"); // 丁, 地割
+    case 0x94: return at("\x94\xd4");                       // 番
+    case 0x8D: return at("\x8d\x86");                       // 号
+    case 0x90: return at("\x90\xfc");                       // 線
+    case 0x82: return at("\x82\xcc");                       // の
+    default: return 0;
+    }
+}
 
 enum class Kind { None, Digit, SmallUnit, LargeUnit };
 struct Numeral {
@@ -91,14 +127,12 @@ bool hasUnit(std::string_view run) {
     return unit;
 }
 
-// A run without units: its digits one after the other.
-std::string digitText(std::string_view run) {
-    std::string out;
+// Appends the digits of a run without units, one per digit kanji.
+template <class Out> void appendDigitText(std::string_view run, Out& out) {
     forEachNumeral(run, [&](Numeral n) {
         if (n.kind == Kind::Digit)
-            out += static_cast<char>('0' + n.value);
+            out.push(static_cast<char>('0' + n.value));
     });
-    return out;
 }
 
 std::optional<std::int64_t> digitValue(std::string_view run) {
@@ -130,32 +164,12 @@ std::int64_t smallUnitValue(std::string_view run) {
     return thousands + hundreds + tens + (endsOnUnit ? 0 : pending);
 }
 
-// Appends the folded form of the character of n bytes at i.
-void foldChar(std::string_view text, std::size_t i, std::size_t n, std::string& out) {
-    if (n == 2) {
-        std::uint16_t c = codeAt(text, i);
-        auto end = WidthTable + WidthCount;
-        auto it = std::lower_bound(WidthTable, end, c, [](const WidthRow& r, std::uint16_t k) { return r.code < k; });
-        if (it != end && it->code == c) {
-            for (std::size_t k = 0; k < it->length; ++k) {
-                char b = it->bytes[k];
-                out += (b >= 'a' && b <= 'z') ? static_cast<char>(b - 'a' + 'A') : b;
-            }
-        } else {
-            out.append(text, i, 2);
-        }
-        return;
+// Appends the decimal digits of a numeral run; false when a value leaves the 64-bit range.
+template <class Out> bool appendKanjiNumber(std::string_view run, Out& out) {
+    if (!hasUnit(run)) {
+        appendDigitText(run, out);
+        return true;
     }
-    char b = text[i];
-    out += (b >= 'a' && b <= 'z') ? static_cast<char>(b - 'a' + 'A') : b;
-}
-
-} // namespace
-
-std::optional<std::string> ConvertKanjiNumber(std::string_view run) {
-    if (!hasUnit(run))
-        return digitText(run);
-
     static constexpr std::array<std::string_view, 4> LargeUnits = {
         "\x92\x9b", "\x89\xad", "\x96\x9c", "\xe4\xdd", // 兆 億 万 萬
     };
@@ -171,24 +185,76 @@ std::optional<std::string> ConvertKanjiNumber(std::string_view run) {
             std::int64_t part;
             if (!v || __builtin_mul_overflow(*v, numeral(codeAt(unit, 0)).value, &part) ||
                 __builtin_add_overflow(total, part, &total))
-                return std::nullopt;
+                return false;
         }
         rest.remove_prefix(pos + unit.size());
     }
     if (!rest.empty() && __builtin_add_overflow(total, smallUnitValue(rest), &total))
+        return false;
+    char digits[20];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + total % 10);
+        total /= 10;
+    } while (total != 0);
+    while (n > 0)
+        out.push(digits[--n]);
+    return true;
+}
+
+// Appends the folded form of the character c (one or two bytes).
+template <class Out> void appendFolded(std::string_view c, Out& out) {
+    auto upper = [](char b) { return b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b; };
+    if (c.size() == 1) {
+        out.push(upper(c[0]));
+        return;
+    }
+    // Most characters (kanji) have a lead byte that no foldable character has.
+    static const std::array<bool, 256> foldableLead = [] {
+        std::array<bool, 256> a{};
+        for (std::size_t k = 0; k < WidthCount; ++k)
+            a[WidthTable[k].code >> 8] = true;
+        return a;
+    }();
+    if (foldableLead[static_cast<u8>(c[0])]) {
+        std::uint16_t code = codeAt(c, 0);
+        auto end = WidthTable + WidthCount;
+        auto it = std::lower_bound(WidthTable, end, code, [](const WidthRow& r, std::uint16_t k) { return r.code < k; });
+        if (it != end && it->code == code) {
+            for (std::size_t k = 0; k < it->length; ++k)
+                out.push(upper(it->bytes[k]));
+            return;
+        }
+    }
+    out.append(c);
+}
+
+// std::string as an output of the helpers above.
+struct StringOut {
+    std::string& s;
+    void push(char c) { s += c; }
+    void append(std::string_view v) { s += v; }
+};
+
+} // namespace
+
+std::optional<std::string> ConvertKanjiNumber(std::string_view run) {
+    std::string s;
+    StringOut out{s};
+    if (!appendKanjiNumber(run, out))
         return std::nullopt;
-    return std::to_string(total);
+    return s;
 }
 
 std::string FoldWidth(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    std::string s;
+    StringOut out{s};
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = charLength(text, i);
-        foldChar(text, i, n, out);
+        appendFolded(text.substr(i, n), out);
         i += n;
     }
-    return out;
+    return s;
 }
 
 bool IsNoAddressCode(std::int32_t code) {
@@ -196,11 +262,11 @@ bool IsNoAddressCode(std::int32_t code) {
 }
 
 std::optional<std::string> ExtractAddressPart(const char* address, std::int32_t code) {
-    // Blanks out, "-" appended, at most MaxAddressBytes of the result kept at whole characters.
-    // The input is read only as far as that needs.
-    std::string text;
-    text.reserve(MaxAddressBytes + 1);
+    // Blanks out and "-" appended; of that, at most MaxAddressBytes at whole characters, folded to
+    // half width as it is read (folding never lengthens). The input is read only as far as needed.
+    Buffer<MaxAddressBytes> folded;
     const auto* p = reinterpret_cast<const u8*>(address);
+    std::size_t kept = 0; // bytes before folding
     bool whole = false;
     for (std::size_t i = 0;;) {
         u8 b = p[i];
@@ -208,32 +274,26 @@ std::optional<std::string> ExtractAddressPart(const char* address, std::int32_t 
             whole = true;
             break;
         }
+        std::size_t n = 1;
         if (isLead(b)) {
-            u8 t = p[i + 1];
-            if (t == 0) { // a lead byte without its trail is no character
+            if (p[i + 1] == 0) { // a lead byte without its trail is no character
                 whole = true;
                 break;
             }
-            i += 2;
-            if (b == 0x81 && t == 0x40) // full-width space
-                continue;
-            if (text.size() + 2 > MaxAddressBytes)
-                break;
-            text += static_cast<char>(b);
-            text += static_cast<char>(t);
-        } else {
-            i += 1;
-            if (b == ' ')
-                continue;
-            if (text.size() + 1 > MaxAddressBytes)
-                break;
-            text += static_cast<char>(b);
+            n = 2;
         }
+        bool blank = n == 1 ? b == ' ' : b == 0x81 && p[i + 1] == 0x40;
+        if (!blank) {
+            if (kept + n > MaxAddressBytes)
+                break;
+            kept += n;
+            appendFolded(std::string_view(address + i, n), folded);
+        }
+        i += n;
     }
-    if (whole && text.size() < MaxAddressBytes)
-        text += '-';
-
-    text = FoldWidth(text);
+    if (whole && kept < MaxAddressBytes)
+        folded.push('-');
+    std::string_view text = folded.view();
 
     // Place-name cut: a town name with numerals of its own is not read as an address number.
     auto rows = std::equal_range(PlaceNameTable, PlaceNameTable + PlaceNameCount, PlaceNameRow{code, 0, 0},
@@ -242,58 +302,64 @@ std::optional<std::string> ExtractAddressPart(const char* address, std::int32_t 
         std::string_view name(PlaceNameText + row->offset, row->length);
         std::size_t pos = findWhole(text, name);
         if (pos != std::string_view::npos) {
-            text.erase(0, pos + name.size());
+            text.remove_prefix(pos + name.size());
             break;
         }
     }
 
     // Numerals directly before a separator become digits; the separator becomes the marker.
-    for (std::string_view sep : Separators) {
-        std::size_t runStart = 0;
-        for (std::size_t i = 0; i < text.size();) {
-            if (text.compare(i, sep.size(), sep) != 0) {
-                std::size_t n = charLength(text, i);
-                if (!isNumeralAt(text, i))
-                    runStart = i + n;
-                i += n;
-                continue;
-            }
-            text.replace(i, sep.size(), Marker);
-            if (runStart < i) {
-                std::optional<std::string> digits = ConvertKanjiNumber(std::string_view(text).substr(runStart, i - runStart));
-                if (!digits)
-                    return std::nullopt;
-                text.replace(runStart, i - runStart, *digits);
-                i = runStart + digits->size();
-            }
-            i += Marker.size();
-            runStart = i;
+    // One pass gives what a pass per separator in table order would: a numeral run touches at most
+    // one separator, and neither digits nor the marker are or make a separator. A numeral run
+    // lengthens at most fourfold ("千兆-" gives 16 digits and the marker), so 4 × 255 bytes hold it.
+    Buffer<4 * MaxAddressBytes> converted;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t sep = separatorLengthAt(text, i);
+        if (sep == 0) {
+            std::size_t n = charLength(text, i);
+            converted.append(text.substr(i, n));
+            if (!isNumeralAt(text, i))
+                runStart = converted.size();
+            i += n;
+            continue;
         }
+        if (runStart < converted.size()) {
+            Buffer<MaxAddressBytes> digits;
+            if (!appendKanjiNumber(converted.view().substr(runStart), digits))
+                return std::nullopt;
+            converted.truncate(runStart);
+            converted.append(digits.view());
+        }
+        converted.append(Marker);
+        runStart = converted.size();
+        i += sep;
     }
+    if (converted.overflowed())
+        return std::nullopt;
+    text = converted.view();
 
     // One work character per character: digits and letters stay, "&", ".", "/" and "･" go,
     // everything else (a floor "F" after a digit included) is a hyphen.
-    std::string work;
-    work.reserve(text.size() + 1);
+    Buffer<4 * MaxAddressBytes + 1> work;
     bool afterDigit = false;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = charLength(text, i);
         u8 b = static_cast<u8>(text[i]);
         i += n;
         if (n == 2) {
-            work += '-';
+            work.push('-');
         } else if (b == '&' || b == '.' || b == '/' || b == 0xA5) {
             // dropped
         } else if (b == 'F' && afterDigit) {
-            work += '-';
+            work.push('-');
         } else if (isDigit(b) || isLetter(b)) {
-            work += static_cast<char>(b);
+            work.push(static_cast<char>(b));
         } else {
-            work += '-';
+            work.push('-');
         }
         afterDigit = n == 1 && isDigit(b);
     }
-    work += '-';
+    work.push('-');
 
     // Words of two or more letters are no part of the number.
     for (std::size_t i = 0; i < work.size();) {
@@ -301,30 +367,31 @@ std::optional<std::string> ExtractAddressPart(const char* address, std::int32_t 
         while (j < work.size() && isLetter(static_cast<u8>(work[j])))
             ++j;
         if (j - i >= 2)
-            std::fill(work.begin() + static_cast<std::ptrdiff_t>(i), work.begin() + static_cast<std::ptrdiff_t>(j), '-');
+            for (std::size_t k = i; k < j; ++k)
+                work[k] = '-';
         i = j > i ? j : i + 1;
     }
 
     while (!work.empty() && !isDigit(static_cast<u8>(work.back())) && !isLetter(static_cast<u8>(work.back())))
-        work.pop_back();
+        work.pop();
 
-    std::string assembled;
+    Buffer<AddressNumberLength> assembled;
     for (std::size_t k = 0; k < work.size() && assembled.size() < AddressNumberLength; ++k) {
         u8 c = static_cast<u8>(work[k]);
         if (c == '-') {
             if (!assembled.empty() && k > 0 && isDigit(static_cast<u8>(work[k - 1])))
-                assembled += '-';
+                assembled.push('-');
         } else if (isLetter(c) && !assembled.empty() && assembled.back() == '-') {
             assembled.back() = static_cast<char>(c);
         } else {
-            assembled += static_cast<char>(c);
+            assembled.push(static_cast<char>(c));
         }
     }
 
     // A letter is a control code and a digit; a pair that would start at the last place keeps
     // only its control code.
     std::string encoded;
-    for (char c : assembled) {
+    for (char c : assembled.view()) {
         if (encoded.size() >= AddressNumberLength)
             break;
         if (!isLetter(static_cast<u8>(c))) {

@@ -2,8 +2,10 @@
 
 #include "AddressNumber.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -97,16 +99,18 @@ int build(const char* map, const char* zip, const char* address, char* out) {
             part = std::move(*extracted);
         }
     }
-    while (!part.empty() && static_cast<unsigned char>(part.back()) <= 0x20)
-        part.pop_back();
-    while (!part.empty() && static_cast<unsigned char>(part.front()) <= 0x20)
-        part.erase(0, 1);
-    if (part.size() < kestrune::AddressNumberLength)
-        part.append(kestrune::AddressNumberLength - part.size(), 'd'); // CC4, the fill
+    std::string_view trimmed = part;
+    while (!trimmed.empty() && static_cast<unsigned char>(trimmed.back()) <= 0x20)
+        trimmed.remove_suffix(1);
+    while (!trimmed.empty() && static_cast<unsigned char>(trimmed.front()) <= 0x20)
+        trimmed.remove_prefix(1);
 
-    std::string data(digits, 7);
-    data += part;
-    data.resize(DataLength);
+    // The seven digits, the address part, CC4 to fill; twenty characters in all.
+    char data[DataLength];
+    std::memcpy(data, digits, 7);
+    std::size_t n = std::min(trimmed.size(), DataLength - 7);
+    std::memcpy(data + 7, trimmed.data(), n);
+    std::memset(data + 7 + n, 'd', DataLength - 7 - n);
 
     int sum = 0;
     for (char c : data) {
