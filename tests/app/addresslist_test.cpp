@@ -1,0 +1,203 @@
+// The address list's core: which records a tab and the display filters show, the column texts and
+// every sort rule of a header click.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AddressListColumns.h"
+#include "AddressListFilter.h"
+#include "AddressListSorter.h"
+#include "AppTestSupport.h"
+
+namespace {
+
+std::vector<std::string> namesOf(const TUserInfoList& list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.Count(); ++i)
+        names.push_back(sjis::toUtf8(list.Items(i)->PerSonalName_1));
+    return names;
+}
+
+TEST(AddressListFilter, KanaTabsFollowTheFirstCharacterOfTheReading) {
+    struct Case {
+        const char* reading;
+        int tab;
+    } cases[] = {
+        {"アオキ", 1},  {"あおき", 1},    {"ｱｵｷ", 1},   {"ヴィヴァルディ", 12}, {" アオキ", 12},
+        {"Ａｂｅ", 11}, {"abe", 11},      {"ａｂｅ", 12}, {"カトウ", 2},          {"ガトウ", 2},
+        {"ンジャメナ", 10}, {"ｦｶﾞﾜ", 10}, {"", 12},     {"１２３", 12},         {"ﾔﾏﾀﾞ", 8},
+    };
+    for (const Case& c : cases) {
+        TUserInfoList book;
+        book.Add(makeRecord(c.reading, "x"));
+        TUserInfoList view(TUserInfoList::Ownership::Reference);
+        for (int tab = 0; tab <= 12; ++tab) {
+            AddressListFilter filter;
+            filter.tab = tab;
+            RebuildViewList(book, view, filter);
+            const bool shown = tab == 0 || tab == c.tab;
+            EXPECT_EQ(view.Count(), shown ? 1 : 0) << "reading '" << c.reading << "' on tab " << tab;
+        }
+    }
+}
+
+TEST(AddressListFilter, CategoriesMatchExactlyAndCombineWithTheTab) {
+    TUserInfoList book;
+    book.Add(makeRecord("アオキ", "青木", "友達", "年賀状"));
+    book.Add(makeRecord("イトウ", "伊藤", "友達", ""));
+    book.Add(makeRecord("カトウ", "加藤", "友達", "年賀状"));
+    book.Add(makeRecord("サトウ", "佐藤", "友達 ", "年賀状")); // trailing blank: not the same category
+    book.Add(makeRecord("シマ", "島", "親戚", "年賀状"));
+    TUserInfoList view(TUserInfoList::Ownership::Reference);
+
+    AddressListFilter filter;
+    filter.category1 = cp("友達");
+    RebuildViewList(book, view, filter);
+    EXPECT_EQ(namesOf(view), (std::vector<std::string>{"青木", "伊藤", "加藤"}));
+
+    filter.category2 = cp("年賀状");
+    RebuildViewList(book, view, filter);
+    EXPECT_EQ(namesOf(view), (std::vector<std::string>{"青木", "加藤"}));
+
+    filter.tab = 1; // ア
+    RebuildViewList(book, view, filter);
+    EXPECT_EQ(namesOf(view), (std::vector<std::string>{"青木"}));
+
+    filter = {};
+    filter.category2 = cp("年賀状");
+    filter.tab = 3; // サ
+    RebuildViewList(book, view, filter);
+    EXPECT_EQ(namesOf(view), (std::vector<std::string>{"佐藤", "島"}));
+    EXPECT_EQ(book.Count(), 5); // a rebuild never touches the book
+}
+
+TEST(AddressListFilter, SearchTabUsesThePredicateWithTheKanaRow) {
+    TUserInfoList book;
+    book.Add(makeRecord("アオキ", "青木"));
+    book.Add(makeRecord("カトウ", "加藤"));
+    TUserInfoList view(TUserInfoList::Ownership::Reference);
+    AddressListFilter filter;
+    filter.tab = AddressListFilter::TabSearch;
+    RebuildViewList(book, view, filter);
+    EXPECT_EQ(view.Count(), 0); // no search yet
+    filter.search = [](const TUserInfo&, int row) { return row == 2; };
+    RebuildViewList(book, view, filter);
+    EXPECT_EQ(namesOf(view), (std::vector<std::string>{"加藤"}));
+}
+
+TEST(AddressListColumns, TextsOfAFullRecord) {
+    TUserInfo r;
+    r.PerSonalKana_1 = cp("ヤマダ");
+    r.PerSonalKana_2 = cp("タロウ");
+    r.PerSonalName_1 = cp("山田");
+    r.PerSonalName_2 = cp("太郎");
+    r.PerSonalZip_1 = "100";
+    r.PerSonalZip_2 = "0001";
+    r.PerSonalTel_3 = "03-1111-2222";
+    r.PersonalSex = TThSex::tsMale;
+    r.OfficeZip_1 = "530";
+    r.CommonBirthday = makeDate(1970, 4, 1);
+    r.CommonRegistDate = makeDate(2024, 1, 9) + 0.75;
+    r.CommonJointNameObj_3.PrintName = cp("花子");
+    r.CommonJointNameObj_3.HonorificTitle = cp("様");
+    r.CommonInsertStr_4 = "ins4";
+    r.CommonMemo = "memo";
+    r.CommonPrintCheck = true;
+    r.CommonUseTypePersonal = true;
+
+    const std::pair<int, const char*> expected[] = {
+        {0, "●"}, {1, "ヤマダ タロウ"}, {2, "山田 太郎"}, {4, "100-0001"}, {9, "03-1111-2222"},
+        {13, "1970/04/01"}, {15, "男性"}, {18, "530"}, {33, "花子"}, {34, "様"}, {29, ""},
+        {42, "ins4"}, {43, "個人用"}, {44, "2024/01/09"}, {45, "memo"},
+    };
+    for (const auto& [column, text] : expected)
+        EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, column)), text) << "column " << column;
+    EXPECT_EQ(AddressListColumns::Text(r, 14), std::to_string(r.PersonalAge()));
+
+    r.CommonPrintCheck = false;
+    r.CommonUseTypePersonal = false;
+    r.PersonalSex = TThSex::tsNone;
+    EXPECT_EQ(AddressListColumns::Text(r, 0), "");
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 43)), "会社用");
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 15)), "未設定");
+
+    EXPECT_EQ(AddressListColumns::Count, 46);
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(9)), "FAX");
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(16)), "フリガナ");
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(36)), "連名４敬称");
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(45)), "備考");
+}
+
+// Sorts a view of the book by `column` and gives the names in their new order.
+class SortTest : public ::testing::Test {
+protected:
+    TUserInfo* add(const char* name) {
+        TUserInfo* r = book.Add(makeRecord("", name));
+        return r;
+    }
+    std::vector<std::string> sorted(int column, bool ascending) {
+        TUserInfoList view(TUserInfoList::Ownership::Reference);
+        for (int i = 0; i < book.Count(); ++i)
+            view.Add(book.Items(i));
+        SortViewList(view, column, ascending);
+        EXPECT_EQ(view.Count(), book.Count());
+        return namesOf(view);
+    }
+    using Names = std::vector<std::string>;
+    TUserInfoList book;
+};
+
+TEST_F(SortTest, TextColumnsUseJapaneseCollationIgnoringCase) {
+    add("b")->PerSonalKana_1 = cp("イトウ");
+    add("A")->PerSonalKana_1 = cp("あおき");
+    add("C")->PerSonalKana_1 = cp("ウエノ");
+    add("a2")->PerSonalKana_1 = cp("アオヤマ");
+    EXPECT_EQ(sorted(AddressListColumns::Kana, true), (Names{"A", "a2", "b", "C"}));
+    EXPECT_EQ(sorted(AddressListColumns::Kana, false), (Names{"C", "b", "a2", "A"}));
+    EXPECT_EQ(sorted(2, true), (Names{"A", "a2", "b", "C"})); // 名前: case does not count
+}
+
+TEST_F(SortTest, FaxAndOtherTextColumnsSortByTheShownText) {
+    add("x")->PerSonalTel_3 = "03-2222-0000";
+    add("y")->PerSonalTel_3 = "";
+    add("z")->PerSonalTel_3 = "03-1111-0000";
+    EXPECT_EQ(sorted(9, true), (Names{"y", "z", "x"}));
+    add("w")->OfficeZip_1 = "001";
+    EXPECT_EQ(sorted(18, false)[0], "w"); // 会社郵便番号
+}
+
+TEST_F(SortTest, MarksUseTypeAgeSexAndDates) {
+    TUserInfo* a = add("a");
+    TUserInfo* b = add("b");
+    TUserInfo* c = add("c");
+    a->CommonPrintCheck = true;
+    EXPECT_EQ(sorted(AddressListColumns::PrintMark, true), (Names{"b", "c", "a"}));
+    EXPECT_EQ(sorted(AddressListColumns::PrintMark, false), (Names{"a", "b", "c"}));
+
+    b->CommonUseTypePersonal = true; // 個人用 after 会社用
+    EXPECT_EQ(sorted(AddressListColumns::UseType, true), (Names{"a", "c", "b"}));
+
+    // Ages 9, 10 and 100: as numbers, not as text.
+    const TDate today = ::today();
+    const DateParts now = decodeDate(today);
+    a->CommonBirthday = makeDate(now.year - 10, 1, 1);
+    b->CommonBirthday = makeDate(now.year - 100, 1, 1);
+    c->CommonBirthday = makeDate(now.year - 9, 1, 1);
+    EXPECT_EQ(sorted(AddressListColumns::Age, true), (Names{"c", "a", "b"}));
+    EXPECT_EQ(sorted(AddressListColumns::Birthday, true), (Names{"b", "a", "c"}));
+
+    // The enumeration names: tsFemale, tsMale, tsNone.
+    a->PersonalSex = TThSex::tsNone;
+    b->PersonalSex = TThSex::tsMale;
+    c->PersonalSex = TThSex::tsFemale;
+    EXPECT_EQ(sorted(AddressListColumns::Sex, true), (Names{"c", "b", "a"}));
+
+    // Entry dates: the date text, so the time of day plays no part and equal days keep their order.
+    a->CommonRegistDate = makeDate(2024, 3, 1) + 0.9;
+    b->CommonRegistDate = makeDate(2023, 12, 31);
+    c->CommonRegistDate = makeDate(2024, 3, 1) + 0.1;
+    EXPECT_EQ(sorted(AddressListColumns::RegistDate, true), (Names{"b", "a", "c"}));
+    EXPECT_EQ(sorted(AddressListColumns::RegistDate, false), (Names{"a", "c", "b"}));
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+// The main window driven by its controls: tabs, display filters, header sorting, the context
+// menu, delete, and the file commands with their questions and messages.
+#include "GuiTestSupport.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSet>
+
+namespace {
+
+QSet<QString> asSet(const QStringList& list) { return QSet<QString>(list.begin(), list.end()); }
+QSet<QString> setOf(std::initializer_list<const char*> names) {
+    QSet<QString> out;
+    for (const char* n : names)
+        out << QString::fromUtf8(n);
+    return out;
+}
+
+// Ten customers whose readings fall into the rows the tabs show.
+void fillFixtureBook(TUserInfoList& book) {
+    book.Add(makeRecord("アオキ", "青木", "友達", "年賀状"))->PerSonalTel_3 = "03-0000-0003";
+    book.Add(makeRecord("あんどう", "安藤", "会社"))->PerSonalTel_3 = "03-0000-0001";
+    book.Add(makeRecord("ｲｼｲ", "石井"))->PerSonalTel_3 = "03-0000-0009";
+    book.Add(makeRecord("カトウ", "加藤", "友達"))->PerSonalTel_3 = "03-0000-0002";
+    book.Add(makeRecord("ヴィクトル", "ヴィクトル"));
+    book.Add(makeRecord(" ウエダ", "上田"));
+    book.Add(makeRecord("Ａｌｌｅｎ", "Allen"));
+    book.Add(makeRecord("adams", "adams", "", "年賀状"));
+    book.Add(makeRecord("ａｂｅ", "abe"));
+    book.Add(makeRecord("ワタナベ", "渡辺", "友達", "年賀状"));
+}
+
+class MainWindowListTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        TUserInfoList book;
+        fillFixtureBook(book);
+        bookPath = writeBook(book);
+        makeForm();
+        ASSERT_TRUE(form->OpenFromCommandLine(bookPath));
+        ASSERT_TRUE(messages.take().isEmpty());
+    }
+    void selectRows(std::initializer_list<int> rows) {
+        list()->clearSelection();
+        for (int row : rows)
+            list()->selectionModel()->select(list()->model()->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QAction* popupAction(const char* name) { return control<QAction>(name); }
+
+    QString bookPath;
+};
+
+TEST_F(MainWindowListTest, TabsShowTheirKanaRows) {
+    EXPECT_EQ(countLabel(), QString::fromUtf8("10/10件該当"));
+    struct Case {
+        int tab;
+        QSet<QString> names;
+    } cases[] = {
+        {1, setOf({"青木", "安藤", "石井"})},
+        {2, setOf({"加藤"})},
+        {3, {}},
+        {10, setOf({"渡辺"})},
+        {11, setOf({"Allen", "adams"})},
+        {12, setOf({"ヴィクトル", "上田", "abe"})},
+        {0, setOf({"青木", "安藤", "石井", "加藤", "ヴィクトル", "上田", "Allen", "adams", "abe", "渡辺"})},
+    };
+    for (const Case& c : cases) {
+        pressTab(c.tab);
+        EXPECT_EQ(tabs()->currentIndex(), c.tab);
+        EXPECT_EQ(asSet(names()), c.names) << "tab " << c.tab;
+        EXPECT_EQ(countLabel(), QString::fromUtf8("%1/10件該当").arg(c.names.size()));
+    }
+    EXPECT_FALSE(tabs()->isTabEnabled(13)); // 検索 needs the search dialog
+}
+
+TEST_F(MainWindowListTest, DisplayFiltersCombineWithTheTab) {
+    auto* filter1 = control<QComboBox>("CBDisplayCategory_1");
+    auto* filter2 = control<QComboBox>("CBDisplayCategory_2");
+    ASSERT_EQ(filter1->count(), 3);
+    EXPECT_EQ(filter1->itemText(0), QString::fromUtf8("指定なし"));
+    EXPECT_EQ(filter1->itemText(1), QString::fromUtf8("友達"));
+
+    filter1->setCurrentIndex(1);
+    EXPECT_EQ(asSet(names()), setOf({"青木", "加藤", "渡辺"}));
+    EXPECT_EQ(countLabel(), QString::fromUtf8("3/10件該当"));
+    filter2->setCurrentIndex(1);
+    EXPECT_EQ(asSet(names()), setOf({"青木", "渡辺"}));
+    pressTab(1);
+    EXPECT_EQ(names(), QStringList{QString::fromUtf8("青木")});
+    filter1->setCurrentIndex(0);
+    EXPECT_EQ(names(), QStringList{QString::fromUtf8("青木")});
+    pressTab(11);
+    EXPECT_EQ(names(), QStringList{"adams"});
+    filter2->setCurrentIndex(0);
+    EXPECT_EQ(asSet(names()), setOf({"Allen", "adams"}));
+}
+
+TEST_F(MainWindowListTest, HeaderClicksFlipTheDirectionAndTabsSortByReading) {
+    // After an open: by reading, ascending.
+    EXPECT_TRUE(form->SortAscending());
+    const QStringList byReading = names();
+    EXPECT_EQ(byReading.indexOf(QString::fromUtf8("青木")) + 1, byReading.indexOf(QString::fromUtf8("安藤")));
+
+    clickHeader(9); // FAX: the first click after an open sorts descending
+    EXPECT_FALSE(form->SortAscending());
+    EXPECT_EQ(column(9).mid(0, 4), (QStringList{"03-0000-0009", "03-0000-0003", "03-0000-0002", "03-0000-0001"}));
+    clickHeader(1); // another column: the direction flips again, now ascending
+    EXPECT_TRUE(form->SortAscending());
+    EXPECT_EQ(names(), byReading);
+    clickHeader(9);
+    EXPECT_EQ(column(9).first(), "03-0000-0009");
+
+    // Pressing the tab that is already selected sorts by reading, ascending, again.
+    pressTab(0);
+    EXPECT_TRUE(form->SortAscending());
+    EXPECT_EQ(names(), byReading);
+    clickHeader(9);
+    EXPECT_EQ(column(9).first(), "03-0000-0009");
+}
+
+TEST_F(MainWindowListTest, SortKeepsTheCurrentRecordSelected) {
+    list()->selectionModel()->setCurrentIndex(list()->model()->index(2, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    TUserInfo* current = form->CurrentUser();
+    ASSERT_NE(current, nullptr);
+    clickHeader(9);
+    EXPECT_EQ(form->CurrentUser(), current);
+    const QModelIndexList selected = list()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(form->ViewList().Items(selected[0].row()), current);
+}
+
+TEST_F(MainWindowListTest, DeleteThreeSelectedRows) {
+    auto* menu = control<QMenu>("PopupMenuMain");
+    list()->clearSelection();
+    emit menu->aboutToShow();
+    EXPECT_FALSE(popupAction("PopupDelete")->isEnabled());
+    EXPECT_FALSE(popupAction("PopupPrintCheckOn")->isEnabled());
+
+    selectRows({0, 3, 5});
+    emit menu->aboutToShow();
+    ASSERT_TRUE(popupAction("PopupDelete")->isEnabled());
+    const QStringList before = names();
+    const QSet<QString> doomed = {before[0], before[3], before[5]};
+
+    messages.answers = {false};
+    popupAction("PopupDelete")->trigger();
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("選択中の顧客データを削除しますか？")});
+    EXPECT_EQ(form->UserInfoList().Count(), 10);
+    EXPECT_TRUE(form->Saved());
+
+    messages.answers = {true};
+    popupAction("PopupDelete")->trigger();
+    EXPECT_EQ(countLabel(), QString::fromUtf8("7/7件該当"));
+    EXPECT_FALSE(form->Saved());
+    EXPECT_EQ(form->CurrentUser(), nullptr);
+    QSet<QString> inBook;
+    for (int i = 0; i < form->UserInfoList().Count(); ++i)
+        inBook << toQString(form->UserInfoList().Items(i)->PerSonalName_1);
+    EXPECT_EQ(inBook.size(), 7);
+    EXPECT_FALSE(inBook.intersects(doomed));
+    // Not sorted afterwards: the list follows the book.
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(form->ViewList().Items(row), form->UserInfoList().Items(row));
+}
+
+TEST_F(MainWindowListTest, PrintMarksOfTheSelection) {
+    selectRows({1, 2});
+    popupAction("PopupPrintCheckOn")->trigger();
+    EXPECT_EQ(column(0).count(QString::fromUtf8("●")), 2);
+    EXPECT_EQ(column(0)[1], QString::fromUtf8("●"));
+    EXPECT_FALSE(form->Saved());
+    selectRows({2});
+    popupAction("PopupPrintCheckOff")->trigger();
+    EXPECT_EQ(column(0).count(QString::fromUtf8("●")), 1);
+    clickHeader(0); // descending: marked first
+    EXPECT_EQ(column(0)[0], QString::fromUtf8("●"));
+}
+
+TEST_F(MainWindowListTest, NewAsksAndKeepsTheFilePassword) {
+    form->UserInfoList().UseFilePassword = true;
+    form->UserInfoList().FilePassword = "verifier";
+    control<QComboBox>("CBDisplayCategory_1")->setCurrentIndex(1);
+    pressTab(2);
+
+    messages.answers = {false};
+    clickButton("pngBtnNew");
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("ファイルを新規作成しますか？")});
+    EXPECT_EQ(form->UserInfoList().Count(), 10);
+
+    selectRows({0});
+    control<QAction>("PopupPrintCheckOn")->trigger(); // now unsaved
+    messages.answers = {true};
+    clickButton("pngBtnNew");
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8(
+                                   "現在のファイルは変更されています。保存せず新規ファイルを作成してよろしいですか？")});
+    EXPECT_EQ(form->UserInfoList().Count(), 0);
+    EXPECT_EQ(countLabel(), QString::fromUtf8("0/0件該当"));
+    EXPECT_EQ(form->windowTitle(), "Hakumo");
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>("CBDisplayCategory_1")->currentIndex(), 0);
+    EXPECT_FALSE(form->Saved()); // new leaves it as it was
+    EXPECT_TRUE(form->UserInfoList().UseFilePassword);
+    EXPECT_EQ(form->UserInfoList().FilePassword, "verifier");
+}
+
+TEST_F(MainWindowListTest, OpenAsksWhenUnsavedAndReportsADamagedFile) {
+    EXPECT_EQ(form->windowTitle(), "Hakumo - book.ZVN");
+    selectRows({0});
+    control<QAction>("PopupPrintCheckOn")->trigger();
+
+    messages.answers = {false};
+    clickButton("pngBtnOpen");
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8(
+                                   "現在のファイルは変更されています。変更を保存せず別のファイルを開いてよろしいですか？")});
+    EXPECT_TRUE(dialogs.filters.isEmpty());
+
+    messages.answers = {true};
+    dialogs.openAnswers = {QString()}; // cancel
+    clickButton("pngBtnOpen");
+    messages.take();
+    EXPECT_EQ(form->UserInfoList().Count(), 10);
+    EXPECT_FALSE(form->Saved());
+    ASSERT_EQ(dialogs.filters.size(), 1);
+    EXPECT_TRUE(dialogs.filters[0].contains("*.ZVN"));
+
+    const QString damaged = dir.filePath("damaged.ZVN");
+    writeBytes(damaged, "not an address book at all");
+    messages.answers = {true};
+    dialogs.openAnswers = {damaged};
+    clickButton("pngBtnOpen");
+    EXPECT_EQ(messages.take().last(),
+              QString::fromUtf8("指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません"));
+    EXPECT_EQ(form->FileName(), bookPath); // name and caption as they were
+    EXPECT_EQ(form->windowTitle(), "Hakumo - book.ZVN");
+    EXPECT_TRUE(form->Saved());             // an open always ends saved
+    EXPECT_EQ(QFileInfo(damaged).size(), 26); // and never touches the file
+
+    // A good file: loaded, tab 全, sorted by reading; the filters keep their choice.
+    control<QComboBox>("CBDisplayCategory_1")->setCurrentIndex(1);
+    pressTab(2);
+    dialogs.openAnswers = {bookPath};
+    clickButton("pngBtnOpen");
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(countLabel(), QString::fromUtf8("3/10件該当"));
+    clickHeader(2);
+    EXPECT_FALSE(form->SortAscending());
+}
+
+TEST_F(MainWindowListTest, SaveWithTheDialogAndItsFailures) {
+    selectRows({0});
+    control<QAction>("PopupPrintCheckOn")->trigger();
+
+    dialogs.saveAnswers = {QString()};
+    clickButton("pngBtnSave");
+    EXPECT_EQ(dialogs.proposals.last(), bookPath); // the current name is proposed
+    EXPECT_FALSE(form->Saved());
+
+    // A folder that does not exist: the system's error, nothing else changes.
+    dialogs.saveAnswers = {dir.filePath("no/such/folder/x.ZVN")};
+    clickButton("pngBtnSave");
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("x.ZVN")) << shown[0].toStdString();
+    EXPECT_FALSE(form->Saved());
+    EXPECT_EQ(form->FileName(), bookPath);
+
+    dialogs.saveAnswers = {dir.filePath("copy")}; // the extension is added
+    clickButton("pngBtnSave");
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_TRUE(form->Saved());
+    EXPECT_EQ(form->FileName(), dir.filePath("copy.ZVN"));
+    EXPECT_EQ(form->windowTitle(), "Hakumo - copy.ZVN");
+    TUserInfoList reread;
+    ASSERT_TRUE(reread.LoadFromFile(toLocalPath(dir.filePath("copy.ZVN"))));
+    EXPECT_EQ(reread.Count(), 10);
+}
+
+TEST_F(MainWindowListTest, ClosingAsksOnlyWithUnsavedChanges) {
+    EXPECT_TRUE(form->close());
+    form->show();
+    selectRows({0});
+    control<QAction>("PopupPrintCheckOn")->trigger();
+    messages.answers = {false};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8(
+                                   "現在のファイルは変更されています。保存せず終了してよろしいですか？")});
+    EXPECT_TRUE(form->isVisible());
+    messages.answers = {true};
+    EXPECT_TRUE(form->close());
+}
+
+} // namespace

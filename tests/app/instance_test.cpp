@@ -1,0 +1,77 @@
+// Only one program runs at a time: a second start says so and ends without a window; a lock left
+// behind by a program that died does not block the next start.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+class InstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        QDir().mkpath(home.filePath("runtime"));
+        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        env.insert("ZORVANE_DATA_DIR", home.filePath("data"));
+        env.insert("ZORVANE_MESSAGES", "stderr");
+    }
+    void TearDown() override {
+        for (QProcess* p : started) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+            delete p;
+        }
+    }
+    QProcess* start() {
+        auto* p = new QProcess;
+        started.push_back(p);
+        p->setProcessEnvironment(env);
+        p->start(ZORVANE_PROGRAM, {});
+        EXPECT_TRUE(p->waitForStarted(5000));
+        return p;
+    }
+    // Running with its window: the lock file is there and the program has not ended.
+    bool becomesRunning(QProcess* p) {
+        for (int i = 0; i < 100; ++i) {
+            if (p->state() == QProcess::NotRunning)
+                return false;
+            if (QFile::exists(home.filePath("runtime/BRIMLOW_ZORVANE_Running")) && i >= 5)
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    std::vector<QProcess*> started;
+};
+
+TEST_F(InstanceTest, SecondStartEndsWithAMessage) {
+    QProcess* first = start();
+    ASSERT_TRUE(becomesRunning(first)) << first->readAllStandardError().toStdString();
+
+    QProcess* second = start();
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(second->readAllStandardError()).contains(QString::fromUtf8("既に起動しています")));
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // Killed without releasing the lock: the next start takes the stale lock over.
+    first->kill();
+    first->waitForFinished(5000);
+    EXPECT_TRUE(QFile::exists(home.filePath("runtime/BRIMLOW_ZORVANE_Running")));
+    QProcess* third = start();
+    EXPECT_TRUE(becomesRunning(third)) << third->readAllStandardError().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// Start-up of the main window: senders and mail settings, the list files, the book named on the
+// command line and the automatic open.
+#include "GuiTestSupport.h"
+
+#include <QFileInfo>
+
+#include "CommonSettings.h"
+
+namespace {
+
+class StartupTest : public MainWindowTest {
+protected:
+    QString bookWith(int records, const QString& name) {
+        TUserInfoList book;
+        for (int i = 0; i < records; ++i)
+            book.Add(makeRecord("カトウ", "加藤"));
+        return writeBook(book, name);
+    }
+    void setAutoOpen(const QString& path, bool enabled) {
+        std::string name;
+        ASSERT_TRUE(fromQString(path, name));
+        ASSERT_TRUE(WriteAutoOpen(toLocalPath(dataDir + "/config.ini"), name, enabled));
+    }
+    QByteArray fileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(StartupTest, FreshDataFolder) {
+    QFile::remove(dataDir + "/category_2.dat");
+    makeForm();
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_EQ(QFileInfo(dataDir + "/sender.dat").size(), 95); // five empty senders, written at once
+    EXPECT_EQ(form->SenderInfoList().Count(), 5);
+    EXPECT_EQ(control<QComboBox>("CBDisplayCategory_1")->count(), 3);
+    auto* filter2 = control<QComboBox>("CBDisplayCategory_2");
+    ASSERT_EQ(filter2->count(), 1); // a missing list file: only "指定なし"
+    EXPECT_EQ(filter2->currentText(), QString::fromUtf8("指定なし"));
+    EXPECT_EQ(countLabel(), QString::fromUtf8("0/0件該当"));
+    EXPECT_EQ(form->windowTitle(), "Hakumo");
+    EXPECT_TRUE(form->Saved());
+    EXPECT_GE(form->minimumWidth(), 990);
+    EXPECT_GE(form->minimumHeight(), 680);
+    for (const char* name : {"pngBtnOpen", "pngBtnSave", "pngBtnNew"})
+        EXPECT_TRUE(control<QToolButton>(name)->isEnabled()) << name;
+    EXPECT_TRUE(form->RunFirstShowSteps());
+    EXPECT_TRUE(messages.take().isEmpty());
+}
+
+TEST_F(StartupTest, DamagedSettingsFilesAreReportedAndLeftAlone) {
+    writeBytes(dataDir + "/mail.dat", "\x05");
+    writeBytes(dataDir + "/sender.dat", "TPF0 but nothing a sender file holds");
+    makeForm();
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("差出人ファイル（sender.dat）が破損している")));
+    EXPECT_EQ(shown[1], QString::fromUtf8("設定ファイルが破損しているため設定を読み込めません"));
+    EXPECT_EQ(form->SenderInfoList().Count(), 5);
+    EXPECT_EQ(fileBytes(dataDir + "/mail.dat"), QByteArray("\x05"));
+    EXPECT_EQ(fileBytes(dataDir + "/sender.dat"), QByteArray("TPF0 but nothing a sender file holds"));
+}
+
+TEST_F(StartupTest, CommandLineFile) {
+    makeForm();
+    EXPECT_TRUE(form->OpenFromCommandLine(dir.filePath("none.ZVN")));
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("「%1」は存在しません").arg(dir.filePath("none.ZVN"))});
+    EXPECT_EQ(form->UserInfoList().Count(), 0);
+
+    EXPECT_TRUE(form->OpenFromCommandLine(bookWith(3, "three.ZVN")));
+    EXPECT_EQ(countLabel(), QString::fromUtf8("3/3件該当"));
+    EXPECT_EQ(form->windowTitle(), "Hakumo - three.ZVN");
+    EXPECT_TRUE(form->Saved());
+    EXPECT_TRUE(form->SortAscending());
+}
+
+TEST_F(StartupTest, AutomaticOpen) {
+    const QString two = bookWith(2, "two.ZVN");
+    setAutoOpen(two, true);
+    makeForm();
+    ASSERT_TRUE(form->RunFirstShowSteps());
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_EQ(countLabel(), QString::fromUtf8("2/2件該当"));
+    EXPECT_EQ(form->FileName(), two);
+    EXPECT_TRUE(form->Saved());
+}
+
+TEST_F(StartupTest, AutomaticOpenAfterTheCommandLine) {
+    setAutoOpen(bookWith(2, "two.ZVN"), true);
+    // A command-line book with records keeps its place ...
+    makeForm();
+    ASSERT_TRUE(form->OpenFromCommandLine(bookWith(3, "three.ZVN")));
+    ASSERT_TRUE(form->RunFirstShowSteps());
+    EXPECT_EQ(form->UserInfoList().Count(), 3);
+    // ... an empty one is replaced by the automatic open.
+    makeForm();
+    ASSERT_TRUE(form->OpenFromCommandLine(bookWith(0, "empty.ZVN")));
+    ASSERT_TRUE(form->RunFirstShowSteps());
+    EXPECT_EQ(form->UserInfoList().Count(), 2);
+    EXPECT_TRUE(messages.take().isEmpty());
+}
+
+TEST_F(StartupTest, AutomaticOpenOfAMovedFileOrSwitchedOff) {
+    setAutoOpen(dir.filePath("gone/moved.ZVN"), true);
+    makeForm();
+    ASSERT_TRUE(form->RunFirstShowSteps());
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8(
+                  "自動読み込みに設定されている「moved.ZVN」は、削除又は移動されたため開く事ができませんでした")});
+
+    // An empty name, or a switch that is no number, does nothing.
+    setAutoOpen(QString(), true);
+    makeForm();
+    ASSERT_TRUE(form->RunFirstShowSteps());
+    writeBytes(dataDir + "/config.ini",
+               "[COMMON]\r\nUSE_OPEN_FILE=yes\r\nOPEN_FILE_NAME=" + toLocalPath(bookWith(2, "two.ZVN")) + "\r\n");
+    makeForm();
+    ASSERT_TRUE(form->RunFirstShowSteps());
+    EXPECT_EQ(form->UserInfoList().Count(), 0);
+    EXPECT_TRUE(messages.take().isEmpty());
+}
+
+} // namespace
