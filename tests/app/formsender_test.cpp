@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QValidator>
 #include <gtest/gtest.h>
 
 #include "QtText.h"

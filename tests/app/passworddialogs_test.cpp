@@ -28,7 +28,9 @@ TEST(FormPasswordAuth, EveryShowingStartsWithAnEmptyHiddenEntry) {
     EXPECT_EQ(entry->echoMode(), QLineEdit::Password);
 
     form.show();
-    QTest::keyClicks(entry, QStringLiteral("ab\u00E9c")); // é cannot be typed: no CP932 form
+    QTest::keyClicks(entry, QStringLiteral("ab"));
+    QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QStringLiteral("\u00E9"), Qt::NoModifier); // no CP932 form
+    QTest::keyClicks(entry, QStringLiteral("c"));
     EXPECT_EQ(form.Password(), "abc");
     child<QPushButton>(form, "BtnOK")->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
