@@ -202,6 +202,17 @@ template <class Out> bool appendKanjiNumber(std::string_view run, Out& out) {
     return true;
 }
 
+// Most characters (kanji) have a lead byte that no foldable character has.
+bool mayFold(u8 lead) {
+    static const std::array<bool, 256> leads = [] {
+        std::array<bool, 256> a{};
+        for (std::size_t k = 0; k < WidthCount; ++k)
+            a[WidthTable[k].code >> 8] = true;
+        return a;
+    }();
+    return leads[lead];
+}
+
 // Appends the folded form of the character c (one or two bytes).
 template <class Out> void appendFolded(std::string_view c, Out& out) {
     auto upper = [](char b) { return b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b; };
@@ -209,14 +220,7 @@ template <class Out> void appendFolded(std::string_view c, Out& out) {
         out.push(upper(c[0]));
         return;
     }
-    // Most characters (kanji) have a lead byte that no foldable character has.
-    static const std::array<bool, 256> foldableLead = [] {
-        std::array<bool, 256> a{};
-        for (std::size_t k = 0; k < WidthCount; ++k)
-            a[WidthTable[k].code >> 8] = true;
-        return a;
-    }();
-    if (foldableLead[static_cast<u8>(c[0])]) {
+    if (mayFold(static_cast<u8>(c[0]))) {
         std::uint16_t code = codeAt(c, 0);
         auto end = WidthTable + WidthCount;
         auto it = std::lower_bound(WidthTable, end, code, [](const WidthRow& r, std::uint16_t k) { return r.code < k; });
@@ -325,7 +329,7 @@ std::optional<std::string> ExtractAddressPart(const char* address, std::int32_t 
         }
         if (runStart < converted.size()) {
             Buffer<MaxAddressBytes> digits;
-            if (!appendKanjiNumber(converted.view().substr(runStart), digits))
+            if (!appendKanjiNumber(converted.view().substr(runStart), digits) || digits.overflowed())
                 return std::nullopt;
             converted.truncate(runStart);
             converted.append(digits.view());

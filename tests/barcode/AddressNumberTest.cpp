@@ -39,7 +39,7 @@ TEST(ConvertKanjiNumber, ReadsDigitRunsPositionalNumbersAndLargeUnits) {
         {"三千二百五十六", "3256"}, {"十五", "15"}, {"二十", "20"}, {"十", "10"}, {"百", "100"},
         {"千", "1000"}, {"二千〇五", "2005"}, {"参拾", "30"}, {"十一", "11"},
         // 〇 after a unit is a zero, not a missing digit
-        {"百〇", "100"}, {"十〇", "10"}, {"三千〇", "3000"}, {"百零", "100"},
+        {"百〇", "100"}, {"十〇", "10"}, {"三千〇", "3000"}, {"百零", "100"}, {"百０", "100"},
         // large units
         {"万五", "5"}, {"三万五千", "35000"}, {"二〇万", "200000"}, {"十万", "100000"},
         {"壱萬弐拾", "10020"}, {"一億二千三百四十五万六千七百八十九", "123456789"},
@@ -179,6 +179,8 @@ TEST(ExtractAddressPart, PlaceNamesWithNumeralsAreCutOff) {
     EXPECT_EQ(extract(sj("東1線北5"), 691317), "5");
     EXPECT_EQ(extract(sj("上新城五十丁7"), 100135), "7");
     EXPECT_EQ(extract(sj("泉一ノ坪３"), 100813), "3");
+    // The bytes of 上八丁 stand in 件續ｪ丁, but not from a character boundary.
+    EXPECT_EQ(extract(sj("3件續ｪ丁5"), 130822), "3-5");
     // Cut at the first occurrence of the name only.
     EXPECT_EQ(extract(sj("上八丁上八丁3"), 130822), "8-3");
 }
