@@ -102,11 +102,11 @@ SortKind SortKindOf(int column) {
     }
 }
 
-long long NumberKey(const TUserInfo& r, int column) {
+long long NumberKey(const TUserInfo& r, int column, TDate today) {
     switch (column) {
     case PrintMark: return r.CommonPrintCheck ? 1 : 0;
     case UseType: return r.CommonUseTypePersonal ? 1 : 0;
-    case Age: return r.PersonalAge();
+    case Age: return r.PersonalAgeOn(today);
     case Sex:
         switch (r.PersonalSex) {
         case TThSex::tsFemale: return 0;

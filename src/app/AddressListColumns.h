@@ -3,6 +3,8 @@
 // Texts are CP932 like the records.
 #include <string>
 
+#include "datetime.h"
+
 class TUserInfo;
 
 namespace AddressListColumns {
@@ -29,6 +31,7 @@ enum class SortKind {
 SortKind SortKindOf(int column);
 // For SortKind::Number columns: print mark (off 0, on 1), use type (会社用 0, 個人用 1), the age,
 // and the sex in the order of its enumeration names (tsFemale 0, tsMale 1, tsNone 2).
-long long NumberKey(const TUserInfo& record, int column);
+// The age is taken on `today`.
+long long NumberKey(const TUserInfo& record, int column, TDate today);
 
 } // namespace AddressListColumns
