@@ -17,6 +17,11 @@ public:
     }
     void WriteByte(std::uint8_t value) { FBuffer.push_back(static_cast<char>(value)); }
     void WriteBytes(std::string_view bytes) { FBuffer.append(bytes); }
+    // Room for `count` more bytes at the end, to be filled by the caller.
+    char* Extend(std::size_t count) {
+        FBuffer.resize(FBuffer.size() + count);
+        return FBuffer.data() + FBuffer.size() - count;
+    }
 
     const std::string& Bytes() const { return FBuffer; }
     std::string Take() { return std::move(FBuffer); }

@@ -42,6 +42,21 @@ bool TthCommonUtils::ReadString(ByteReader& in, std::string& out) {
     return in.ReadBytes(static_cast<std::size_t>(length), out);
 }
 
+void TthCommonUtils::WriteText(std::string_view text, ByteWriter& out) {
+    out.WriteInt32(checkedLength(text.size()));
+    char* p = out.Extend(text.size());
+    for (char c : text)
+        *p++ = static_cast<char>(static_cast<unsigned char>(c) ^ ScrambleKey);
+}
+
+bool TthCommonUtils::ReadText(ByteReader& in, std::string& out) {
+    if (!ReadString(in, out))
+        return false;
+    for (char& c : out)
+        c = static_cast<char>(static_cast<unsigned char>(c) ^ ScrambleKey);
+    return true;
+}
+
 void TthCommonUtils::WritePicture(const TPicture& picture, ByteWriter& out) {
     // Only a graphic that loads back is kept: a block that does not would make the whole file
     // unreadable from this record on.

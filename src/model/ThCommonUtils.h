@@ -25,6 +25,11 @@ public:
     // says. The caller unscrambles.
     static bool ReadString(ByteReader& in, std::string& out);
 
+    // The two steps in one, as every field of a file is stored: scramble and write, read and
+    // unscramble. Spares the scrambled copy of each text.
+    static void WriteText(std::string_view text, ByteWriter& out);
+    static bool ReadText(ByteReader& in, std::string& out);
+
     // Int32 size S, then, when S > 0, Int32 kind and S bytes of the graphic. A picture of a kind the
     // file does not keep, or whose bytes are not a graphic of its kind, is written as S = 0.
     static void WritePicture(const TPicture& picture, ByteWriter& out);

@@ -8,6 +8,7 @@
 #include "fileio.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,8 +62,8 @@ class RecordWriter {
 public:
     explicit RecordWriter(ByteWriter& out) : FOut(out) {}
 
-    bool Text(const std::string& text) {
-        TthCommonUtils::WriteString(TthCommonUtils::Scramble(text), FOut);
+    bool Text(std::string_view text) {
+        TthCommonUtils::WriteText(text, FOut);
         return true;
     }
     bool Flag(bool value) { return Text(value ? "-1" : "0"); }
@@ -145,13 +146,7 @@ class RecordReader {
 public:
     explicit RecordReader(ByteReader& in) : FIn(in) {}
 
-    bool Text(std::string& text) {
-        if (!TthCommonUtils::ReadString(FIn, text))
-            return false;
-        for (char& c : text)
-            c = static_cast<char>(static_cast<unsigned char>(c) ^ TthCommonUtils::ScrambleKey);
-        return true;
-    }
+    bool Text(std::string& text) { return TthCommonUtils::ReadText(FIn, text); }
     bool Flag(bool& value) { return Text(FScratch) && parseBooleanText(FScratch, value); }
     bool Date(TDateTime& value) { return Text(FScratch) && parseDate(FScratch, value); }
     bool Sex(TThSex& sex) {
@@ -193,40 +188,38 @@ bool readHeader(ByteReader& in, std::string& password) {
     throw EFileError(fileName + ": " + std::strerror(err));
 }
 
-// At most maxBytes from the start of the file; `whole` tells whether that was all of it. Only
-// opening throws; a read error afterwards gives false.
-bool readFileStart(const std::string& fileName, std::size_t maxBytes, std::string& out, bool& whole) {
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throwFileError(fileName, errno);
-    out.assign(maxBytes + 1, '\0');
-    std::size_t got = 0;
-    while (got < out.size()) {
-        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
+// An address-book file opened for reading; it is read in blocks, never held whole.
+class InputFile {
+public:
+    explicit InputFile(const std::string& fileName) {
+        FFd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+        if (FFd < 0)
+            throwFileError(fileName, errno);
+        struct stat st{};
+        int err = ::fstat(FFd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+        if (err != 0) {
+            ::close(FFd);
+            throwFileError(fileName, err);
         }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+        FSize = static_cast<std::uint64_t>(st.st_size);
     }
-    ::close(fd);
-    whole = got <= maxBytes;
-    out.resize(std::min(got, maxBytes));
-    return true;
-}
+    ~InputFile() { ::close(FFd); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    ByteReader Reader() const { return ByteReader(FFd, FSize); }
+
+private:
+    int FFd = -1;
+    std::uint64_t FSize = 0;
+};
 
 } // namespace
 
 bool TUserInfoList::LoadFromFile(const std::string& fileName) {
     Clear();
-    std::string data, error;
-    if (!readWholeFile(fileName, data, &error))
-        throw EFileError(error);
-    ByteReader in(data);
+    InputFile file(fileName);
+    ByteReader in = file.Reader();
 
     std::string password;
     if (!readHeader(in, password))
@@ -241,7 +234,7 @@ bool TUserInfoList::LoadFromFile(const std::string& fileName) {
     if (in.Remaining() >= 4)
         in.ReadInt32(count);
     if (count > 0)
-        FItems.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), in.Remaining() / kMinRecordBytes));
+        FItems.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, in.Remaining() / kMinRecordBytes)));
     RecordReader reader(in);
     for (std::int32_t i = 0; i < count; ++i) {
         auto record = std::make_unique<TUserInfo>();
@@ -283,21 +276,8 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
 }
 
 std::string TUserInfoList::ReadPassword(const std::string& fileName) {
-    // The header is small; read the whole file only when it is not within the first block.
-    constexpr std::size_t kProbeBytes = 64 * 1024;
-    std::string data;
-    bool whole = false;
-    if (!readFileStart(fileName, kProbeBytes, data, whole))
-        return {};
+    InputFile file(fileName);
+    ByteReader in = file.Reader();
     std::string password;
-    ByteReader in(data);
-    if (readHeader(in, password))
-        return password;
-    if (whole)
-        return {};
-    std::string error;
-    if (!readWholeFile(fileName, data, &error))
-        throw EFileError(error);
-    ByteReader again(data);
-    return readHeader(again, password) ? password : std::string();
+    return readHeader(in, password) ? password : std::string();
 }

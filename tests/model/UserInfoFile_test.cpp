@@ -131,6 +131,22 @@ TEST_F(UserInfoFileTest, EveryFieldRoundTripsAndEachSaveLoadReversesTheOrder) {
     }
 }
 
+TEST_F(UserInfoFileTest, ABookLargerThanAReadBlockRoundTrips) {
+    TUserInfoList book;
+    for (int n = 0; n < 3; ++n) {
+        auto r = model_test::filledRecord(n);
+        r->CommonImg_1 = model_test::picture(TPicture::Png, model_test::samplePng() + std::string(700000 + n, 'p'));
+        book.Add(std::move(r));
+    }
+    ASSERT_TRUE(book.SaveToFile(path));
+    ASSERT_GT(readBytes(path).size(), 2u << 20);
+    TUserInfoList loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    ASSERT_EQ(loaded.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        model_test::expectSameRecord(*book.Items(i), *loaded.Items(2 - i), true);
+}
+
 TEST_F(UserInfoFileTest, TheKeyByteInAStringIsStoredAsZeroAndKept) {
     TUserInfoList book;
     const std::string withKey = std::string("a") + static_cast<char>(TthCommonUtils::ScrambleKey) + "b";
@@ -316,6 +332,7 @@ TEST_F(UserInfoFileTest, FilesThatCannotBeOpenedRaiseTheSystemError) {
     EXPECT_THROW(book.ReadPassword(dir.File("missing.ZVN")), EFileError);
     EXPECT_THROW(book.SaveToFile(dir.File("no-folder/book.ZVN")), EFileError);
     EXPECT_THROW(book.SaveToFile(dir.Path().string()), EFileError);
+    EXPECT_THROW(book.LoadFromFile(dir.Path().string()), EFileError); // a folder is not a file
     EXPECT_FALSE(std::filesystem::exists(dir.File("no-folder")));
 }
 
