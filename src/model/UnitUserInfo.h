@@ -122,7 +122,7 @@ public:
     TUserInfoList& operator=(const TUserInfoList&) = delete;
 
     bool UseFilePassword = false;
-    std::string FilePassword; // verifier (or, until the next load, a legacy password)
+    std::string FilePassword; // the verifier; a plain password put here becomes one at the next save
 
     bool OwnsRecords() const { return FOwnership == Ownership::Owning; }
     // Owning lists take the record over; reference lists only point at it. A record can belong to

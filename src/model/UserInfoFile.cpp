@@ -246,6 +246,9 @@ bool TUserInfoList::LoadFromFile(const std::string& fileName) {
 }
 
 bool TUserInfoList::SaveToFile(const std::string& fileName) {
+    // Only a verifier ever reaches a file, never the password itself.
+    if (!FilePassword.empty() && !IsPasswordVerifier(FilePassword))
+        FilePassword = MakePasswordVerifier(FilePassword);
     std::string bytes;
     try {
         if (!encodeBook(*this, bytes))

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(UserInfoFileTest, TheFileHasTheDocumentedByteLayout) {
     TUserInfoList book;
-    book.FilePassword = "$verifier";
+    const std::string verifier = MakePasswordVerifier("pw", 1000);
+    book.FilePassword = verifier;
     book.UseFilePassword = true;
     TUserInfo* r = book.Add(std::make_unique<TUserInfo>());
     r->PerSonalName_1 = fromUtf8("山田");
@@ -99,7 +100,7 @@ TEST_F(UserInfoFileTest, TheFileHasTheDocumentedByteLayout) {
              model_test::samplePng();
     first += int32le(2) + stored("2024/01/02") + stored("T2") + stored("C2") + stored("2024/01/01") + stored("T1") +
              stored("C1");
-    EXPECT_EQ(readBytes(path), header("$verifier") + int32le(2) + second + first);
+    EXPECT_EQ(readBytes(path), header(verifier) + int32le(2) + second + first);
 }
 
 TEST_F(UserInfoFileTest, EveryFieldRoundTripsAndEachSaveLoadReversesTheOrder) {
@@ -245,6 +246,15 @@ TEST_F(UserInfoFileTest, ALegacyPasswordOpensAndIsSavedBackAsAVerifier) {
     EXPECT_EQ(readBytes(path).find("Secret"), std::string::npos);
     EXPECT_EQ(readBytes(path).find(TthCommonUtils::Scramble("Secret")), std::string::npos);
     EXPECT_TRUE(VerifyPassword("Secret", field));
+}
+
+TEST_F(UserInfoFileTest, APlainPasswordInMemoryIsSavedAsAVerifier) {
+    TUserInfoList book;
+    book.FilePassword = "plain-text";
+    ASSERT_TRUE(book.SaveToFile(path));
+    EXPECT_TRUE(IsPasswordVerifier(book.FilePassword));
+    EXPECT_EQ(book.ReadPassword(path), book.FilePassword);
+    EXPECT_EQ(readBytes(path).find(TthCommonUtils::Scramble("plain-text")), std::string::npos);
 }
 
 TEST_F(UserInfoFileTest, ReadPasswordReadsOnlyTheHeader) {
