@@ -20,8 +20,8 @@ void printUsage(std::ostream& out) {
            "      {\"records\": [...]} の JSON から住所録ファイルを作ります (JSON に - を指定すると標準入力)。\n"
            "      レコードと履歴は JSON の順に並び、dump の出力はそのまま build に使えます。\n"
 #ifdef ZORVANE_WITH_BARCODE
-           "  zorvane-cli barcode ...\n"
-           "      カスタマバーコードの文字列を作ります (zorvane-cli barcode --help)。\n"
+           "  zorvane-cli barcode 郵便番号 住所 [--map 文字対応]\n"
+           "      カスタマバーコードの文字列を作ります (詳しくは zorvane-cli barcode --help)。\n"
 #endif
            "  --password-stdin はパスワードを標準入力の一行目から読みます (プロセス一覧に表示されません)。\n"
            "終了コード: 0 成功、1 使い方の誤り・ファイルを開けない・保存できない、\n"
