@@ -28,6 +28,9 @@
 #include "Messages.h"
 #include "QtText.h"
 #include "SenderFile.h"
+#include "UnitFormEditPassword.h"
+#include "UnitFormPasswordAuth.h"
+#include "UnitFormSender.h"
 #include "ThMailConfig.h"
 #include "CommonSettings.h"
 
@@ -79,6 +82,7 @@ TFormMain::TFormMain(const DataFolder& dataFolder, QWidget* parent)
     setObjectName(QStringLiteral("FormMain"));
     FDocumentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     BuildWindow();
+    CreateDialogs();
     LoadSenders();
     LoadMailConfig();
     LoadDisplayFilters();
@@ -124,6 +128,15 @@ void TFormMain::BuildWindow() {
     }
 }
 
+// The dialogs of this window, created once and reused.
+void TFormMain::CreateDialogs() {
+    FFormSender = new TFormSender(this);
+    FFormPasswordAuth = new TFormPasswordAuth(this);
+    FFormEditPassword = new TFormEditPassword(this);
+    FPasswordPrompt = PromptWith(*FFormPasswordAuth);
+    FSenderEditor = [this](TSenderInfoList& senders) { return FFormSender->Execute(senders); };
+}
+
 QWidget* TFormMain::BuildToolbar() {
     PanelMenu = new QFrame(this);
     PanelMenu->setObjectName(QStringLiteral("PanelMenu"));
@@ -165,11 +178,11 @@ QWidget* TFormMain::BuildToolbar() {
     for (QToolButton* button : {pngBtnAddAddress, pngBtnPrint, pngBtnConfig, PngBtnDirectMail, pngBtnImport,
                                 pngBtnExport, PngBtnZipUpdate})
         button->setEnabled(false);
-    pngBtnAddSender->setEnabled(false);
 
     connect(pngBtnOpen, &QToolButton::clicked, this, &TFormMain::OpenFile);
     connect(pngBtnSave, &QToolButton::clicked, this, &TFormMain::SaveFile);
     connect(pngBtnNew, &QToolButton::clicked, this, &TFormMain::NewFile);
+    connect(pngBtnAddSender, &QToolButton::clicked, this, &TFormMain::EditSenders);
     return PanelMenu;
 }
 
@@ -504,10 +517,13 @@ bool TFormMain::OpenAddressFile(const QString& path) {
         Messages::instance().error(this, QString::fromLocal8Bit(e.what()));
         return false;
     }
-    if (!password.empty()) {
-        // The file password prompt joins with the password dialogs; until then such a book
-        // cannot be opened.
-        Messages::instance().error(this, QStringLiteral("パスワードが設定されたファイルは開けません"));
+    switch (CheckFilePassword(password, FPasswordPrompt, this)) {
+    case PasswordCheckResult::Continue:
+        break;
+    case PasswordCheckResult::Cancelled:
+        return false;
+    case PasswordCheckResult::EndProgram:
+        RequestProgramEnd();
         return false;
     }
     ClearInputArea();
@@ -570,6 +586,11 @@ bool TFormMain::OpenFromCommandLine(const QString& argument) {
 bool TFormMain::RunFirstShowSteps() {
     if (FProgramEndRequested)
         return false;
+    if (CheckStartupPassword(FMailConfig->UseSoftPassword, FMailConfig->SoftPassword, FPasswordPrompt, this) !=
+        PasswordCheckResult::Continue) {
+        RequestProgramEnd();
+        return false;
+    }
     if (FUserInfoList.Count() > 0)
         return true;
     const AutoOpenSetting autoOpen = ReadAutoOpen(FDataFolder.ConfigFileName());
@@ -587,6 +608,17 @@ bool TFormMain::RunFirstShowSteps() {
                       .arg(QFileInfo(path).fileName()));
     }
     return true;
+}
+
+void TFormMain::EditSenders() {
+    // A cancelled editor leaves the list exactly as it was, as a reload of sender.dat would.
+    if (!FSenderEditor(FSenderInfoList))
+        return;
+    FSaved = false;
+    const SenderFileResult result = SaveSenderFile(FDataFolder.SenderFileName(), FSenderInfoList);
+    if (!result.ok())
+        Messages::instance().error(this, QStringLiteral("差出人ファイル（sender.dat）を保存できませんでした\r\n") +
+                                             QString::fromLocal8Bit(result.reason.c_str()));
 }
 
 void TFormMain::RequestProgramEnd() {

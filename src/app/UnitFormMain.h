@@ -3,11 +3,13 @@
 // file commands new, open and save.
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "AddressListFilter.h"
 #include "DataFolder.h"
+#include "PasswordChecks.h"
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
 
@@ -20,6 +22,9 @@ class QLabel;
 class QMenu;
 class QTableView;
 class QToolButton;
+class TFormEditPassword;
+class TFormPasswordAuth;
+class TFormSender;
 class TthMailConfig;
 
 class TFormMain : public QMainWindow {
@@ -52,6 +57,14 @@ public:
     void SaveFile();
     void SetPrintCheckOfSelection(bool on);
     void DeleteSelectedRecords();
+    void EditSenders();
+
+    // The password prompt and the sender editor are the dialogs unless replaced (tests script them).
+    void SetPasswordPrompt(PasswordPrompt prompt) { FPasswordPrompt = std::move(prompt); }
+    using SenderEditor = std::function<bool(TSenderInfoList&)>; // true on OK
+    void SetSenderEditor(SenderEditor editor) { FSenderEditor = std::move(editor); }
+    TFormPasswordAuth& FormPasswordAuth() { return *FFormPasswordAuth; }
+    TFormEditPassword& FormEditPassword() { return *FFormEditPassword; }
 
     // Set when the program has to end (third wrong password, "終了" at the start-up prompt).
     bool ProgramEndRequested() const { return FProgramEndRequested; }
@@ -75,6 +88,7 @@ protected:
 
 private:
     void BuildWindow();
+    void CreateDialogs();
     void LoadSenders();
     void LoadMailConfig();
     QWidget* BuildToolbar();
@@ -100,6 +114,12 @@ private:
     bool FSortAscending = true;
     bool FHistorySortAscending = true;
     bool FProgramEndRequested = false;
+
+    TFormSender* FFormSender = nullptr;
+    TFormPasswordAuth* FFormPasswordAuth = nullptr;
+    TFormEditPassword* FFormEditPassword = nullptr;
+    PasswordPrompt FPasswordPrompt;
+    SenderEditor FSenderEditor;
 
     AddressListModel* FListModel = nullptr;
     QWidget* PanelMenu = nullptr;

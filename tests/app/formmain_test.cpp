@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QSet>
 
+#include "SenderFile.h"
+
 namespace {
 
 QSet<QString> asSet(const QStringList& list) { return QSet<QString>(list.begin(), list.end()); }
@@ -292,6 +294,37 @@ TEST_F(MainWindowListTest, ClosingAsksOnlyWithUnsavedChanges) {
     EXPECT_TRUE(form->isVisible());
     messages.answers = {true};
     EXPECT_TRUE(form->close());
+}
+
+} // namespace
+
+namespace {
+
+class SenderButtonTest : public MainWindowTest {};
+
+TEST_F(SenderButtonTest, OkWritesTheSendersAndCancelKeepsThem) {
+    makeForm();
+    const QString senderFile = dataDir + "/sender.dat";
+    ASSERT_EQ(QFileInfo(senderFile).size(), 95);
+    bool accept = false;
+    form->SetSenderEditor([&](TSenderInfoList& senders) {
+        if (!accept)
+            return false;
+        senders.Items(0)->SenderName_1 = cp("山田");
+        return true;
+    });
+
+    clickButton("pngBtnAddSender");
+    EXPECT_EQ(QFileInfo(senderFile).size(), 95);
+    EXPECT_TRUE(form->Saved());
+
+    accept = true;
+    clickButton("pngBtnAddSender");
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_FALSE(form->Saved());
+    TSenderInfoList reread;
+    ASSERT_EQ(LoadSenderFile(toLocalPath(senderFile), reread).status, SenderFileStatus::Loaded);
+    EXPECT_EQ(reread.Items(0)->SenderName_1, cp("山田"));
 }
 
 } // namespace
