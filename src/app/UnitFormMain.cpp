@@ -269,7 +269,8 @@ QWidget* TFormMain::BuildListArea() {
         case 1: case 2: case 16: width = 9 * em; break;
         case 3: case 14: case 15: case 43: width = 4 * em; break;
         case 4: case 18: case 13: case 44: width = 6 * em; break;
-        case 5: case 19: case 17: width = 14 * em; break;
+        case 5: case 19: case 17: width = 16 * em; break;
+        case 7: case 8: case 9: case 21: case 22: case 23: width = 8 * em; break;
         case 6: case 20: case 45: width = 12 * em; break;
         case 10: case 11: case 12: case 24: case 25: case 26: width = 12 * em; break;
         default: break;
