@@ -12,9 +12,13 @@ QString SingleInstance::DefaultLockFileName() {
 
 SingleInstance::SingleInstance() : SingleInstance(DefaultLockFileName()) {}
 
-SingleInstance::SingleInstance(const QString& lockFileName) : FLock(lockFileName) {
+SingleInstance::SingleInstance(const QString& lockFileName) : FLockFileName(lockFileName), FLock(lockFileName) {
     // 0: never stale by age, only when its process is gone.
     FLock.setStaleLockTime(0);
 }
 
-bool SingleInstance::TryAcquire() { return FLock.tryLock(0); }
+SingleInstance::Result SingleInstance::TryAcquire() {
+    if (FLock.tryLock(0))
+        return Result::Acquired;
+    return FLock.error() == QLockFile::LockFailedError ? Result::HeldByOther : Result::Unavailable;
+}

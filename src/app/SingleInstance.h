@@ -9,12 +9,19 @@ public:
     SingleInstance();
     explicit SingleInstance(const QString& lockFileName);
 
-    // True when this instance now holds the lock. A lock left by an instance that ended without
-    // releasing it is taken over; a lock held by a running instance is never treated as stale.
-    bool TryAcquire();
+    enum class Result {
+        Acquired,    // this instance now holds the lock
+        HeldByOther, // another running instance holds it
+        Unavailable, // the lock file cannot be made (runtime folder missing or not writable)
+    };
+    // A lock left by an instance that ended without releasing it is taken over; a lock held by a
+    // running instance is never treated as stale.
+    Result TryAcquire();
+    QString LockFileName() const { return FLockFileName; }
 
     static QString DefaultLockFileName();
 
 private:
+    QString FLockFileName;
     QLockFile FLock;
 };

@@ -277,8 +277,12 @@ QWidget* TFormMain::BuildListArea() {
         }
         LVAddressList->setColumnWidth(column, width);
     }
-    header->setMaximumSectionSize(std::max(60, 16 * em));
-    LVAddressList->setColumnWidth(0, std::min(60, std::max(40, 3 * em)));
+    // The print mark column is never wider than 60 pixels.
+    LVAddressList->setColumnWidth(AddressListColumns::PrintMark, std::min(60, std::max(40, 3 * em)));
+    connect(header, &QHeaderView::sectionResized, this, [header](int section, int, int newSize) {
+        if (section == AddressListColumns::PrintMark && newSize > 60)
+            header->resizeSection(section, 60);
+    });
     layout->addWidget(LVAddressList, 1);
 
     PopupMenuMain = new QMenu(this);
@@ -552,8 +556,14 @@ void TFormMain::SaveFile() {
                                                         kAddressFilter);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
+    if (QFileInfo(path).suffix().isEmpty()) {
+        // The dialog asked about overwriting the name without the extension.
         path += QStringLiteral(".ZVN");
+        if (QFileInfo::exists(path) &&
+            !Messages::instance().question(
+                this, QStringLiteral("「%1」は既に存在します。上書きしますか？").arg(QFileInfo(path).fileName())))
+            return;
+    }
     bool saved = false;
     try {
         saved = FUserInfoList.SaveToFile(toLocalPath(path));

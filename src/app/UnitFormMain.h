@@ -112,7 +112,6 @@ private:
     QString FFileName;
     bool FSaved = true;
     bool FSortAscending = true;
-    bool FHistorySortAscending = true;
     bool FProgramEndRequested = false;
 
     TFormSender* FFormSender = nullptr;

@@ -41,11 +41,21 @@ int main(int argc, char** argv) {
     // The lock is taken while the application still has its executable's name: the lock file
     // records it, and a later start compares it with the running process.
     SingleInstance instance;
-    if (!instance.TryAcquire()) {
+    switch (instance.TryAcquire()) {
+    case SingleInstance::Result::Acquired:
+        break;
+    case SingleInstance::Result::HeldByOther: {
         const QString text = QStringLiteral("既に起動しています");
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
         Messages::instance().information(nullptr, text);
         return 1;
+    }
+    case SingleInstance::Result::Unavailable:
+        // Without a usable runtime folder there is nothing to guard with; refusing to start would
+        // lock the user out for good.
+        std::fprintf(stderr, "zorvane: cannot create %s; a second instance will not be detected\n",
+                     instance.LockFileName().toLocal8Bit().constData());
+        break;
     }
     // The title of every message box. Set as the application name rather than the display name,
     // which the window system would append to every window caption a second time.

@@ -280,6 +280,14 @@ TEST_F(MainWindowListTest, SaveWithTheDialogAndItsFailures) {
     TUserInfoList reread;
     ASSERT_TRUE(reread.LoadFromFile(toLocalPath(dir.filePath("copy.ZVN"))));
     EXPECT_EQ(reread.Count(), 10);
+
+    // The dialog asked about "copy", not "copy.ZVN": that question comes now.
+    form->SetPrintCheckOfSelection(false);
+    messages.answers = {false};
+    dialogs.saveAnswers = {dir.filePath("copy")};
+    clickButton("pngBtnSave");
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("「copy.ZVN」は既に存在します。上書きしますか？")});
+    EXPECT_FALSE(form->Saved());
 }
 
 TEST_F(MainWindowListTest, ClosingAsksOnlyWithUnsavedChanges) {

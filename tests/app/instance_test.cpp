@@ -75,3 +75,19 @@ TEST_F(InstanceTest, SecondStartEndsWithAMessage) {
 }
 
 } // namespace
+
+#include "SingleInstance.h"
+
+namespace {
+
+TEST(SingleInstance, LockHeldInThisProcessOrUnavailable) {
+    QTemporaryDir dir;
+    SingleInstance first(dir.filePath("BRIMLOW_ZORVANE_Running"));
+    SingleInstance second(dir.filePath("BRIMLOW_ZORVANE_Running"));
+    EXPECT_EQ(first.TryAcquire(), SingleInstance::Result::Acquired);
+    EXPECT_EQ(second.TryAcquire(), SingleInstance::Result::HeldByOther);
+    SingleInstance nowhere(dir.filePath("no/such/folder/BRIMLOW_ZORVANE_Running"));
+    EXPECT_EQ(nowhere.TryAcquire(), SingleInstance::Result::Unavailable);
+}
+
+} // namespace
