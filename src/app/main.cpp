@@ -1,6 +1,5 @@
 // Hakumo (Zorvane): program start. One instance at a time; the main window opens the book named
 // on the command line and then the one set for automatic opening.
-#include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
@@ -11,6 +10,7 @@
 #include "SingleInstance.h"
 #include "StderrMessages.h"
 #include "UnitFormMain.h"
+#include "ZorvaneApplication.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ Options parseOptions(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ZorvaneApplication app(argc, argv);
     StderrMessages stderrMessages;
     if (qEnvironmentVariable("ZORVANE_MESSAGES") == QLatin1String("stderr"))
         Messages::install(&stderrMessages);

@@ -2,10 +2,11 @@
 // a folder of its own.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "ZorvaneApplication.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
     QDir().mkpath(home.path() + "/runtime");
     QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QApplication app(argc, argv);
+    ZorvaneApplication app(argc, argv);
     QApplication::setApplicationName("Hakumo");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

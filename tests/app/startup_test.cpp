@@ -3,6 +3,7 @@
 #include "GuiTestSupport.h"
 
 #include <QFileInfo>
+#include <stdexcept>
 
 #include "CommonSettings.h"
 
@@ -118,6 +119,19 @@ TEST_F(StartupTest, AutomaticOpenOfAMovedFileOrSwitchedOff) {
     ASSERT_TRUE(form->RunFirstShowSteps());
     EXPECT_EQ(form->UserInfoList().Count(), 0);
     EXPECT_TRUE(messages.take().isEmpty());
+}
+
+// An error that escapes an event handler is shown, and the program goes on.
+class ThrowingObject : public QObject {
+public:
+    bool event(QEvent*) override { throw std::runtime_error("/data/book.ZVN: Permission denied"); }
+};
+
+TEST_F(StartupTest, ErrorsEscapingEventHandlersAreShown) {
+    ThrowingObject object;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&object, &event));
+    EXPECT_EQ(messages.take(), QStringList{"/data/book.ZVN: Permission denied"});
 }
 
 } // namespace
