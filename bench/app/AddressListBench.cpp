@@ -76,6 +76,7 @@ void buildBook(TUserInfoList& book, int count) {
         r->PerSonalZip_2 = std::to_string(1000 + pick(9000));
         r->PerSonalAddress_1 = cp(kAddresses[pick(std::size(kAddresses))]) + std::to_string(1 + pick(30)) + "-" +
                                std::to_string(1 + pick(20));
+        r->PerSonalAddress_2 = cp("グリーンハイツ") + std::to_string(i) + cp("号室");
         r->PerSonalTel_1 = "03-" + std::to_string(1000 + pick(9000)) + "-" + std::to_string(1000 + pick(9000));
         r->PerSonalMail_1 = "user" + std::to_string(i) + "@example.com";
         r->PersonalSex = static_cast<TThSex>(pick(3));
@@ -189,7 +190,9 @@ int main(int argc, char** argv) {
     };
     report("header click: フリガナ (descending)", timed(list, [&] { clickHeader(1); }), 500);
     report("header click: 住所１", timed(list, [&] { clickHeader(5); }), 500);
+    report("header click: 住所２ (every text differs)", timed(list, [&] { clickHeader(6); }), 500);
     report("header click: 電話", timed(list, [&] { clickHeader(7); }), 500);
+    report("header click: メール１ (every text differs)", timed(list, [&] { clickHeader(10); }), 500);
     report("header click: 年齢", timed(list, [&] { clickHeader(14); }), 500);
     report("header click: 登録日", timed(list, [&] { clickHeader(44); }), 500);
     report("header click: 印刷", timed(list, [&] { clickHeader(0); }), 500);

@@ -2,6 +2,11 @@
 // every sort rule of a header click.
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "AddressListColumns.h"
@@ -198,6 +203,42 @@ TEST_F(SortTest, MarksUseTypeAgeSexAndDates) {
     c->CommonRegistDate = makeDate(2024, 3, 1) + 0.1;
     EXPECT_EQ(sorted(AddressListColumns::RegistDate, true), (Names{"b", "a", "c"}));
     EXPECT_EQ(sorted(AddressListColumns::RegistDate, false), (Names{"a", "c", "b"}));
+}
+
+} // namespace
+
+namespace {
+
+// ASCII texts (mail addresses, telephone numbers) sort by character weights read from the
+// collator; the order must be the collator's own.
+TEST_F(SortTest, AsciiTextsSortAsTheCollationDoes) {
+    const char alphabet[] = " -.@_()+/0189AaBbYyZz\t!#~'";
+    std::mt19937 random(7);
+    std::vector<std::string> texts = {"", "a", "A", "ab", "a-b", "aB", "a b", "user1@example.com",
+                                      "User1@Example.com", "03-1234-5678", "0312345678", "03-1234"};
+    for (int i = 0; i < 400; ++i) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 6); n > 0; --n)
+            text += alphabet[random() % (sizeof alphabet - 1)];
+        texts.push_back(text);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        add(std::to_string(i).c_str())->PerSonalMail_1 = texts[i];
+    const Names byWeights = sorted(10, true); // all ASCII
+
+    // The collator's order of the same texts, with its keys.
+    QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (std::size_t k = 1; k < byWeights.size(); ++k) {
+        const std::string& before = texts[std::stoul(byWeights[k - 1])];
+        const std::string& after = texts[std::stoul(byWeights[k])];
+        EXPECT_LE(collator.compare(QString::fromLatin1(before.c_str()), QString::fromLatin1(after.c_str())), 0)
+            << "'" << before << "' before '" << after << "'";
+    }
+    // Equal texts keep their order: "a" and "A" differ in case only.
+    const auto a = std::find(byWeights.begin(), byWeights.end(), "1");
+    ASSERT_NE(a, byWeights.end());
+    EXPECT_EQ(*(a + 1), "2");
 }
 
 } // namespace
