@@ -29,36 +29,44 @@ struct Name {
     const char* kana;
 };
 const Name kFamily[] = {
-    {"青木", "アオキ"},   {"井上", "イノウエ"}, {"上野", "ウエノ"},   {"小川", "オガワ"},   {"加藤", "カトウ"},
-    {"木村", "キムラ"},   {"工藤", "クドウ"},   {"小林", "コバヤシ"}, {"佐藤", "サトウ"},   {"鈴木", "スズキ"},
-    {"関", "セキ"},       {"田中", "タナカ"},   {"高橋", "タカハシ"}, {"土屋", "ツチヤ"},   {"中村", "ナカムラ"},
-    {"西田", "ニシダ"},   {"野口", "ノグチ"},   {"林", "ハヤシ"},     {"藤田", "フジタ"},   {"本田", "ホンダ"},
-    {"松本", "マツモト"}, {"森", "モリ"},       {"村上", "ムラカミ"}, {"山田", "ヤマダ"},   {"吉田", "ヨシダ"},
-    {"渡辺", "ワタナベ"}, {"和田", "ワダ"},     {"劉", "リュウ"},     {"ABC", "ABC"},       {"ヴァン", "ヴァン"},
-    {"伊藤", "イトウ"},   {"山本", "ヤマモト"}, {"斎藤", "サイトウ"}, {"清水", "シミズ"},   {"山口", "ヤマグチ"},
-    {"阿部", "アベ"},     {"池田", "イケダ"},   {"橋本", "ハシモト"}, {"山崎", "ヤマザキ"}, {"石川", "イシカワ"},
-    {"前田", "マエダ"},   {"藤井", "フジイ"},   {"岡田", "オカダ"},   {"後藤", "ゴトウ"},   {"長谷川", "ハセガワ"},
-    {"近藤", "コンドウ"}, {"石井", "イシイ"},   {"坂本", "サカモト"}, {"遠藤", "エンドウ"}, {"青山", "アオヤマ"},
-    {"藤原", "フジワラ"}, {"三浦", "ミウラ"},   {"岡本", "オカモト"}, {"松田", "マツダ"},   {"中川", "ナカガワ"},
-    {"中野", "ナカノ"},   {"原田", "ハラダ"},   {"小野", "オノ"},     {"田村", "タムラ"},   {"竹内", "タケウチ"},
+    {"青木", "アオキ"},     {"井上", "イノウエ"}, {"上野", "ウエノ"},   {"小川", "オガワ"},
+    {"加藤", "カトウ"},     {"木村", "キムラ"},   {"工藤", "クドウ"},   {"小林", "コバヤシ"},
+    {"佐藤", "サトウ"},     {"鈴木", "スズキ"},   {"関", "セキ"},       {"田中", "タナカ"},
+    {"高橋", "タカハシ"},   {"土屋", "ツチヤ"},   {"中村", "ナカムラ"}, {"西田", "ニシダ"},
+    {"野口", "ノグチ"},     {"林", "ハヤシ"},     {"藤田", "フジタ"},   {"本田", "ホンダ"},
+    {"松本", "マツモト"},   {"森", "モリ"},       {"村上", "ムラカミ"}, {"山田", "ヤマダ"},
+    {"吉田", "ヨシダ"},     {"渡辺", "ワタナベ"}, {"和田", "ワダ"},     {"劉", "リュウ"},
+    {"ABC", "ABC"},         {"ヴァン", "ヴァン"}, {"伊藤", "イトウ"},   {"山本", "ヤマモト"},
+    {"斎藤", "サイトウ"},   {"清水", "シミズ"},   {"山口", "ヤマグチ"}, {"阿部", "アベ"},
+    {"池田", "イケダ"},     {"橋本", "ハシモト"}, {"山崎", "ヤマザキ"}, {"石川", "イシカワ"},
+    {"前田", "マエダ"},     {"藤井", "フジイ"},   {"岡田", "オカダ"},   {"後藤", "ゴトウ"},
+    {"長谷川", "ハセガワ"}, {"近藤", "コンドウ"}, {"石井", "イシイ"},   {"坂本", "サカモト"},
+    {"遠藤", "エンドウ"},   {"青山", "アオヤマ"}, {"藤原", "フジワラ"}, {"三浦", "ミウラ"},
+    {"岡本", "オカモト"},   {"松田", "マツダ"},   {"中川", "ナカガワ"}, {"中野", "ナカノ"},
+    {"原田", "ハラダ"},     {"小野", "オノ"},     {"田村", "タムラ"},   {"竹内", "タケウチ"},
 };
 const Name kGiven[] = {
-    {"太郎", "タロウ"},   {"花子", "ハナコ"},   {"一郎", "イチロウ"}, {"美咲", "ミサキ"},   {"健二", "ケンジ"},
-    {"裕子", "ユウコ"},   {"拓也", "タクヤ"},   {"誠", "マコト"},     {"彩", "アヤ"},       {"大輔", "ダイスケ"},
-    {"さくら", "サクラ"}, {"浩", "ヒロシ"},     {"恵子", "ケイコ"},   {"翔太", "ショウタ"}, {"淳", "ジュン"},
-    {"陽菜", "ヒナ"},     {"蓮", "レン"},       {"結衣", "ユイ"},     {"湊", "ミナト"},     {"葵", "アオイ"},
-    {"悠真", "ユウマ"},   {"莉子", "リコ"},     {"大和", "ヤマト"},   {"芽依", "メイ"},     {"陸", "リク"},
-    {"美月", "ミツキ"},   {"颯太", "ソウタ"},   {"杏", "アン"},       {"海斗", "カイト"},   {"凛", "リン"},
-    {"直樹", "ナオキ"},   {"由美", "ユミ"},     {"修", "オサム"},     {"明美", "アケミ"},   {"隆", "タカシ"},
-    {"京子", "キョウコ"}, {"茂", "シゲル"},     {"幸子", "サチコ"},   {"勇", "イサム"},     {"和子", "カズコ"},
+    {"太郎", "タロウ"}, {"花子", "ハナコ"},   {"一郎", "イチロウ"}, {"美咲", "ミサキ"},
+    {"健二", "ケンジ"}, {"裕子", "ユウコ"},   {"拓也", "タクヤ"},   {"誠", "マコト"},
+    {"彩", "アヤ"},     {"大輔", "ダイスケ"}, {"さくら", "サクラ"}, {"浩", "ヒロシ"},
+    {"恵子", "ケイコ"}, {"翔太", "ショウタ"}, {"淳", "ジュン"},     {"陽菜", "ヒナ"},
+    {"蓮", "レン"},     {"結衣", "ユイ"},     {"湊", "ミナト"},     {"葵", "アオイ"},
+    {"悠真", "ユウマ"}, {"莉子", "リコ"},     {"大和", "ヤマト"},   {"芽依", "メイ"},
+    {"陸", "リク"},     {"美月", "ミツキ"},   {"颯太", "ソウタ"},   {"杏", "アン"},
+    {"海斗", "カイト"}, {"凛", "リン"},       {"直樹", "ナオキ"},   {"由美", "ユミ"},
+    {"修", "オサム"},   {"明美", "アケミ"},   {"隆", "タカシ"},     {"京子", "キョウコ"},
+    {"茂", "シゲル"},   {"幸子", "サチコ"},   {"勇", "イサム"},     {"和子", "カズコ"},
 };
 const char* kAddresses[] = {
-    "東京都千代田区千代田", "大阪府大阪市北区梅田", "北海道札幌市中央区北一条西", "宮城県仙台市青葉区一番町",
-    "愛知県名古屋市中区栄", "福岡県福岡市博多区博多駅前", "京都府京都市下京区東塩小路町", "東京都渋谷区渋谷",
+    "東京都千代田区千代田",         "大阪府大阪市北区梅田", "北海道札幌市中央区北一条西",
+    "宮城県仙台市青葉区一番町",     "愛知県名古屋市中区栄", "福岡県福岡市博多区博多駅前",
+    "京都府京都市下京区東塩小路町", "東京都渋谷区渋谷",
 };
 const char* kCategories[] = {"友人", "親戚", "会社", "取引先", "顧客"};
 
-std::string cp(const char* utf8) { return sjis::fromUtf8(utf8); }
+std::string cp(const char* utf8) {
+    return sjis::fromUtf8(utf8);
+}
 
 void buildBook(TUserInfoList& book, int count) {
     std::mt19937 random(20240601);
@@ -74,10 +82,11 @@ void buildBook(TUserInfoList& book, int count) {
         r->PerSonalHonorificTitle = cp("様");
         r->PerSonalZip_1 = std::to_string(100 + pick(900));
         r->PerSonalZip_2 = std::to_string(1000 + pick(9000));
-        r->PerSonalAddress_1 = cp(kAddresses[pick(std::size(kAddresses))]) + std::to_string(1 + pick(30)) + "-" +
-                               std::to_string(1 + pick(20));
+        r->PerSonalAddress_1 = cp(kAddresses[pick(std::size(kAddresses))]) + std::to_string(1 + pick(30)) +
+                               "-" + std::to_string(1 + pick(20));
         r->PerSonalAddress_2 = cp("グリーンハイツ") + std::to_string(i) + cp("号室");
-        r->PerSonalTel_1 = "03-" + std::to_string(1000 + pick(9000)) + "-" + std::to_string(1000 + pick(9000));
+        r->PerSonalTel_1 =
+            "03-" + std::to_string(1000 + pick(9000)) + "-" + std::to_string(1000 + pick(9000));
         r->PerSonalMail_1 = "user" + std::to_string(i) + "@example.com";
         r->PersonalSex = static_cast<TThSex>(pick(3));
         r->CommonBirthday = 20000 + pick(20000);
@@ -104,14 +113,14 @@ long memoryKb(const char* key) {
 }
 
 class OneFile : public FileDialogs {
-public:
+  public:
     QString path;
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return path; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 class Quiet : public Messages {
-public:
+  public:
     void information(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
     void error(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
     bool question(QWidget*, const QString&) override { return true; }
@@ -127,7 +136,8 @@ template <class F> double timed(QTableView* list, F f) {
 }
 
 void report(const char* what, double ms, double goalMs) {
-    std::printf("%-44s %8.1f ms   (goal < %.0f ms)%s\n", what, ms, goalMs, ms < goalMs ? "" : "   ** over **");
+    std::printf("%-44s %8.1f ms   (goal < %.0f ms)%s\n", what, ms, goalMs,
+                ms < goalMs ? "" : "   ** over **");
 }
 
 } // namespace
@@ -167,15 +177,17 @@ int main(int argc, char** argv) {
     const long rssEmpty = memoryKb("VmRSS:");
 
     std::printf("%d records, %d list columns\n", count, list->model()->columnCount());
-    report("open and show the list sorted by reading", timed(list, [&] { QTest::mouseClick(open, Qt::LeftButton); }),
-           1500);
+    report("open and show the list sorted by reading",
+           timed(list, [&] { QTest::mouseClick(open, Qt::LeftButton); }), 1500);
     if (form.ViewList().Count() != count) {
         std::fprintf(stderr, "open failed: %d rows\n", form.ViewList().Count());
         return 1;
     }
     const long rssOpen = memoryKb("VmRSS:");
 
-    auto pressTab = [&](int index) { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center()); };
+    auto pressTab = [&](int index) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    };
     report("kana tab カ", timed(list, [&] { pressTab(2); }), 300);
     report("kana tab ヤ", timed(list, [&] { pressTab(8); }), 300);
     report("kana tab 全 (all records)", timed(list, [&] { pressTab(0); }), 300);
@@ -208,8 +220,9 @@ int main(int argc, char** argv) {
 
     std::printf("memory: window with an empty book %ld MB; after the open %ld MB (book and list)\n",
                 rssEmpty / 1024, rssOpen / 1024);
-    std::printf("memory: scrolling every row and column of the list adds %ld KB (rows are produced on demand)\n",
-                rssAfterScroll - rssBeforeScroll);
+    std::printf(
+        "memory: scrolling every row and column of the list adds %ld KB (rows are produced on demand)\n",
+        rssAfterScroll - rssBeforeScroll);
     std::printf("memory: the view list holds %zu bytes per shown record, whatever the number of columns\n",
                 sizeof(TUserInfo*));
     std::printf("peak memory: %ld MB\n", memoryKb("VmHWM:") / 1024);

@@ -24,9 +24,9 @@ std::string Text(const TUserInfo& record, int column);
 
 // How a header click sorts a column.
 enum class SortKind {
-    Text,      // the shown text, locale-aware and case-insensitive
-    DateText,  // "yyyy/mm/dd" compared as text
-    Number,    // NumberKey() compared as numbers
+    Text,     // the shown text, locale-aware and case-insensitive
+    DateText, // "yyyy/mm/dd" compared as text
+    Number,   // NumberKey() compared as numbers
 };
 SortKind SortKindOf(int column);
 // For SortKind::Number columns: print mark (off 0, on 1), use type (会社用 0, 個人用 1), the age,

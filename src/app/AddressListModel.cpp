@@ -26,7 +26,8 @@ QVariant AddressListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         QString text = toQString(AddressListColumns::Text(*record, index.column()));
         if (index.column() == AddressListColumns::Count - 1) // the memo: one line in the list
-            text.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            text.replace(QLatin1String("\r\n"), QLatin1String(" "))
+                .replace(QLatin1Char('\n'), QLatin1Char(' '));
         return text;
     }
     if (role == Qt::TextAlignmentRole) {

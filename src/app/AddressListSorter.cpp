@@ -65,7 +65,7 @@ std::vector<long long> byteRanks(const DistinctTexts& distinct, std::size_t text
 // collator once, an ASCII text becomes a string of weights that compares by its bytes as the
 // collator compares the text; mail addresses and telephone numbers sort without keys.
 class AsciiWeights {
-public:
+  public:
     explicit AsciiWeights(const QCollator& collator) {
         std::vector<char16_t> characters;
         for (char16_t c = 1; c < 128; ++c) {
@@ -75,8 +75,11 @@ public:
             else
                 characters.push_back(c);
         }
-        auto compare = [&](char16_t a, char16_t b) { return collator.compare(QString(QChar{a}), QString(QChar{b})); };
-        std::sort(characters.begin(), characters.end(), [&](char16_t a, char16_t b) { return compare(a, b) < 0; });
+        auto compare = [&](char16_t a, char16_t b) {
+            return collator.compare(QString(QChar{a}), QString(QChar{b}));
+        };
+        std::sort(characters.begin(), characters.end(),
+                  [&](char16_t a, char16_t b) { return compare(a, b) < 0; });
         unsigned char weight = 0;
         for (std::size_t i = 0; i < characters.size(); ++i) {
             if (i == 0 || compare(characters[i - 1], characters[i]) != 0)
@@ -86,7 +89,8 @@ public:
     }
 
     static bool IsAscii(std::string_view text) {
-        return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) - 1u < 127u; });
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) - 1u < 127u; });
     }
 
     std::string Key(std::string_view ascii) const {
@@ -98,7 +102,7 @@ public:
         return key;
     }
 
-private:
+  private:
     std::array<unsigned char, 128> FWeight{};
 };
 
@@ -142,7 +146,8 @@ void SortViewList(TUserInfoList& view, int column, bool ascending) {
         for (const TUserInfo* r : records)
             texts.push_back(Text(*r, column));
         const DistinctTexts distinct = distinctTexts(texts);
-        keys = kind == SortKind::Text ? collationRanks(distinct, texts.size()) : byteRanks(distinct, texts.size());
+        keys = kind == SortKind::Text ? collationRanks(distinct, texts.size())
+                                      : byteRanks(distinct, texts.size());
     }
 
     std::vector<int> order(records.size());

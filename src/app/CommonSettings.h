@@ -4,8 +4,8 @@
 #include <string>
 
 struct AutoOpenSetting {
-    bool enabled = false;  // "USE_OPEN_FILE"; a value that is no integer counts as off
-    std::string fileName;  // "OPEN_FILE_NAME", a full path
+    bool enabled = false; // "USE_OPEN_FILE"; a value that is no integer counts as off
+    std::string fileName; // "OPEN_FILE_NAME", a full path
 };
 
 AutoOpenSetting ReadAutoOpen(const std::string& configFileName);

@@ -28,4 +28,6 @@ void KanaTabBar::mousePressEvent(QMouseEvent* event) {
 }
 
 // Scrolling over the strip must not silently switch the list.
-void KanaTabBar::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void KanaTabBar::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}

@@ -21,4 +21,6 @@ std::string fromQString(const QString& text) {
     return out;
 }
 
-std::string toLocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string toLocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}

@@ -12,7 +12,8 @@ QString SingleInstance::DefaultLockFileName() {
 
 SingleInstance::SingleInstance() : SingleInstance(DefaultLockFileName()) {}
 
-SingleInstance::SingleInstance(const QString& lockFileName) : FLockFileName(lockFileName), FLock(lockFileName) {
+SingleInstance::SingleInstance(const QString& lockFileName)
+    : FLockFileName(lockFileName), FLock(lockFileName) {
     // 0: never stale by age, only when its process is gone.
     FLock.setStaleLockTime(0);
 }

@@ -9,8 +9,12 @@ void print(const char* kind, const QString& text) {
 }
 } // namespace
 
-void StderrMessages::information(QWidget*, const QString& text) { print("information", text); }
-void StderrMessages::error(QWidget*, const QString& text) { print("error", text); }
+void StderrMessages::information(QWidget*, const QString& text) {
+    print("information", text);
+}
+void StderrMessages::error(QWidget*, const QString& text) {
+    print("error", text);
+}
 bool StderrMessages::question(QWidget*, const QString& text) {
     print("question (answered No)", text);
     return false;

@@ -23,18 +23,20 @@
 #include "AddressListColumns.h"
 #include "AddressListModel.h"
 #include "AddressListSorter.h"
+#include "CommonSettings.h"
 #include "KanaTabBar.h"
 #include "ListFile.h"
 #include "Messages.h"
 #include "QtText.h"
 #include "SenderFile.h"
+#include "ThMailConfig.h"
 #include "UnitFormEditPassword.h"
 #include "UnitFormPasswordAuth.h"
 #include "UnitFormSender.h"
-#include "ThMailConfig.h"
-#include "CommonSettings.h"
 
-static void initIconResources() { Q_INIT_RESOURCE(icons); }
+static void initIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace {
 
@@ -168,9 +170,9 @@ QWidget* TFormMain::BuildToolbar() {
     PngBtnZipUpdate = makeButton(PanelMenu, "PngBtnZipUpdate", "zipupdate", QStringLiteral("郵便番号更新"),
                                  QStringLiteral("郵便番号辞書を更新します"));
 
-    for (QToolButton* button : {pngBtnAddAddress, pngBtnOpen, pngBtnSave, pngBtnAddSender, pngBtnPrint,
-                                pngBtnConfig, PngBtnDirectMail, pngBtnImport, pngBtnExport, pngBtnNew,
-                                PngBtnZipUpdate})
+    for (QToolButton* button :
+         {pngBtnAddAddress, pngBtnOpen, pngBtnSave, pngBtnAddSender, pngBtnPrint, pngBtnConfig,
+          PngBtnDirectMail, pngBtnImport, pngBtnExport, pngBtnNew, PngBtnZipUpdate})
         bar->addWidget(button);
     bar->addStretch(1);
 
@@ -230,7 +232,8 @@ QWidget* TFormMain::BuildListArea() {
 
     TCAddressList = new KanaTabBar(area);
     TCAddressList->setObjectName(QStringLiteral("TCAddressList"));
-    for (const char* tab : {"全", "ア", "カ", "サ", "タ", "ナ", "ハ", "マ", "ヤ", "ラ", "ワ", "AB", "他", "検索"})
+    for (const char* tab :
+         {"全", "ア", "カ", "サ", "タ", "ナ", "ハ", "マ", "ヤ", "ラ", "ワ", "AB", "他", "検索"})
         TCAddressList->addTab(QString::fromUtf8(tab));
     // The search tab needs the search dialog, which is not part of the program yet.
     TCAddressList->setTabEnabled(AddressListFilter::TabSearch, false);
@@ -265,15 +268,54 @@ QWidget* TFormMain::BuildListArea() {
     for (int column = 0; column < AddressListColumns::Count; ++column) {
         int width = 7 * em;
         switch (column) {
-        case 0: width = 40; break;
-        case 1: case 2: case 16: width = 9 * em; break;
-        case 3: case 14: case 15: case 43: width = 4 * em; break;
-        case 4: case 18: case 13: case 44: width = 6 * em; break;
-        case 5: case 19: case 17: width = 16 * em; break;
-        case 7: case 8: case 9: case 21: case 22: case 23: width = 8 * em; break;
-        case 6: case 20: case 45: width = 12 * em; break;
-        case 10: case 11: case 12: case 24: case 25: case 26: width = 12 * em; break;
-        default: break;
+        case 0:
+            width = 40;
+            break;
+        case 1:
+        case 2:
+        case 16:
+            width = 9 * em;
+            break;
+        case 3:
+        case 14:
+        case 15:
+        case 43:
+            width = 4 * em;
+            break;
+        case 4:
+        case 18:
+        case 13:
+        case 44:
+            width = 6 * em;
+            break;
+        case 5:
+        case 19:
+        case 17:
+            width = 16 * em;
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 21:
+        case 22:
+        case 23:
+            width = 8 * em;
+            break;
+        case 6:
+        case 20:
+        case 45:
+            width = 12 * em;
+            break;
+        case 10:
+        case 11:
+        case 12:
+        case 24:
+        case 25:
+        case 26:
+            width = 12 * em;
+            break;
+        default:
+            break;
         }
         LVAddressList->setColumnWidth(column, width);
     }
@@ -299,9 +341,8 @@ QWidget* TFormMain::BuildListArea() {
     connect(FActionPrintCheckOn, &QAction::triggered, this, [this] { SetPrintCheckOfSelection(true); });
     connect(FActionPrintCheckOff, &QAction::triggered, this, [this] { SetPrintCheckOfSelection(false); });
     connect(FActionDelete, &QAction::triggered, this, &TFormMain::DeleteSelectedRecords);
-    connect(LVAddressList, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        PopupMenuMain->popup(LVAddressList->viewport()->mapToGlobal(pos));
-    });
+    connect(LVAddressList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenuMain->popup(LVAddressList->viewport()->mapToGlobal(pos)); });
     connect(header, &QHeaderView::sectionClicked, this, &TFormMain::SortByColumn);
     connect(TCAddressList, &KanaTabBar::tabActivated, this, &TFormMain::RefreshView);
     connect(CBDisplayCategory_1, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshView);
@@ -321,22 +362,24 @@ void TFormMain::LoadSenders() {
                               "空の差出人で起動します。ファイルは差出人を保存するまで変更されません。");
         break;
     case SenderFileStatus::IoError:
-        text = QStringLiteral("差出人ファイル（sender.dat）を読み書きできません。\r\n空の差出人で起動します。");
+        text =
+            QStringLiteral("差出人ファイル（sender.dat）を読み書きできません。\r\n空の差出人で起動します。");
         break;
     default:
         return;
     }
     if (!result.reason.empty())
         text += QStringLiteral("\r\n") + (result.status == SenderFileStatus::IoError
-                                                ? QString::fromLocal8Bit(result.reason.c_str())
-                                                : toQString(result.reason));
+                                              ? QString::fromLocal8Bit(result.reason.c_str())
+                                              : toQString(result.reason));
     Messages::instance().error(this, text);
 }
 
 void TFormMain::LoadMailConfig() {
     FMailConfig = std::make_unique<TthMailConfig>();
     if (!FMailConfig->LoadFromFile(FDataFolder.MailFileName())) {
-        Messages::instance().error(this, QStringLiteral("設定ファイルが破損しているため設定を読み込めません"));
+        Messages::instance().error(this,
+                                   QStringLiteral("設定ファイルが破損しているため設定を読み込めません"));
         FMailConfig = std::make_unique<TthMailConfig>();
     }
 }
@@ -400,8 +443,8 @@ void TFormMain::SelectCurrentUserRow() {
     if (row < 0)
         return;
     const QModelIndex index = FListModel->index(row, 0);
-    LVAddressList->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    LVAddressList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
     LVAddressList->scrollTo(index);
 }
 
@@ -473,8 +516,10 @@ void TFormMain::ResetFiltersAndTab() {
 }
 
 void TFormMain::NewFile() {
-    const QString question = FSaved ? QStringLiteral("ファイルを新規作成しますか？")
-                                    : QStringLiteral("現在のファイルは変更されています。保存せず新規ファイルを作成してよろしいですか？");
+    const QString question =
+        FSaved ? QStringLiteral("ファイルを新規作成しますか？")
+               : QStringLiteral(
+                     "現在のファイルは変更されています。保存せず新規ファイルを作成してよろしいですか？");
     if (!Messages::instance().question(this, question))
         return;
     ClearInputArea();
@@ -491,7 +536,9 @@ void TFormMain::NewFile() {
 void TFormMain::OpenFile() {
     if (!FSaved &&
         !Messages::instance().question(
-            this, QStringLiteral("現在のファイルは変更されています。変更を保存せず別のファイルを開いてよろしいですか？")))
+            this,
+            QStringLiteral(
+                "現在のファイルは変更されています。変更を保存せず別のファイルを開いてよろしいですか？")))
         return;
     const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("住所録ファイルを開く"),
                                                               FDocumentsDir, kAddressFilter);
@@ -533,7 +580,8 @@ bool TFormMain::OpenAddressFile(const QString& path) {
     }
     ClearInputArea();
     bool loaded = false;
-    QString failure = QStringLiteral("指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません");
+    QString failure =
+        QStringLiteral("指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません");
     FListModel->BeginReset();
     try {
         loaded = FUserInfoList.LoadFromFile(localPath);
@@ -552,8 +600,8 @@ bool TFormMain::OpenAddressFile(const QString& path) {
 
 void TFormMain::SaveFile() {
     QString proposal = FFileName.isEmpty() ? FDocumentsDir : FFileName;
-    QString path = FileDialogs::instance().saveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
-                                                        kAddressFilter);
+    QString path = FileDialogs::instance().saveFileName(this, QStringLiteral("住所録ファイルを保存"),
+                                                        proposal, kAddressFilter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty()) {
@@ -561,7 +609,8 @@ void TFormMain::SaveFile() {
         path += QStringLiteral(".ZVN");
         if (QFileInfo::exists(path) &&
             !Messages::instance().question(
-                this, QStringLiteral("「%1」は既に存在します。上書きしますか？").arg(QFileInfo(path).fileName())))
+                this,
+                QStringLiteral("「%1」は既に存在します。上書きしますか？").arg(QFileInfo(path).fileName())))
             return;
     }
     bool saved = false;
@@ -597,8 +646,8 @@ bool TFormMain::OpenFromCommandLine(const QString& argument) {
 bool TFormMain::RunFirstShowSteps() {
     if (FProgramEndRequested)
         return false;
-    if (CheckStartupPassword(FMailConfig->UseSoftPassword, FMailConfig->SoftPassword, FPasswordPrompt, this) !=
-        PasswordCheckResult::Continue) {
+    if (CheckStartupPassword(FMailConfig->UseSoftPassword, FMailConfig->SoftPassword, FPasswordPrompt,
+                             this) != PasswordCheckResult::Continue) {
         RequestProgramEnd();
         return false;
     }
@@ -615,7 +664,8 @@ bool TFormMain::RunFirstShowSteps() {
         RefreshView();
     } else if (!path.isEmpty()) {
         Messages::instance().information(
-            this, QStringLiteral("自動読み込みに設定されている「%1」は、削除又は移動されたため開く事ができませんでした")
+            this, QStringLiteral(
+                      "自動読み込みに設定されている「%1」は、削除又は移動されたため開く事ができませんでした")
                       .arg(QFileInfo(path).fileName()));
     }
     return true;
@@ -628,8 +678,9 @@ void TFormMain::EditSenders() {
     FSaved = false;
     const SenderFileResult result = SaveSenderFile(FDataFolder.SenderFileName(), FSenderInfoList);
     if (!result.ok())
-        Messages::instance().error(this, QStringLiteral("差出人ファイル（sender.dat）を保存できませんでした\r\n") +
-                                             QString::fromLocal8Bit(result.reason.c_str()));
+        Messages::instance().error(this,
+                                   QStringLiteral("差出人ファイル（sender.dat）を保存できませんでした\r\n") +
+                                       QString::fromLocal8Bit(result.reason.c_str()));
 }
 
 void TFormMain::RequestProgramEnd() {

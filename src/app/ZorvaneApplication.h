@@ -4,7 +4,7 @@
 #include <QApplication>
 
 class ZorvaneApplication : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -7,7 +7,9 @@
 #include "datetime.h"
 #include "sjis.h"
 
-inline std::string cp(const char* utf8) { return sjis::fromUtf8(utf8); }
+inline std::string cp(const char* utf8) {
+    return sjis::fromUtf8(utf8);
+}
 
 inline TDateTime makeDate(int year, int month, int day) {
     TDateTime value = 0;

@@ -25,11 +25,13 @@
 #include "UnitFormMain.h"
 
 // Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Records every message; answers questions from a queue (an unexpected question fails the test).
 class ScriptedMessages : public Messages {
-public:
+  public:
     struct Shown {
         QString kind;
         QString text;
@@ -65,7 +67,7 @@ public:
 
 // Answers the file dialogs from queues; an empty answer is a cancel.
 class ScriptedFileDialogs : public FileDialogs {
-public:
+  public:
     std::deque<QString> openAnswers, saveAnswers;
     QStringList filters, proposals;
 
@@ -80,7 +82,7 @@ public:
         return next(saveAnswers);
     }
 
-private:
+  private:
     static QString next(std::deque<QString>& answers) {
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected file dialog";
@@ -101,7 +103,7 @@ inline void writeBytes(const QString& path, const std::string& bytes) {
 
 // Each test gets its own data folder (with the category files) and scripted dialogs.
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         dataDir = dir.filePath("data");

@@ -28,9 +28,9 @@ TEST(AddressListFilter, KanaTabsFollowTheFirstCharacterOfTheReading) {
         const char* reading;
         int tab;
     } cases[] = {
-        {"アオキ", 1},  {"あおき", 1},    {"ｱｵｷ", 1},   {"ヴィヴァルディ", 12}, {" アオキ", 12},
-        {"Ａｂｅ", 11}, {"abe", 11},      {"ａｂｅ", 12}, {"カトウ", 2},          {"ガトウ", 2},
-        {"ンジャメナ", 10}, {"ｦｶﾞﾜ", 10}, {"", 12},     {"１２３", 12},         {"ﾔﾏﾀﾞ", 8},
+        {"アオキ", 1},      {"あおき", 1}, {"ｱｵｷ", 1},     {"ヴィヴァルディ", 12}, {" アオキ", 12},
+        {"Ａｂｅ", 11},     {"abe", 11},   {"ａｂｅ", 12}, {"カトウ", 2},          {"ガトウ", 2},
+        {"ンジャメナ", 10}, {"ｦｶﾞﾜ", 10},  {"", 12},       {"１２３", 12},         {"ﾔﾏﾀﾞ", 8},
     };
     for (const Case& c : cases) {
         TUserInfoList book;
@@ -111,9 +111,9 @@ TEST(AddressListColumns, TextsOfAFullRecord) {
     r.CommonUseTypePersonal = true;
 
     const std::pair<int, const char*> expected[] = {
-        {0, "●"}, {1, "ヤマダ タロウ"}, {2, "山田 太郎"}, {4, "100-0001"}, {9, "03-1111-2222"},
-        {13, "1970/04/01"}, {15, "男性"}, {18, "530"}, {33, "花子"}, {34, "様"}, {29, ""},
-        {42, "ins4"}, {43, "個人用"}, {44, "2024/01/09"}, {45, "memo"},
+        {0, "●"},           {1, "ヤマダ タロウ"}, {2, "山田 太郎"}, {4, "100-0001"},    {9, "03-1111-2222"},
+        {13, "1970/04/01"}, {15, "男性"},         {18, "530"},      {33, "花子"},       {34, "様"},
+        {29, ""},           {42, "ins4"},         {43, "個人用"},   {44, "2024/01/09"}, {45, "memo"},
     };
     for (const auto& [column, text] : expected)
         EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, column)), text) << "column " << column;
@@ -135,7 +135,7 @@ TEST(AddressListColumns, TextsOfAFullRecord) {
 
 // Sorts a view of the book by `column` and gives the names in their new order.
 class SortTest : public ::testing::Test {
-protected:
+  protected:
     TUserInfo* add(const char* name) {
         TUserInfo* r = book.Add(makeRecord("", name));
         return r;
@@ -214,8 +214,18 @@ namespace {
 TEST_F(SortTest, AsciiTextsSortAsTheCollationDoes) {
     const char alphabet[] = " -.@_()+/0189AaBbYyZz\t!#~'";
     std::mt19937 random(7);
-    std::vector<std::string> texts = {"", "a", "A", "ab", "a-b", "aB", "a b", "user1@example.com",
-                                      "User1@Example.com", "03-1234-5678", "0312345678", "03-1234"};
+    std::vector<std::string> texts = {"",
+                                      "a",
+                                      "A",
+                                      "ab",
+                                      "a-b",
+                                      "aB",
+                                      "a b",
+                                      "user1@example.com",
+                                      "User1@Example.com",
+                                      "03-1234-5678",
+                                      "0312345678",
+                                      "03-1234"};
     for (int i = 0; i < 400; ++i) {
         std::string text;
         for (int n = static_cast<int>(random() % 6); n > 0; --n)
@@ -232,7 +242,8 @@ TEST_F(SortTest, AsciiTextsSortAsTheCollationDoes) {
     for (std::size_t k = 1; k < byWeights.size(); ++k) {
         const std::string& before = texts[std::stoul(byWeights[k - 1])];
         const std::string& after = texts[std::stoul(byWeights[k])];
-        EXPECT_LE(collator.compare(QString::fromLatin1(before.c_str()), QString::fromLatin1(after.c_str())), 0)
+        EXPECT_LE(collator.compare(QString::fromLatin1(before.c_str()), QString::fromLatin1(after.c_str())),
+                  0)
             << "'" << before << "' before '" << after << "'";
     }
     // Equal texts keep their order: "a" and "A" differ in case only.

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         char pattern[] = "/tmp/zorvane-app-XXXXXX";
         path = mkdtemp(pattern);
@@ -43,7 +43,7 @@ std::string readFile(const fs::path& path) {
 }
 
 class EnvironmentGuard {
-public:
+  public:
     explicit EnvironmentGuard(const char* name) : FName(name) {
         if (const char* value = std::getenv(name))
             FOld = value;
@@ -55,7 +55,7 @@ public:
             unsetenv(FName);
     }
 
-private:
+  private:
     const char* FName;
     std::optional<std::string> FOld;
 };

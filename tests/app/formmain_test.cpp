@@ -11,7 +11,9 @@
 
 namespace {
 
-QSet<QString> asSet(const QStringList& list) { return QSet<QString>(list.begin(), list.end()); }
+QSet<QString> asSet(const QStringList& list) {
+    return QSet<QString>(list.begin(), list.end());
+}
 QSet<QString> setOf(std::initializer_list<const char*> names) {
     QSet<QString> out;
     for (const char* n : names)
@@ -34,7 +36,7 @@ void fillFixtureBook(TUserInfoList& book) {
 }
 
 class MainWindowListTest : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         TUserInfoList book;
@@ -108,7 +110,8 @@ TEST_F(MainWindowListTest, HeaderClicksFlipTheDirectionAndTabsSortByReading) {
 
     clickHeader(9); // FAX: the first click after an open sorts descending
     EXPECT_FALSE(form->SortAscending());
-    EXPECT_EQ(column(9).mid(0, 4), (QStringList{"03-0000-0009", "03-0000-0003", "03-0000-0002", "03-0000-0001"}));
+    EXPECT_EQ(column(9).mid(0, 4),
+              (QStringList{"03-0000-0009", "03-0000-0003", "03-0000-0002", "03-0000-0001"}));
     clickHeader(1); // another column: the direction flips again, now ascending
     EXPECT_TRUE(form->SortAscending());
     EXPECT_EQ(names(), byReading);
@@ -124,8 +127,8 @@ TEST_F(MainWindowListTest, HeaderClicksFlipTheDirectionAndTabsSortByReading) {
 }
 
 TEST_F(MainWindowListTest, SortKeepsTheCurrentRecordSelected) {
-    list()->selectionModel()->setCurrentIndex(list()->model()->index(2, 0),
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list()->selectionModel()->setCurrentIndex(
+        list()->model()->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     TUserInfo* current = form->CurrentUser();
     ASSERT_NE(current, nullptr);
     clickHeader(9);
@@ -197,8 +200,9 @@ TEST_F(MainWindowListTest, NewAsksAndKeepsTheFilePassword) {
     control<QAction>("PopupPrintCheckOn")->trigger(); // now unsaved
     messages.answers = {true};
     clickButton("pngBtnNew");
-    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8(
-                                   "現在のファイルは変更されています。保存せず新規ファイルを作成してよろしいですか？")});
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8(
+                  "現在のファイルは変更されています。保存せず新規ファイルを作成してよろしいですか？")});
     EXPECT_EQ(form->UserInfoList().Count(), 0);
     EXPECT_EQ(countLabel(), QString::fromUtf8("0/0件該当"));
     EXPECT_EQ(form->windowTitle(), "Hakumo");
@@ -216,8 +220,9 @@ TEST_F(MainWindowListTest, OpenAsksWhenUnsavedAndReportsADamagedFile) {
 
     messages.answers = {false};
     clickButton("pngBtnOpen");
-    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8(
-                                   "現在のファイルは変更されています。変更を保存せず別のファイルを開いてよろしいですか？")});
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8(
+                  "現在のファイルは変更されています。変更を保存せず別のファイルを開いてよろしいですか？")});
     EXPECT_TRUE(dialogs.filters.isEmpty());
 
     messages.answers = {true};
@@ -234,11 +239,12 @@ TEST_F(MainWindowListTest, OpenAsksWhenUnsavedAndReportsADamagedFile) {
     messages.answers = {true};
     dialogs.openAnswers = {damaged};
     clickButton("pngBtnOpen");
-    EXPECT_EQ(messages.take().last(),
-              QString::fromUtf8("指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません"));
+    EXPECT_EQ(
+        messages.take().last(),
+        QString::fromUtf8("指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません"));
     EXPECT_EQ(form->FileName(), bookPath); // name and caption as they were
     EXPECT_EQ(form->windowTitle(), "Hakumo - book.ZVN");
-    EXPECT_TRUE(form->Saved());             // an open always ends saved
+    EXPECT_TRUE(form->Saved());               // an open always ends saved
     EXPECT_EQ(QFileInfo(damaged).size(), 26); // and never touches the file
 
     // A good file: loaded, tab 全, sorted by reading; the filters keep their choice.
@@ -286,7 +292,8 @@ TEST_F(MainWindowListTest, SaveWithTheDialogAndItsFailures) {
     messages.answers = {false};
     dialogs.saveAnswers = {dir.filePath("copy")};
     clickButton("pngBtnSave");
-    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("「copy.ZVN」は既に存在します。上書きしますか？")});
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8("「copy.ZVN」は既に存在します。上書きしますか？")});
     EXPECT_FALSE(form->Saved());
 }
 

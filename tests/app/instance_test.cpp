@@ -10,11 +10,12 @@
 namespace {
 
 class InstanceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         QDir().mkpath(home.filePath("runtime"));
-        QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(home.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
@@ -63,7 +64,8 @@ TEST_F(InstanceTest, SecondStartEndsWithAMessage) {
     QProcess* second = start();
     ASSERT_TRUE(second->waitForFinished(10000));
     EXPECT_EQ(second->exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(second->readAllStandardError()).contains(QString::fromUtf8("既に起動しています")));
+    EXPECT_TRUE(
+        QString::fromUtf8(second->readAllStandardError()).contains(QString::fromUtf8("既に起動しています")));
     EXPECT_EQ(first->state(), QProcess::Running);
 
     // Killed without releasing the lock: the next start takes the stale lock over.

@@ -10,7 +10,7 @@
 namespace {
 
 class StartupTest : public MainWindowTest {
-protected:
+  protected:
     QString bookWith(int records, const QString& name) {
         TUserInfoList book;
         for (int i = 0; i < records; ++i)
@@ -65,7 +65,8 @@ TEST_F(StartupTest, DamagedSettingsFilesAreReportedAndLeftAlone) {
 TEST_F(StartupTest, CommandLineFile) {
     makeForm();
     EXPECT_TRUE(form->OpenFromCommandLine(dir.filePath("none.ZVN")));
-    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("「%1」は存在しません").arg(dir.filePath("none.ZVN"))});
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8("「%1」は存在しません").arg(dir.filePath("none.ZVN"))});
     EXPECT_EQ(form->UserInfoList().Count(), 0);
 
     EXPECT_TRUE(form->OpenFromCommandLine(bookWith(3, "three.ZVN")));
@@ -105,16 +106,17 @@ TEST_F(StartupTest, AutomaticOpenOfAMovedFileOrSwitchedOff) {
     setAutoOpen(dir.filePath("gone/moved.ZVN"), true);
     makeForm();
     ASSERT_TRUE(form->RunFirstShowSteps());
-    EXPECT_EQ(messages.take(),
-              QStringList{QString::fromUtf8(
-                  "自動読み込みに設定されている「moved.ZVN」は、削除又は移動されたため開く事ができませんでした")});
+    EXPECT_EQ(
+        messages.take(),
+        QStringList{QString::fromUtf8(
+            "自動読み込みに設定されている「moved.ZVN」は、削除又は移動されたため開く事ができませんでした")});
 
     // An empty name, or a switch that is no number, does nothing.
     setAutoOpen(QString(), true);
     makeForm();
     ASSERT_TRUE(form->RunFirstShowSteps());
-    writeBytes(dataDir + "/config.ini",
-               "[COMMON]\r\nUSE_OPEN_FILE=yes\r\nOPEN_FILE_NAME=" + toLocalPath(bookWith(2, "two.ZVN")) + "\r\n");
+    writeBytes(dataDir + "/config.ini", "[COMMON]\r\nUSE_OPEN_FILE=yes\r\nOPEN_FILE_NAME=" +
+                                            toLocalPath(bookWith(2, "two.ZVN")) + "\r\n");
     makeForm();
     ASSERT_TRUE(form->RunFirstShowSteps());
     EXPECT_EQ(form->UserInfoList().Count(), 0);
@@ -123,7 +125,7 @@ TEST_F(StartupTest, AutomaticOpenOfAMovedFileOrSwitchedOff) {
 
 // An error that escapes an event handler is shown, and the program goes on.
 class ThrowingObject : public QObject {
-public:
+  public:
     bool event(QEvent*) override { throw std::runtime_error("/data/book.ZVN: Permission denied"); }
 };
 

@@ -1,6 +1,7 @@
 // Draws the toolbar icons of the main window into PNG files (32 px and @2x 64 px).
 // Run once after changing a drawing; the PNGs are committed next to this file:
-//   cmake --build BUILD --target zorvane_make_icons && QT_QPA_PLATFORM=offscreen BUILD/src/app/zorvane_make_icons src/app/icons
+//   cmake --build BUILD --target zorvane_make_icons && QT_QPA_PLATFORM=offscreen
+//   BUILD/src/app/zorvane_make_icons src/app/icons
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -42,8 +43,7 @@ void person(QPainter& p, QPointF head, double scale, const QColor& color) {
     QPainterPath body;
     const QPointF base = head + QPointF(0, 12 * scale);
     body.moveTo(base + QPointF(-17 * scale, 22 * scale));
-    body.cubicTo(base + QPointF(-17 * scale, 2 * scale), base + QPointF(-8 * scale, 0),
-                 base + QPointF(0, 0));
+    body.cubicTo(base + QPointF(-17 * scale, 2 * scale), base + QPointF(-8 * scale, 0), base + QPointF(0, 0));
     body.cubicTo(base + QPointF(8 * scale, 0), base + QPointF(17 * scale, 2 * scale),
                  base + QPointF(17 * scale, 22 * scale));
     body.closeSubpath();
@@ -105,11 +105,13 @@ void page(QPainter& p, QRectF r) {
 
 const std::map<QString, std::function<void(QPainter&)>>& drawings() {
     static const std::map<QString, std::function<void(QPainter&)>> all = {
-        {"add", [](QPainter& p) {
+        {"add",
+         [](QPainter& p) {
              person(p, {26, 17}, 1.15, kBlue);
              badgePlus(p, {47, 46});
          }},
-        {"open", [](QPainter& p) {
+        {"open",
+         [](QPainter& p) {
              p.setPen(outline(QColor(0xb5, 0x74, 0x12)));
              p.setBrush(kOrange);
              QPainterPath back;
@@ -124,7 +126,8 @@ const std::map<QString, std::function<void(QPainter&)>>& drawings() {
              QPolygonF front{{14, 28}, {60, 28}, {50, 52}, {6, 52}};
              p.drawPolygon(front);
          }},
-        {"save", [](QPainter& p) {
+        {"save",
+         [](QPainter& p) {
              p.setPen(outline(QColor(0x1d, 0x4c, 0x80)));
              p.setBrush(kBlue);
              QPainterPath disk;
@@ -146,7 +149,8 @@ const std::map<QString, std::function<void(QPainter&)>>& drawings() {
              p.drawLine(QPointF(19, 40), QPointF(45, 40));
              p.drawLine(QPointF(19, 47), QPointF(45, 47));
          }},
-        {"sender", [](QPainter& p) {
+        {"sender",
+         [](QPainter& p) {
              envelope(p, QRectF(6, 18, 44, 32), kGray);
              p.setPen(outline(Qt::white, 3));
              p.setBrush(kBlue);
@@ -160,7 +164,8 @@ const std::map<QString, std::function<void(QPainter&)>>& drawings() {
              body.closeSubpath();
              p.drawPath(body);
          }},
-        {"print", [](QPainter& p) {
+        {"print",
+         [](QPainter& p) {
              p.setPen(outline(kGray));
              p.setBrush(kPaper);
              p.drawRect(QRectF(18, 6, 28, 18));
@@ -175,7 +180,8 @@ const std::map<QString, std::function<void(QPainter&)>>& drawings() {
              p.setBrush(kGreen);
              p.drawEllipse(QPointF(50, 30), 2.8, 2.8);
          }},
-        {"config", [](QPainter& p) {
+        {"config",
+         [](QPainter& p) {
              QPainterPath gear;
              const QPointF c(32, 32);
              const int teeth = 8;
@@ -197,26 +203,31 @@ const std::map<QString, std::function<void(QPainter&)>>& drawings() {
              p.setBrush(kGray);
              p.drawPath(gear);
          }},
-        {"mail", [](QPainter& p) {
+        {"mail",
+         [](QPainter& p) {
              envelope(p, QRectF(16, 8, 42, 30), kGrayLight);
              envelope(p, QRectF(6, 24, 46, 32), kBlue);
          }},
-        {"import", [](QPainter& p) {
+        {"import",
+         [](QPainter& p) {
              tray(p);
              arrow(p, {32, 6}, {32, 34}, kGreen);
          }},
-        {"export", [](QPainter& p) {
+        {"export",
+         [](QPainter& p) {
              tray(p);
              arrow(p, {32, 40}, {32, 12}, kBlue);
          }},
-        {"new", [](QPainter& p) {
+        {"new",
+         [](QPainter& p) {
              page(p, QRectF(10, 5, 38, 52));
              p.setPen(outline(kGrayLight, 2));
              for (int y : {24, 31, 38})
                  p.drawLine(QPointF(17, y), QPointF(38, y));
              badgePlus(p, {47, 47});
          }},
-        {"zipupdate", [](QPainter& p) {
+        {"zipupdate",
+         [](QPainter& p) {
              p.setPen(outline(kRed, 3));
              p.setBrush(kPaper);
              p.drawEllipse(QPointF(30, 32), 22, 22);
