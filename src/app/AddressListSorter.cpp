@@ -157,7 +157,5 @@ void SortViewList(TUserInfoList& view, int column, bool ascending) {
     else
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[b] < keys[a]; });
 
-    view.Clear();
-    for (int index : order)
-        view.Add(records[static_cast<std::size_t>(index)]);
+    view.Permute(order);
 }

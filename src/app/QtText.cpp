@@ -5,8 +5,10 @@
 #include "sjis.h"
 
 QString toQString(std::string_view sjisText) {
-    const std::u16string u = sjis::toUtf16(sjisText);
-    return QString(reinterpret_cast<const QChar*>(u.data()), static_cast<qsizetype>(u.size()));
+    QString text(static_cast<qsizetype>(sjisText.size()), Qt::Uninitialized);
+    const std::size_t units = sjis::toUtf16(sjisText, reinterpret_cast<char16_t*>(text.data()));
+    text.truncate(static_cast<qsizetype>(units));
+    return text;
 }
 
 bool fromQString(const QString& text, std::string& out) {

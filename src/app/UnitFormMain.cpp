@@ -496,11 +496,9 @@ void TFormMain::DeleteSelectedRecords() {
     std::vector<int> rows;
     for (const QModelIndex& index : LVAddressList->selectionModel()->selectedRows())
         rows.push_back(index.row());
-    std::sort(rows.rbegin(), rows.rend());
     ClearInputArea();
     FListModel->BeginReset();
-    for (int row : rows)
-        FViewList.Delete(row); // frees the record and so drops it from the book
+    FViewList.DeleteMany(rows); // frees the records and so drops them from the book
     FListModel->EndReset();
     FSaved = false;
     RebuildView();

@@ -362,13 +362,30 @@ std::string toHalfWidth(std::string_view s) {
     return out;
 }
 
+std::size_t toUtf16(std::string_view s, char16_t* out) {
+    const Tables& t = tables();
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        char16_t u;
+        if (b < 0x80) {
+            u = b; // ASCII maps to itself, NUL included
+            ++i;
+        } else if (i + 1 < s.size() && isLeadByte(b)) {
+            u = t.dbcs[b << 8 | static_cast<unsigned char>(s[i + 1])];
+            i += 2;
+        } else {
+            u = t.single[b];
+            ++i;
+        }
+        out[n++] = u == 0 && b != 0 ? u'\uFFFD' : u;
+    }
+    return n;
+}
+
 std::u16string toUtf16(std::string_view s) {
-    std::u16string out;
-    out.reserve(s.size());
-    forEachChar(s, [&](std::string_view ch, std::size_t) {
-        char16_t u = decodeChar(ch);
-        out.push_back(u == 0 && ch[0] != 0 ? u'\uFFFD' : u);
-    });
+    std::u16string out(s.size(), u'\0');
+    out.resize(toUtf16(s, out.data()));
     return out;
 }
 

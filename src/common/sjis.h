@@ -64,6 +64,8 @@ std::string toHalfWidth(std::string_view s);
 // cannot hold makes fromUtf8/fromUtf16 fail (out is then left with what converted before it).
 std::string toUtf8(std::string_view sjis);
 std::u16string toUtf16(std::string_view sjis);
+// The same into a buffer of at least sjis.size() units; returns the number of units written.
+std::size_t toUtf16(std::string_view sjis, char16_t* out);
 bool fromUtf8(std::string_view utf8, std::string& out);
 bool fromUtf16(std::u16string_view utf16, std::string& out);
 // Convenience for literals and tests: throws std::invalid_argument on an unconvertible character.

@@ -182,22 +182,52 @@ void TUserInfoList::Clear() {
             Detach(record);
         return;
     }
-    // Other lists drop the whole batch in one pass each; one search per record would be quadratic
-    // for a view that shows the whole book.
-    std::unordered_set<TUserInfoList*> others;
-    for (TUserInfo* record : items)
-        for (TUserInfoList* list : record->FHolders)
-            if (list != this)
-                others.insert(list);
-    if (!others.empty()) {
-        const std::unordered_set<TUserInfo*> freed(items.begin(), items.end());
-        for (TUserInfoList* list : others)
+    FreeRecords(items);
+}
+
+void TUserInfoList::DeleteMany(const std::vector<int>& indices) {
+    std::unordered_set<TUserInfo*> seen;
+    std::vector<TUserInfo*> records;
+    records.reserve(indices.size());
+    for (int index : indices) {
+        TUserInfo* record = FItems.at(static_cast<std::size_t>(index));
+        if (seen.insert(record).second)
+            records.push_back(record);
+    }
+    FreeRecords(records);
+}
+
+// Frees a batch of records: every list that holds one of them drops the whole batch in one pass,
+// since one search per record would be quadratic when a view shows the whole book.
+void TUserInfoList::FreeRecords(const std::vector<TUserInfo*>& records) {
+    std::unordered_set<TUserInfoList*> holders;
+    for (TUserInfo* record : records)
+        holders.insert(record->FHolders.begin(), record->FHolders.end());
+    if (!holders.empty()) {
+        const std::unordered_set<TUserInfo*> freed(records.begin(), records.end());
+        for (TUserInfoList* list : holders)
             std::erase_if(list->FItems, [&](TUserInfo* r) { return freed.count(r) != 0; });
     }
-    for (TUserInfo* record : items) {
+    for (TUserInfo* record : records) {
         record->FHolders.clear();
         delete record;
     }
+}
+
+void TUserInfoList::Permute(const std::vector<int>& order) {
+    if (order.size() != FItems.size())
+        throw std::invalid_argument("order does not cover the list");
+    std::vector<bool> used(FItems.size(), false);
+    std::vector<TUserInfo*> items;
+    items.reserve(FItems.size());
+    for (int index : order) {
+        if (used.at(static_cast<std::size_t>(index)))
+            throw std::invalid_argument("order names a position twice");
+        used[static_cast<std::size_t>(index)] = true;
+        items.push_back(FItems[static_cast<std::size_t>(index)]);
+    }
+    // The same records in another order: nobody's holder entries change.
+    FItems.swap(items);
 }
 
 void TUserInfoList::Sort(const std::function<int(const TUserInfo&, const TUserInfo&)>& compare) {

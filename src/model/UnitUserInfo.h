@@ -138,11 +138,17 @@ public:
     // Removes without freeing; an owning list hands the record over (a reference list returns null,
     // as does a record that is not in the list).
     std::unique_ptr<TUserInfo> Extract(TUserInfo* record);
+    // Frees the records at these positions at once (positions may repeat); the same as deleting
+    // them one by one, without a pass over every list for each record.
+    void DeleteMany(const std::vector<int>& indices);
     // Owning: frees every record. Reference: drops every reference. The password stays.
     void Clear();
     // Sort by a comparison of two records (negative, zero, positive). Callers must not rely on the
     // order of equal records; this one happens to keep it.
     void Sort(const std::function<int(const TUserInfo&, const TUserInfo&)>& compare);
+    // Puts the records in the order of `order`: new position i holds the record that was at
+    // order[i]. `order` must name every position once.
+    void Permute(const std::vector<int>& order);
 
     void SetFilePassword(const std::string& password);
 
@@ -159,6 +165,7 @@ private:
     friend class TUserInfo;
     void Forget(TUserInfo* record); // called by a record that is being freed
     void Attach(TUserInfo* record);
+    static void FreeRecords(const std::vector<TUserInfo*>& records);
     void Detach(TUserInfo* record);
 
     Ownership FOwnership;

@@ -36,6 +36,29 @@ TEST(TUserInfoListTest, DeletingThroughTheViewFreesTheRecordFromTheBook) {
     EXPECT_EQ(b.book.IndexOf(b.records[1]), -1);
 }
 
+TEST(TUserInfoListTest, DeletingSeveralThroughTheViewFreesExactlyThose) {
+    BookAndView b;
+    b.view.Permute({3, 2, 1, 0}); // the view shows dcba
+    b.view.DeleteMany({0, 2, 2}); // d and b; a repeated position counts once
+    EXPECT_EQ(names(b.view), "ca");
+    EXPECT_EQ(names(b.book), "ac");
+    b.book.Clear();
+    EXPECT_EQ(b.view.Count(), 0);
+}
+
+TEST(TUserInfoListTest, PermuteReordersWithoutTouchingTheBook) {
+    BookAndView b;
+    b.view.Permute({2, 0, 3, 1});
+    EXPECT_EQ(names(b.view), "cadb");
+    EXPECT_EQ(names(b.book), "abcd");
+    EXPECT_THROW(b.view.Permute({0, 1, 2}), std::invalid_argument);
+    EXPECT_THROW(b.view.Permute({0, 0, 1, 2}), std::invalid_argument);
+    EXPECT_EQ(names(b.view), "cadb");
+    // Deleting from the reordered view still frees the right record.
+    b.view.Delete(0);
+    EXPECT_EQ(names(b.book), "abd");
+}
+
 TEST(TUserInfoListTest, DeletingFromTheBookRemovesTheRecordFromTheView) {
     BookAndView b;
     b.book.Delete(3);
