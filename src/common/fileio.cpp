@@ -45,55 +45,87 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
     return true;
 }
 
-bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error) {
-    std::string tmp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        setError(error, path, errno);
-        return false;
+AtomicFileWriter::AtomicFileWriter(std::string path) : FPath(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+void AtomicFileWriter::Discard() {
+    if (FFd >= 0) {
+        ::close(FFd);
+        FFd = -1;
     }
+    if (!FTemp.empty()) {
+        ::unlink(FTemp.c_str());
+        FTemp.clear();
+    }
+}
+
+bool AtomicFileWriter::Fail(int err) {
+    Discard();
+    setError(&FError, FPath, err);
+    return false;
+}
+
+bool AtomicFileWriter::Open() {
+    Discard();
+    std::string tmp = FPath + ".tmp-XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return Fail(errno);
+    FFd = fd;
+    FTemp = tmp;
+    // The new file gets the old one's permissions, or what a plain create would give.
     struct stat st{};
-    mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0)
+    mode_t mode;
+    if (::stat(FPath.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
-    else {
+    } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
+    ::fchmod(FFd, mode);
+    return true;
+}
 
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        setError(error, path, err);
-        return false;
-    };
+bool AtomicFileWriter::Write(std::string_view data) {
+    if (FFd < 0)
+        return Fail(EBADF);
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = ::write(FFd, p, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(errno);
+            return Fail(errno);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0)
-        return fail(errno);
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        setError(error, path, err);
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        setError(error, path, err);
-        return false;
-    }
     return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (FFd < 0)
+        return Fail(EBADF);
+    if (::fsync(FFd) != 0)
+        return Fail(errno);
+    int fd = FFd;
+    FFd = -1;
+    if (::close(fd) != 0)
+        return Fail(errno);
+    if (::rename(FTemp.c_str(), FPath.c_str()) != 0)
+        return Fail(errno);
+    FTemp.clear();
+    return true;
+}
+
+bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error) {
+    AtomicFileWriter file(path);
+    if (file.Open() && file.Write(data) && file.Commit())
+        return true;
+    if (error)
+        *error = file.Error();
+    return false;
 }

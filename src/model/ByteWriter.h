@@ -24,6 +24,7 @@ public:
     }
 
     const std::string& Bytes() const { return FBuffer; }
+    void Clear() { FBuffer.clear(); }
     std::string Take() { return std::move(FBuffer); }
 
 private:

@@ -93,18 +93,26 @@ private:
     ByteWriter& FOut;
 };
 
-// The whole file in memory; false when a value cannot be stored so that it reads back.
-bool encodeBook(const TUserInfoList& book, std::string& bytes) {
+// Encodes the book into the file a piece at a time, so that a large book is never held twice;
+// false when a value cannot be stored so that it reads back, or when writing fails.
+bool writeBook(const TUserInfoList& book, AtomicFileWriter& file) {
+    constexpr std::size_t kPiece = 1 << 20;
     ByteWriter out;
+    out.Reserve(kPiece + (kPiece >> 2));
     RecordWriter writer(out);
     writer.Text(kVersion);
     writer.Text(book.FilePassword);
     out.WriteInt32(book.Count());
-    for (int i = book.Count() - 1; i >= 0; --i)
+    for (int i = book.Count() - 1; i >= 0; --i) {
         if (!visitRecord(*book.Items(i), writer))
             return false;
-    bytes = out.Take();
-    return true;
+        if (out.Bytes().size() >= kPiece) {
+            if (!file.Write(out.Bytes()))
+                return false;
+            out.Clear();
+        }
+    }
+    return file.Write(out.Bytes());
 }
 
 // --- reading -------------------------------------------------------------------------------------
@@ -249,14 +257,6 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
     // Only a verifier ever reaches a file, never the password itself.
     if (!FilePassword.empty() && !IsPasswordVerifier(FilePassword))
         FilePassword = MakePasswordVerifier(FilePassword);
-    std::string bytes;
-    try {
-        if (!encodeBook(*this, bytes))
-            return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-
     // Open the target as the platform would for writing, so that a missing folder or a read-only
     // file is reported with the system's reason; the bytes themselves go in atomically, so a failed
     // save leaves the previous file whole.
@@ -270,12 +270,16 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
         throwFileError(fileName, errno);
     ::close(fd);
 
-    if (!writeFileAtomic(fileName, bytes)) {
-        if (created)
-            ::unlink(fileName.c_str());
-        return false;
+    AtomicFileWriter file(fileName);
+    bool written = false;
+    try {
+        written = file.Open() && writeBook(*this, file) && file.Commit();
+    } catch (const std::length_error&) {
+        written = false;
     }
-    return true;
+    if (!written && created)
+        ::unlink(fileName.c_str());
+    return written;
 }
 
 std::string TUserInfoList::ReadPassword(const std::string& fileName) {
