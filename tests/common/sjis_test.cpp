@@ -44,6 +44,8 @@ TEST(Sjis, UpperCasingFoldsAsciiAndFullWidthButNeverTrailBytes) {
     EXPECT_EQ(u8(sjis::upperAnsi(fromUtf8("ａｂｚ"))), "ＡＢＺ");
     EXPECT_EQ(u8(sjis::upperAnsi(fromUtf8("αω"))), "ΑΩ");
     EXPECT_EQ(u8(sjis::upperAnsi(fromUtf8("аяё"))), "АЯЁ");
+    // The small Cyrillic letters skip 0x84 0x7F between н and о; the capitals do not.
+    EXPECT_EQ(u8(sjis::upperAnsi(fromUtf8("мнопр"))), "МНОПР");
     // ボ is 0x83 0x7B; 0x83 0x61 is ヂ... trail bytes 0x61–0x7A look like ASCII a–z.
     std::string kana = fromUtf8("ヂボ");
     EXPECT_EQ(sjis::upperAnsi(kana), kana);
@@ -92,6 +94,9 @@ TEST(Sjis, WidthMapping) {
         EXPECT_EQ(u8(sjis::toFullWidth(fromUtf8(c.half))), c.full) << c.half;
         EXPECT_EQ(u8(sjis::toHalfWidth(fromUtf8(c.full))), c.half) << c.full;
     }
+    // Code page 932's own forms of the backslash, tilde and quotes.
+    EXPECT_EQ(u8(sjis::toFullWidth("\\~\"'")), "＼～＂＇");
+    EXPECT_EQ(sjis::toHalfWidth(fromUtf8("＼～＂＇")), "\\~\"'");
     // A mark after a kana without a voiced form stays a mark of its own.
     EXPECT_EQ(u8(sjis::toFullWidth(fromUtf8("ｱﾞ"))), "ア゛");
     // Kanji and hiragana are untouched both ways.
