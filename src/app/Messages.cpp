@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -14,14 +15,13 @@ QString caption() {
 class BoxMessages : public Messages {
 public:
     void information(QWidget* parent, const QString& text) override {
-        QMessageBox::information(parent, caption(), text, QMessageBox::Ok);
+        CreateMessageBox(MessageKind::Information, parent, text)->exec();
     }
     void error(QWidget* parent, const QString& text) override {
-        QMessageBox::critical(parent, caption(), text, QMessageBox::Ok);
+        CreateMessageBox(MessageKind::Error, parent, text)->exec();
     }
     bool question(QWidget* parent, const QString& text) override {
-        return QMessageBox::question(parent, caption(), text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return CreateMessageBox(MessageKind::Question, parent, text)->exec() == QMessageBox::Yes;
     }
 };
 
@@ -41,6 +41,28 @@ Messages* g_messages = nullptr;
 FileDialogs* g_dialogs = nullptr;
 
 } // namespace
+
+std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, QWidget* parent, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(caption());
+    box->setText(text);
+    switch (kind) {
+    case MessageKind::Information:
+    case MessageKind::Error:
+        box->setIcon(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        break;
+    case MessageKind::Question:
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("いいえ(&N)"));
+        box->setDefaultButton(QMessageBox::No);
+        break;
+    }
+    return box;
+}
 
 Messages& Messages::instance() {
     static BoxMessages boxes;

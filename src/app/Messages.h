@@ -2,7 +2,9 @@
 // Every message box and question of the program goes through here, so that tests can script them.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 class Messages {
@@ -18,6 +20,11 @@ public:
     static Messages& instance();
     static void install(Messages* messages);
 };
+
+// The box the default Messages shows: the application title as caption and Japanese button texts
+// (Qt's own would be English). Not yet shown.
+enum class MessageKind { Information, Error, Question };
+std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, QWidget* parent, const QString& text);
 
 // File dialogs, likewise replaceable in tests. An empty result means the user cancelled.
 class FileDialogs {

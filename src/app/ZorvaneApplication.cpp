@@ -1,8 +1,17 @@
 #include "ZorvaneApplication.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <exception>
 
 #include "Messages.h"
+
+ZorvaneApplication::ZorvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Without the translations Qt's dialogs stay English; the program works either way.
+    if (FQtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&FQtTexts);
+}
 
 bool ZorvaneApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -2,7 +2,9 @@
 // command line and the automatic open.
 #include "GuiTestSupport.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <stdexcept>
 
 #include "CommonSettings.h"
@@ -134,6 +136,29 @@ TEST_F(StartupTest, ErrorsEscapingEventHandlersAreShown) {
     QEvent event(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&object, &event));
     EXPECT_EQ(messages.take(), QStringList{"/data/book.ZVN: Permission denied"});
+}
+
+TEST(MessageBoxes, CaptionAndButtonsAreJapanese) {
+    const struct {
+        MessageKind kind;
+        QStringList buttons;
+    } cases[] = {
+        {MessageKind::Information, {"OK"}},
+        {MessageKind::Error, {"OK"}},
+        {MessageKind::Question, {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}},
+    };
+    for (const auto& c : cases) {
+        const auto box = CreateMessageBox(c.kind, nullptr, QStringLiteral("本文"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Hakumo"));
+        EXPECT_EQ(box->text(), QStringLiteral("本文"));
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        texts.sort();
+        QStringList expected = c.buttons;
+        expected.sort();
+        EXPECT_EQ(texts, expected);
+    }
 }
 
 } // namespace
