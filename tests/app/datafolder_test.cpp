@@ -11,23 +11,17 @@
 #include <sstream>
 
 #include "CommonSettings.h"
+#include "TempDir.h"
 #include "DataFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        char pattern[] = "/tmp/zorvane-app-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string path;
+// A temporary folder whose path reads as a plain string.
+struct TempFolder {
+    TempDir temp{"zorvane-app"};
+    std::string path = temp.Str();
 };
 
 void writeFile(const fs::path& path, const std::string& text) {

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "TempDir.h"
 #include <iterator>
 
 namespace {
@@ -27,17 +29,7 @@ protected:
         std::string err;
     };
 
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-
-    std::string file(const std::string& name) const { return (dir / name).string(); }
+    std::string file(const std::string& name) const { return temp.File(name); }
 
     static std::string quote(const std::string& arg) {
         std::string q = "'";
@@ -67,7 +59,7 @@ protected:
         return r;
     }
 
-    std::filesystem::path dir;
+    TempDir temp{"zorvane-cli"};
 };
 
 std::string samplePng() { return std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(17, '\x03'); }

@@ -1,4 +1,5 @@
 #include "fileio.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,8 @@ namespace fs = std::filesystem;
 
 class FileIo : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("zorvane-fileio-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
-    fs::path dir;
+    TempDir temp{"zorvane-fileio"};
+    fs::path dir = temp.Path();
 };
 
 TEST_F(FileIo, AtomicWriteReplacesAndKeepsPermissions) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <stdlib.h>
 
@@ -13,12 +15,8 @@ namespace {
 class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/zorvane-ini-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
         path = dir + "/config.ini";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     void put(const std::string& data) { ASSERT_TRUE(writeFileAtomic(path, data)); }
     std::string contents() {
@@ -27,7 +25,8 @@ protected:
         return data;
     }
 
-    std::string dir;
+    TempDir temp{"zorvane-ini"};
+    std::string dir = temp.Str();
     std::string path;
 };
 

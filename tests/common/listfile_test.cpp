@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <stdlib.h>
 
@@ -32,13 +34,8 @@ TEST(ListFileText, EveryLineEndStyleSplitsItems) {
 
 class ListFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zorvane-list-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
+    TempDir temp{"zorvane-list"};
+    std::string dir = temp.Str();
 };
 
 TEST_F(ListFileTest, RoundTripWritesCrLfAfterEveryLine) {

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the model tests: a scratch folder, minimal graphics of each kind, a record
+// Helpers shared by the model tests: minimal graphics of each kind, a record
 // with every item filled, and a comparison of two records item by item.
 #include <gtest/gtest.h>
 
@@ -11,30 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "TempDir.h"
 #include "ThCommonUtils.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
 namespace model_test {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zorvane-model-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        FPath = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(FPath, ec);
-    }
-    std::string File(const std::string& name) const { return (FPath / name).string(); }
-    const std::filesystem::path& Path() const { return FPath; }
-
-private:
-    std::filesystem::path FPath;
-};
+using ::TempDir;
 
 inline std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <stdlib.h>
 
@@ -144,12 +146,8 @@ TSenderInfo fullSender(int n) {
 class SenderFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/zorvane-sender-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
         path = dir + "/sender.dat";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::string contents() {
         std::string data;
@@ -163,7 +161,8 @@ protected:
         list.Items(2)->SenderName_1 = "marked";
     }
 
-    std::string dir;
+    TempDir temp{"zorvane-sender"};
+    std::string dir = temp.Str();
     std::string path;
 };
 

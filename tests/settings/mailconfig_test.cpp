@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <stdlib.h>
 
@@ -67,13 +69,9 @@ struct RawMailFile {
 class MailConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/zorvane-mail-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
         path = dir + "/mail.dat";
         keys = dir + "/keys";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     void put(const std::string& data) { ASSERT_TRUE(writeFileAtomic(path, data)); }
     std::string contents() {
@@ -82,7 +80,9 @@ protected:
         return data;
     }
 
-    std::string dir, path, keys;
+    TempDir temp{"zorvane-mail"};
+    std::string dir = temp.Str();
+    std::string path, keys;
 };
 
 TEST_F(MailConfigTest, MissingFileKeepsTheDefaults) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -13,13 +15,8 @@ namespace {
 
 class SecretProtectorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zorvane-secret-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
+    TempDir temp{"zorvane-secret"};
+    std::string dir = temp.Str();
 };
 
 TEST_F(SecretProtectorTest, KeyIsCreatedPrivatelyOnFirstProtect) {
