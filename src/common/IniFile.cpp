@@ -1,11 +1,10 @@
 #include "IniFile.h"
 
+#include "ListFile.h"
 #include "fileio.h"
 #include "sjis.h"
 
-#include <sys/stat.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -46,17 +45,8 @@ struct Line {
 
 std::vector<Line> splitLines(const std::string& data) {
     std::vector<Line> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        if (data[i] != '\r' && data[i] != '\n')
-            continue;
-        lines.push_back(Line{data.substr(start, i - start)});
-        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < data.size())
-        lines.push_back(Line{data.substr(start)});
+    for (std::string& text : splitListText(data))
+        lines.push_back(Line{std::move(text)});
 
     for (Line& line : lines) {
         std::string_view t = trimBlanks(line.text);
@@ -122,17 +112,8 @@ bool validKeyName(std::string_view s) {
 // cannot be read (a write must not then replace it).
 bool loadLines(const std::string& path, std::vector<Line>& lines, std::string* error) {
     std::string data;
-    std::string why;
-    if (!readWholeFile(path, data, &why)) {
-        struct stat st{};
-        if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
-            lines.clear();
-            return true;
-        }
-        if (error)
-            *error = why;
+    if (!readFileOrEmpty(path, data, error))
         return false;
-    }
     lines = splitLines(data);
     return true;
 }

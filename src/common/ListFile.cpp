@@ -2,10 +2,6 @@
 
 #include "fileio.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
 std::vector<std::string> splitListText(std::string_view text) {
     std::vector<std::string> items;
     std::size_t start = 0;
@@ -24,17 +20,8 @@ std::vector<std::string> splitListText(std::string_view text) {
 
 bool readListFile(const std::string& path, std::vector<std::string>& items, std::string* error) {
     std::string data;
-    std::string why;
-    if (!readWholeFile(path, data, &why)) {
-        struct stat st{};
-        if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
-            items.clear();
-            return true;
-        }
-        if (error)
-            *error = why;
+    if (!readFileOrEmpty(path, data, error))
         return false;
-    }
     items = splitListText(data);
     return true;
 }

@@ -45,6 +45,20 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
     return true;
 }
 
+bool readFileOrEmpty(const std::string& path, std::string& out, std::string* error) {
+    std::string why;
+    if (readWholeFile(path, out, &why))
+        return true;
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        out.clear();
+        return true;
+    }
+    if (error)
+        *error = why;
+    return false;
+}
+
 AtomicFileWriter::AtomicFileWriter(std::string path) : FPath(std::move(path)) {}
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }

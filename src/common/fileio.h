@@ -4,6 +4,10 @@
 
 // Reads a whole file. On failure returns false and puts the system's reason into *error.
 bool readWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
+// The same, except that a file that does not exist reads as empty: settings and list files that
+// were never written. Any other failure is still false, so a caller never overwrites a file it
+// could not read.
+bool readFileOrEmpty(const std::string& path, std::string& out, std::string* error = nullptr);
 
 // Writes a file so that it is either wholly replaced or left as it was: the bytes go to a temporary
 // file in the same folder, are flushed to disk and then renamed over the target. An existing
