@@ -7,23 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Cp932Validator.h"
+#include "DialogParts.h"
 #include "Messages.h"
 #include "PasswordVerifier.h"
 #include "QtText.h"
-
-namespace {
-
-QLineEdit* passwordEdit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setValidator(new Cp932Validator(edit));
-    edit->setMinimumWidth(220);
-    return edit;
-}
-
-} // namespace
 
 TFormEditPassword::TFormEditPassword(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -34,27 +21,22 @@ TFormEditPassword::TFormEditPassword(QWidget* parent)
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblPassword1 = new QLabel(QStringLiteral("パスワード"), this);
     lblPassword1->setObjectName(QStringLiteral("lblPassword1"));
-    EditPassword1 = passwordEdit(this, "EditPassword1");
+    EditPassword1 = PasswordEdit(this, "EditPassword1", 220);
     lblPassword1->setBuddy(EditPassword1);
     lblPassword2 = new QLabel(QStringLiteral("パスワード(確認)"), this);
     lblPassword2->setObjectName(QStringLiteral("lblPassword2"));
-    EditPassword2 = passwordEdit(this, "EditPassword2");
+    EditPassword2 = PasswordEdit(this, "EditPassword2", 220);
     lblPassword2->setBuddy(EditPassword2);
-    BtnOK = new QPushButton(QStringLiteral("設定"), this);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK = NamedButton(this, QStringLiteral("設定"), "BtnOK");
     BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    BtnCancel = NamedButton(this, QStringLiteral("キャンセル"), "BtnCancel");
 
     auto* fields = new QGridLayout;
     fields->addWidget(lblPassword1, 0, 0);
     fields->addWidget(EditPassword1, 0, 1);
     fields->addWidget(lblPassword2, 1, 0);
     fields->addWidget(EditPassword2, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
+    auto* buttons = ButtonRow({BtnOK, BtnCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMsg);
     layout->addLayout(fields);

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "Cp932Validator.h"
+#include "DialogParts.h"
 #include "QtText.h"
 
 TFormPasswordAuth::TFormPasswordAuth(QWidget* parent)
@@ -18,21 +18,12 @@ TFormPasswordAuth::TFormPasswordAuth(QWidget* parent)
 
     lblMsg = new QLabel(QStringLiteral("パスワードを入力してください"), this);
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    EditPassword = new QLineEdit(this);
-    EditPassword->setObjectName(QStringLiteral("EditPassword"));
-    EditPassword->setEchoMode(QLineEdit::Password);
-    EditPassword->setValidator(new Cp932Validator(EditPassword));
-    EditPassword->setMinimumWidth(240);
-    BtnOK = new QPushButton(QStringLiteral("認証"), this);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    EditPassword = PasswordEdit(this, "EditPassword", 240);
+    BtnOK = NamedButton(this, QStringLiteral("認証"), "BtnOK");
     BtnOK->setDefault(true);
-    BtnCancel = new QPushButton(QStringLiteral("終了"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    BtnCancel = NamedButton(this, QStringLiteral("終了"), "BtnCancel");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
+    auto* buttons = ButtonRow({BtnOK, BtnCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMsg);
     layout->addWidget(EditPassword);

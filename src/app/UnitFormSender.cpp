@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Cp932Validator.h"
+#include "DialogParts.h"
 #include "QtText.h"
 
 namespace {
@@ -139,15 +140,10 @@ TFormSender::TFormSender(QWidget* parent)
     pageLayout->addLayout(grid);
     pageLayout->addWidget(TCSenderType);
 
-    BtnOK = new QPushButton(QStringLiteral("保存して閉じる"), this);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK = NamedButton(this, QStringLiteral("保存して閉じる"), "BtnOK");
     BtnOK->setDefault(true);
-    BtnClose = new QPushButton(QStringLiteral("キャンセル"), this);
-    BtnClose->setObjectName(QStringLiteral("BtnClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnClose);
+    BtnClose = NamedButton(this, QStringLiteral("キャンセル"), "BtnClose");
+    auto* buttons = ButtonRow({BtnOK, BtnClose});
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

@@ -1,0 +1,16 @@
+#pragma once
+// Pieces that every small dialog of the program builds the same way.
+#include <QString>
+#include <initializer_list>
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// A push button carrying its control name.
+QPushButton* NamedButton(QWidget* parent, const QString& text, const char* name);
+// The buttons side by side at the right edge, in the given order.
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
+// A masked entry that takes only text code page 932 can hold.
+QLineEdit* PasswordEdit(QWidget* parent, const char* name, int minimumWidth);
