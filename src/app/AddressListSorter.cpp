@@ -106,11 +106,20 @@ class AsciiWeights {
     std::array<unsigned char, 128> FWeight{};
 };
 
+// Opening the collator and reading the weights costs more than a small sort: done once per run.
+const QCollator& japaneseCollator() {
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Japanese, QLocale::Japan));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
 std::vector<long long> collationRanks(const DistinctTexts& distinct, std::size_t textCount) {
-    QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator& collator = japaneseCollator();
     if (std::all_of(distinct.texts.begin(), distinct.texts.end(), AsciiWeights::IsAscii)) {
-        const AsciiWeights weights(collator);
+        static const AsciiWeights weights(collator);
         std::vector<std::string> keys;
         keys.reserve(distinct.texts.size());
         for (std::string_view text : distinct.texts)
