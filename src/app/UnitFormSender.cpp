@@ -194,12 +194,9 @@ void TFormSender::OnTabChanged(int index) {
     ShowSender(*FWork.Items(index));
 }
 
-void TFormSender::ShowSender(const TSenderInfo& s) {
-    auto text = [](QLineEdit* edit, const std::string& value) { edit->setText(toQString(value)); };
-    auto item = [&](QLineEdit* edit, QCheckBox* box, const TInputSetObject& value) {
-        text(edit, value.Content);
-        box->setChecked(value.PrintData);
-    };
+// Which control shows which item of a sender: the one list that showing and storing both walk.
+template <class Sender, class Text, class Item>
+void TFormSender::ForEachField(Sender& s, Text text, Item item) const {
     text(EditName_1, s.SenderName_1);
     text(EditName_2, s.SenderName_2);
     text(EditZip_1, s.SenderZip_1);
@@ -217,6 +214,15 @@ void TFormSender::ShowSender(const TSenderInfo& s) {
     item(EditOfficialPosition, CBPrintOfficialPosition, s.OfficeOfficialPosition);
 }
 
+void TFormSender::ShowSender(const TSenderInfo& s) {
+    auto text = [](QLineEdit* edit, const std::string& value) { edit->setText(toQString(value)); };
+    auto item = [&](QLineEdit* edit, QCheckBox* box, const TInputSetObject& value) {
+        text(edit, value.Content);
+        box->setChecked(value.PrintData);
+    };
+    ForEachField(s, text, item);
+}
+
 void TFormSender::StoreSender(TSenderInfo& s) const {
     // A text shown unchanged keeps its stored bytes, even bytes that are no CP932 text.
     auto text = [](const QLineEdit* edit, std::string& value) {
@@ -227,19 +233,5 @@ void TFormSender::StoreSender(TSenderInfo& s) const {
         text(edit, value.Content);
         value.PrintData = box->isChecked();
     };
-    text(EditName_1, s.SenderName_1);
-    text(EditName_2, s.SenderName_2);
-    text(EditZip_1, s.SenderZip_1);
-    text(EditZip_2, s.SenderZip_2);
-    text(EditAddress_1, s.SenderAddress_1);
-    text(EditAddress_2, s.SenderAddress_2);
-    item(EditTel_1, CBPrintTel_1, s.SenderTel_1);
-    item(EditFax_1, CBPrintFax_1, s.SenderFax_1);
-    item(EditMail_1, CBPrintMail_1, s.SenderMail_1);
-    item(EditHomePage, CBPrintHomepage, s.SenderHomePage);
-    for (int i = 0; i < 4; ++i)
-        item(EditRen[i], CBPrintRen[i], s.JointName(i + 1));
-    item(EditOfficeName, CBPrintOfficeName, s.OfficeName);
-    item(EditOfficePost, CBPrintOfficePost, s.OfficePost);
-    item(EditOfficialPosition, CBPrintOfficialPosition, s.OfficeOfficialPosition);
+    ForEachField(s, text, item);
 }

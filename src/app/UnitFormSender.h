@@ -29,6 +29,7 @@ public:
 private:
     void ShowSender(const TSenderInfo& sender);
     void StoreSender(TSenderInfo& sender) const;
+    template <class Sender, class Text, class Item> void ForEachField(Sender& s, Text text, Item item) const;
     void OnTabChanged(int index);
 
     TSenderInfoList FWork;             // the senders as edited, committed on OK

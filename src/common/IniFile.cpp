@@ -127,6 +127,17 @@ bool saveLines(const std::string& path, const std::vector<Line>& lines, std::str
     return writeFileAtomic(path, data, error);
 }
 
+// Reads the file, lets `change` edit its lines and writes them back when it says it changed
+// something. A file that exists but cannot be read is never replaced.
+template <class Change> bool rewriteLines(const std::string& path, std::string* error, Change change) {
+    std::vector<Line> lines;
+    if (!loadLines(path, lines, error))
+        return false;
+    if (!change(lines))
+        return true;
+    return saveLines(path, lines, error);
+}
+
 // Sets one key in the parsed lines (no validation; callers check the names first).
 void setKey(std::vector<Line>& lines, std::string_view section, std::string_view key, std::string_view value) {
     std::optional<SectionRange> range = findSection(lines, section);
@@ -245,38 +256,33 @@ bool IniFile::WriteValues(std::string_view section,
             return false;
         }
     }
-    std::vector<Line> lines;
-    if (!loadLines(FFileName, lines, &FLastError))
-        return false;
-    for (const auto& [key, value] : keysAndValues)
-        setKey(lines, trimBlanks(section), trimBlanks(key), value);
-    return saveLines(FFileName, lines, &FLastError);
+    return rewriteLines(FFileName, &FLastError, [&](std::vector<Line>& lines) {
+        for (const auto& [key, value] : keysAndValues)
+            setKey(lines, trimBlanks(section), trimBlanks(key), value);
+        return true;
+    });
 }
 
 bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
     FLastError.clear();
-    std::vector<Line> lines;
-    if (!loadLines(FFileName, lines, &FLastError))
-        return false;
-    std::optional<SectionRange> range = findSection(lines, section);
-    if (!range)
+    return rewriteLines(FFileName, &FLastError, [&](std::vector<Line>& lines) {
+        std::optional<SectionRange> range = findSection(lines, section);
+        std::optional<std::size_t> at = range ? findKey(lines, *range, key) : std::nullopt;
+        if (!at)
+            return false;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*at));
         return true;
-    std::optional<std::size_t> at = findKey(lines, *range, key);
-    if (!at)
-        return true;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*at));
-    return saveLines(FFileName, lines, &FLastError);
+    });
 }
 
 bool IniFile::EraseSection(std::string_view section) {
     FLastError.clear();
-    std::vector<Line> lines;
-    if (!loadLines(FFileName, lines, &FLastError))
-        return false;
-    std::optional<SectionRange> range = findSection(lines, section);
-    if (!range)
+    return rewriteLines(FFileName, &FLastError, [&](std::vector<Line>& lines) {
+        std::optional<SectionRange> range = findSection(lines, section);
+        if (!range)
+            return false;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range->header),
+                    lines.begin() + static_cast<std::ptrdiff_t>(range->end));
         return true;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-                lines.begin() + static_cast<std::ptrdiff_t>(range->end));
-    return saveLines(FFileName, lines, &FLastError);
+    });
 }
