@@ -113,14 +113,14 @@ long memoryKb(const char* key) {
 }
 
 class OneFile : public FileDialogs {
-  public:
+public:
     QString path;
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return path; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 class Quiet : public Messages {
-  public:
+public:
     void information(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
     void error(QWidget*, const QString& t) override { std::fprintf(stderr, "%s\n", qPrintable(t)); }
     bool question(QWidget*, const QString&) override { return true; }

@@ -22,7 +22,9 @@ const std::vector<Entry>& entries() {
         if (!in)
             throw std::runtime_error("cannot read " ZORVANE_SOURCE_DATA_DIR "/zip/zip.dat");
         // "1丁目2番3号" in code page 932
-        const std::string block = "1\x92\x9a\x96\xda" "2\x94\xd4" "3\x8d\x86";
+        const std::string block = "1\x92\x9a\x96\xda"
+                                  "2\x94\xd4"
+                                  "3\x8d\x86";
         std::vector<Entry> v;
         std::string line;
         while (std::getline(in, line)) {

@@ -27,23 +27,28 @@ std::vector<std::string> cp932(std::initializer_list<const char*> words) {
 }
 
 struct Words {
-    std::vector<std::string> surnames = cp932({"佐藤", "鈴木", "高橋", "田中", "伊藤", "渡辺", "山本", "中村", "小林", "加藤",
-                                               "吉田", "山田", "佐々木", "山口", "松本", "井上", "木村", "林", "斎藤", "清水"});
-    std::vector<std::string> surnameKana = cp932({"サトウ", "スズキ", "タカハシ", "タナカ", "イトウ", "ワタナベ", "ヤマモト",
-                                                  "ナカムラ", "コバヤシ", "カトウ", "ヨシダ", "ヤマダ", "ササキ", "ヤマグチ",
-                                                  "マツモト", "イノウエ", "キムラ", "ハヤシ", "サイトウ", "シミズ"});
-    std::vector<std::string> givenNames = cp932({"太郎", "花子", "一郎", "美咲", "健太", "陽子", "翔太", "由美", "大輔", "恵子"});
-    std::vector<std::string> givenKana = cp932({"タロウ", "ハナコ", "イチロウ", "ミサキ", "ケンタ", "ヨウコ", "ショウタ", "ユミ",
-                                                "ダイスケ", "ケイコ"});
-    std::vector<std::string> cities = cp932({"東京都千代田区丸の内", "東京都世田谷区桜新町", "大阪府大阪市北区梅田",
-                                             "愛知県名古屋市中区栄", "福岡県福岡市博多区博多駅前", "北海道札幌市中央区大通西",
-                                             "神奈川県横浜市西区みなとみらい", "京都府京都市下京区四条通", "宮城県仙台市青葉区一番町",
-                                             "広島県広島市中区紙屋町"});
-    std::vector<std::string> buildings = cp932({"サンハイツ", "グランメゾン", "コーポ緑", "パークサイド", "リバーテラス"});
-    std::vector<std::string> companies = cp932({"株式会社山田商事", "有限会社田中工務店", "株式会社ソフトウェア開発",
-                                                "合同会社みどり", "株式会社東西物流"});
-    std::vector<std::string> companyKana = cp932({"ヤマダショウジ", "タナカコウムテン", "ソフトウェアカイハツ", "ミドリ",
-                                                  "トウザイブツリュウ"});
+    std::vector<std::string> surnames =
+        cp932({"佐藤", "鈴木", "高橋",   "田中", "伊藤", "渡辺", "山本", "中村", "小林", "加藤",
+               "吉田", "山田", "佐々木", "山口", "松本", "井上", "木村", "林",   "斎藤", "清水"});
+    std::vector<std::string> surnameKana =
+        cp932({"サトウ",   "スズキ",   "タカハシ", "タナカ", "イトウ",   "ワタナベ", "ヤマモト",
+               "ナカムラ", "コバヤシ", "カトウ",   "ヨシダ", "ヤマダ",   "ササキ",   "ヤマグチ",
+               "マツモト", "イノウエ", "キムラ",   "ハヤシ", "サイトウ", "シミズ"});
+    std::vector<std::string> givenNames =
+        cp932({"太郎", "花子", "一郎", "美咲", "健太", "陽子", "翔太", "由美", "大輔", "恵子"});
+    std::vector<std::string> givenKana = cp932({"タロウ", "ハナコ", "イチロウ", "ミサキ", "ケンタ", "ヨウコ",
+                                                "ショウタ", "ユミ", "ダイスケ", "ケイコ"});
+    std::vector<std::string> cities =
+        cp932({"東京都千代田区丸の内", "東京都世田谷区桜新町", "大阪府大阪市北区梅田", "愛知県名古屋市中区栄",
+               "福岡県福岡市博多区博多駅前", "北海道札幌市中央区大通西", "神奈川県横浜市西区みなとみらい",
+               "京都府京都市下京区四条通", "宮城県仙台市青葉区一番町", "広島県広島市中区紙屋町"});
+    std::vector<std::string> buildings =
+        cp932({"サンハイツ", "グランメゾン", "コーポ緑", "パークサイド", "リバーテラス"});
+    std::vector<std::string> companies =
+        cp932({"株式会社山田商事", "有限会社田中工務店", "株式会社ソフトウェア開発", "合同会社みどり",
+               "株式会社東西物流"});
+    std::vector<std::string> companyKana =
+        cp932({"ヤマダショウジ", "タナカコウムテン", "ソフトウェアカイハツ", "ミドリ", "トウザイブツリュウ"});
     std::vector<std::string> posts = cp932({"営業部", "総務部", "開発部", "経理課", "購買課"});
     std::vector<std::string> positions = cp932({"部長", "課長", "係長", "主任", ""});
     std::vector<std::string> categories = cp932({"得意先", "仕入先", "友人", "親戚", "会員"});
@@ -74,8 +79,8 @@ std::unique_ptr<TUserInfo> makeRecord(std::mt19937& rng, const Words& w) {
     r->PerSonalHonorificTitle = w.sama;
     r->PerSonalZip_1 = digits(3);
     r->PerSonalZip_2 = digits(4);
-    r->PerSonalAddress_1 = w.cities[pick(w.cities)] + std::to_string(1 + rng() % 9) + w.chome + std::to_string(1 + rng() % 30) +
-                           "-" + std::to_string(1 + rng() % 20);
+    r->PerSonalAddress_1 = w.cities[pick(w.cities)] + std::to_string(1 + rng() % 9) + w.chome +
+                           std::to_string(1 + rng() % 30) + "-" + std::to_string(1 + rng() % 20);
     if (rng() % 2)
         r->PerSonalAddress_2 = w.buildings[pick(w.buildings)] + std::to_string(101 + rng() % 900);
     r->PerSonalTel_1 = "0" + digits(1) + "-" + digits(4) + "-" + digits(4);
@@ -163,7 +168,8 @@ int runLoad(const std::string& path) {
     }
     const double loaded = seconds(start);
     const double file = fileMegabytes(path);
-    std::printf("load            %.3f s, peak memory %.1f MB = %.2f x file size (process at start %.1f MB), %d records\n",
+    std::printf("load            %.3f s, peak memory %.1f MB = %.2f x file size (process at start %.1f MB), "
+                "%d records\n",
                 loaded, peakMegabytes(), peakMegabytes() / file, baseline, book.Count());
     return 0;
 }
@@ -193,7 +199,8 @@ int main(int argc, char** argv) {
         return runLoad(argv[2]);
 
     const int count = argc >= 2 ? std::atoi(argv[1]) : 100000;
-    const std::string dir = (std::filesystem::temp_directory_path() / ("zorvane-bench-" + std::to_string(getpid()))).string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("zorvane-bench-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/bench.ZVN";
     int rc = runChild(argv[0], {"--save", path, std::to_string(count)});

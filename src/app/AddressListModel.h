@@ -7,7 +7,7 @@ class TUserInfoList;
 
 class AddressListModel : public QAbstractTableModel {
     Q_OBJECT
-  public:
+public:
     explicit AddressListModel(const TUserInfoList& view, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +23,6 @@ class AddressListModel : public QAbstractTableModel {
     // After records changed in place (print marks): repaint every row.
     void RefreshRows();
 
-  private:
+private:
     const TUserInfoList& FView;
 };

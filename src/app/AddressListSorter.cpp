@@ -65,7 +65,7 @@ std::vector<long long> byteRanks(const DistinctTexts& distinct, std::size_t text
 // collator once, an ASCII text becomes a string of weights that compares by its bytes as the
 // collator compares the text; mail addresses and telephone numbers sort without keys.
 class AsciiWeights {
-  public:
+public:
     explicit AsciiWeights(const QCollator& collator) {
         std::vector<char16_t> characters;
         for (char16_t c = 1; c < 128; ++c) {
@@ -102,7 +102,7 @@ class AsciiWeights {
         return key;
     }
 
-  private:
+private:
     std::array<unsigned char, 128> FWeight{};
 };
 

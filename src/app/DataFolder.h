@@ -4,7 +4,7 @@
 #include <vector>
 
 class DataFolder {
-  public:
+public:
     // dir with or without a trailing "/"; DataDir() always ends with one.
     explicit DataFolder(const std::string& dir);
 
@@ -31,6 +31,6 @@ class DataFolder {
     // does not have yet. Existing files are never touched. Returns the relative names copied.
     std::vector<std::string> SeedFrom(const std::string& installDir) const;
 
-  private:
+private:
     std::string FDataDir;
 };

@@ -5,18 +5,18 @@
 
 class KanaTabBar : public QTabBar {
     Q_OBJECT
-  public:
+public:
     explicit KanaTabBar(QWidget* parent = nullptr);
 
-  signals:
+signals:
     // A tab was pressed with the mouse, or chosen with the keyboard.
     void tabActivated(int index);
 
-  protected:
+protected:
     QSize tabSizeHint(int index) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-  private:
+private:
     bool FPressing = false;
 };

@@ -69,11 +69,15 @@ Messages& Messages::instance() {
     return g_messages ? *g_messages : boxes;
 }
 
-void Messages::install(Messages* messages) { g_messages = messages; }
+void Messages::install(Messages* messages) {
+    g_messages = messages;
+}
 
 FileDialogs& FileDialogs::instance() {
     static QtFileDialogs dialogs;
     return g_dialogs ? *g_dialogs : dialogs;
 }
 
-void FileDialogs::install(FileDialogs* dialogs) { g_dialogs = dialogs; }
+void FileDialogs::install(FileDialogs* dialogs) {
+    g_dialogs = dialogs;
+}

@@ -34,7 +34,8 @@ PasswordCheckResult askUpToThreeTimes(const std::string& stored, const PasswordP
             return PasswordCheckResult::Continue;
         Messages::instance().error(parent, QStringLiteral("パスワードが違います"));
     }
-    Messages::instance().error(parent, QStringLiteral("規定の回数パスワードを間違えたため、ソフトを終了します"));
+    Messages::instance().error(parent,
+                               QStringLiteral("規定の回数パスワードを間違えたため、ソフトを終了します"));
     return PasswordCheckResult::EndProgram;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 class SingleInstance {
-  public:
+public:
     // "BRIMLOW_ZORVANE_Running" in the runtime folder.
     SingleInstance();
     explicit SingleInstance(const QString& lockFileName);
@@ -21,7 +21,7 @@ class SingleInstance {
 
     static QString DefaultLockFileName();
 
-  private:
+private:
     QString FLockFileName;
     QLockFile FLock;
 };

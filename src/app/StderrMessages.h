@@ -4,7 +4,7 @@
 #include "Messages.h"
 
 class StderrMessages : public Messages {
-  public:
+public:
     void information(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& text) override;

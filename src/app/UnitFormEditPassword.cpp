@@ -60,7 +60,9 @@ bool TFormEditPassword::Execute(std::string& password) {
     return true;
 }
 
-std::string TFormEditPassword::Password() const { return fromQString(EditPassword1->text()); }
+std::string TFormEditPassword::Password() const {
+    return fromQString(EditPassword1->text());
+}
 
 void TFormEditPassword::accept() {
     const std::string first = fromQString(EditPassword1->text());
@@ -70,7 +72,8 @@ void TFormEditPassword::accept() {
         return;
     }
     if (first != second) {
-        Messages::instance().error(this, QStringLiteral("パスワードとパスワード確認に入力された内容が異なります"));
+        Messages::instance().error(this,
+                                   QStringLiteral("パスワードとパスワード確認に入力された内容が異なります"));
         return;
     }
     // A stored text with this beginning is taken for a verifier, so such a password could never

@@ -29,7 +29,7 @@ class TthMailConfig;
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     explicit TFormMain(const DataFolder& dataFolder, QWidget* parent = nullptr);
     ~TFormMain() override;
 
@@ -79,14 +79,14 @@ class TFormMain : public QMainWindow {
     TSenderInfoList& SenderInfoList() { return FSenderInfoList; }
     TthMailConfig& MailConfig() { return *FMailConfig; }
 
-  signals:
+signals:
     // The program has to end now, without the unsaved-changes question.
     void programEndRequested();
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void BuildWindow();
     void CreateDialogs();
     void LoadSenders();

@@ -46,7 +46,9 @@ bool TFormPasswordAuth::Execute(std::string& password) {
     return true;
 }
 
-std::string TFormPasswordAuth::Password() const { return fromQString(EditPassword->text()); }
+std::string TFormPasswordAuth::Password() const {
+    return fromQString(EditPassword->text());
+}
 
 void TFormPasswordAuth::showEvent(QShowEvent* event) {
     Prepare();

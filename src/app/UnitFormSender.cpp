@@ -126,7 +126,8 @@ TFormSender::TFormSender(QWidget* parent)
     const std::pair<QLineEdit*, QCheckBox*> officeRows[] = {{EditOfficeName, CBPrintOfficeName},
                                                             {EditOfficePost, CBPrintOfficePost},
                                                             {EditOfficialPosition, CBPrintOfficialPosition}};
-    const QString officeCaptions[] = {QStringLiteral("会社名"), QStringLiteral("部署名"), QStringLiteral("役職名")};
+    const QString officeCaptions[] = {QStringLiteral("会社名"), QStringLiteral("部署名"),
+                                      QStringLiteral("役職名")};
     for (int i = 0; i < 3; ++i) {
         officeGrid->addWidget(makeLabel(office, officeCaptions[i], officeRows[i].first), i, 0);
         officeGrid->addWidget(officeRows[i].first, i, 1);

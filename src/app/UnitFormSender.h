@@ -32,7 +32,7 @@ private:
     template <class Sender, class Text, class Item> void ForEachField(Sender& s, Text text, Item item) const;
     void OnTabChanged(int index);
 
-    TSenderInfoList FWork;             // the senders as edited, committed on OK
+    TSenderInfoList FWork;              // the senders as edited, committed on OK
     TSenderInfoList* FTarget = nullptr; // the caller's list
     int FShownIndex = 0;                // the sender the controls show
 

@@ -8,8 +8,8 @@
 
 ZorvaneApplication::ZorvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Without the translations Qt's dialogs stay English; the program works either way.
-    if (FQtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (FQtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&FQtTexts);
 }
 

@@ -6,10 +6,10 @@
 #include <QTranslator>
 
 class ZorvaneApplication : public QApplication {
-  public:
+public:
     ZorvaneApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
-  private:
+private:
     QTranslator FQtTexts;
 };

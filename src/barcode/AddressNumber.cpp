@@ -12,9 +12,15 @@ namespace {
 
 using u8 = unsigned char;
 
-constexpr bool isLead(u8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-constexpr bool isDigit(u8 b) { return b >= '0' && b <= '9'; }
-constexpr bool isLetter(u8 b) { return b >= 'A' && b <= 'Z'; }
+constexpr bool isLead(u8 b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+constexpr bool isDigit(u8 b) {
+    return b >= '0' && b <= '9';
+}
+constexpr bool isLetter(u8 b) {
+    return b >= 'A' && b <= 'Z';
+}
 
 // Text of fixed capacity on the stack: a call allocates nothing on its way. A write past the end
 // is refused and remembered, and the caller gives up.
@@ -74,13 +80,22 @@ constexpr std::string_view Marker = "\x95\xcf";
 std::size_t separatorLengthAt(std::string_view s, std::size_t i) {
     auto at = [&](std::string_view sep) { return s.compare(i, sep.size(), sep) == 0 ? sep.size() : 0; };
     switch (static_cast<u8>(s[i])) {
-    case '-': case 0xC9: case 0xB0: return 1;
-    case 0x92: return at("\x92\x9a") + at("\x92\x6e\x8a\x84"); // 丁, 地割
-    case 0x94: return at("\x94\xd4");                       // 番
-    case 0x8D: return at("\x8d\x86");                       // 号
-    case 0x90: return at("\x90\xfc");                       // 線
-    case 0x82: return at("\x82\xcc");                       // の
-    default: return 0;
+    case '-':
+    case 0xC9:
+    case 0xB0:
+        return 1;
+    case 0x92:
+        return at("\x92\x9a") + at("\x92\x6e\x8a\x84"); // 丁, 地割
+    case 0x94:
+        return at("\x94\xd4"); // 番
+    case 0x8D:
+        return at("\x8d\x86"); // 号
+    case 0x90:
+        return at("\x90\xfc"); // 線
+    case 0x82:
+        return at("\x82\xcc"); // の
+    default:
+        return 0;
     }
 }
 
@@ -92,23 +107,48 @@ struct Numeral {
 
 Numeral numeral(std::uint16_t c) {
     switch (c) {
-    case 0x815a: case 0x97eb: case 0x824f: return {Kind::Digit, 0}; // 〇 零 ０
-    case 0x88ea: case 0x989f: case 0x88eb: return {Kind::Digit, 1}; // 一 弌 壱
-    case 0x93f1: case 0x93f3: return {Kind::Digit, 2};               // 二 弐
-    case 0x8e4f: case 0x8e51: return {Kind::Digit, 3};               // 三 参
-    case 0x8e6c: return {Kind::Digit, 4};                            // 四
-    case 0x8cdc: return {Kind::Digit, 5};                            // 五
-    case 0x985a: return {Kind::Digit, 6};                            // 六
-    case 0x8eb5: return {Kind::Digit, 7};                            // 七
-    case 0x94aa: return {Kind::Digit, 8};                            // 八
-    case 0x8be3: return {Kind::Digit, 9};                            // 九
-    case 0x90e7: return {Kind::SmallUnit, 1000};                     // 千
-    case 0x9553: return {Kind::SmallUnit, 100};                      // 百
-    case 0x8f5c: case 0x8f45: return {Kind::SmallUnit, 10};          // 十 拾
-    case 0x929b: return {Kind::LargeUnit, 1000000000000};            // 兆
-    case 0x89ad: return {Kind::LargeUnit, 100000000};                // 億
-    case 0x969c: case 0xe4dd: return {Kind::LargeUnit, 10000};       // 万 萬
-    default: return {};
+    case 0x815a:
+    case 0x97eb:
+    case 0x824f:
+        return {Kind::Digit, 0}; // 〇 零 ０
+    case 0x88ea:
+    case 0x989f:
+    case 0x88eb:
+        return {Kind::Digit, 1}; // 一 弌 壱
+    case 0x93f1:
+    case 0x93f3:
+        return {Kind::Digit, 2}; // 二 弐
+    case 0x8e4f:
+    case 0x8e51:
+        return {Kind::Digit, 3}; // 三 参
+    case 0x8e6c:
+        return {Kind::Digit, 4}; // 四
+    case 0x8cdc:
+        return {Kind::Digit, 5}; // 五
+    case 0x985a:
+        return {Kind::Digit, 6}; // 六
+    case 0x8eb5:
+        return {Kind::Digit, 7}; // 七
+    case 0x94aa:
+        return {Kind::Digit, 8}; // 八
+    case 0x8be3:
+        return {Kind::Digit, 9}; // 九
+    case 0x90e7:
+        return {Kind::SmallUnit, 1000}; // 千
+    case 0x9553:
+        return {Kind::SmallUnit, 100}; // 百
+    case 0x8f5c:
+    case 0x8f45:
+        return {Kind::SmallUnit, 10}; // 十 拾
+    case 0x929b:
+        return {Kind::LargeUnit, 1000000000000}; // 兆
+    case 0x89ad:
+        return {Kind::LargeUnit, 100000000}; // 億
+    case 0x969c:
+    case 0xe4dd:
+        return {Kind::LargeUnit, 10000}; // 万 萬
+    default:
+        return {};
     }
 }
 
@@ -123,7 +163,8 @@ template <class F> void forEachNumeral(std::string_view run, F f) {
 
 bool hasUnit(std::string_view run) {
     bool unit = false;
-    forEachNumeral(run, [&](Numeral n) { unit = unit || n.kind == Kind::SmallUnit || n.kind == Kind::LargeUnit; });
+    forEachNumeral(run,
+                   [&](Numeral n) { unit = unit || n.kind == Kind::SmallUnit || n.kind == Kind::LargeUnit; });
     return unit;
 }
 
@@ -223,7 +264,8 @@ template <class Out> void appendFolded(std::string_view c, Out& out) {
     if (mayFold(static_cast<u8>(c[0]))) {
         std::uint16_t code = codeAt(c, 0);
         auto end = WidthTable + WidthCount;
-        auto it = std::lower_bound(WidthTable, end, code, [](const WidthRow& r, std::uint16_t k) { return r.code < k; });
+        auto it = std::lower_bound(WidthTable, end, code,
+                                   [](const WidthRow& r, std::uint16_t k) { return r.code < k; });
         if (it != end && it->code == code) {
             for (std::size_t k = 0; k < it->length; ++k)
                 out.push(upper(it->bytes[k]));
@@ -300,8 +342,9 @@ std::optional<std::string> ExtractAddressPart(const char* address, std::int32_t 
     std::string_view text = folded.view();
 
     // Place-name cut: a town name with numerals of its own is not read as an address number.
-    auto rows = std::equal_range(PlaceNameTable, PlaceNameTable + PlaceNameCount, PlaceNameRow{code, 0, 0},
-                                 [](const PlaceNameRow& a, const PlaceNameRow& b) { return a.code < b.code; });
+    auto rows =
+        std::equal_range(PlaceNameTable, PlaceNameTable + PlaceNameCount, PlaceNameRow{code, 0, 0},
+                         [](const PlaceNameRow& a, const PlaceNameRow& b) { return a.code < b.code; });
     for (auto* row = rows.first; row != rows.second; ++row) {
         std::string_view name(PlaceNameText + row->offset, row->length);
         std::size_t pos = findWhole(text, name);

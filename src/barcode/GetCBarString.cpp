@@ -23,7 +23,9 @@ std::size_t boundedLength(const char* s, std::size_t limit) {
     return n;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Value of an internal barcode character for the check character: digits 0–9, "-" 10,
 // control codes a … h 11 … 18.
@@ -55,7 +57,9 @@ CharMap readMap(const char* map) {
     return m;
 }
 
-char outputByte(char c, const CharMap& m) { return c >= 'a' && c <= 'h' ? m.control[c - 'a'] : c; }
+char outputByte(char c, const CharMap& m) {
+    return c >= 'a' && c <= 'h' ? m.control[c - 'a'] : c;
+}
 
 int build(const char* map, const char* zip, const char* address, char* out) {
     // The map lives in this call only, so calls may run concurrently.
@@ -136,7 +140,7 @@ int build(const char* map, const char* zip, const char* address, char* out) {
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int GetCBarString(const char* map, const char* zip,
-                                                                   const char* address, char* out) {
+                                                                    const char* address, char* out) {
     try {
         return build(map, zip, address, out);
     } catch (...) {

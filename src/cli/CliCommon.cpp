@@ -3,7 +3,9 @@
 #include <iostream>
 #include <string_view>
 
-void printError(const std::string& message) { std::cerr << message << '\n'; }
+void printError(const std::string& message) {
+    std::cerr << message << '\n';
+}
 
 bool parseCommandArgs(int argc, char** argv, CommandArgs& args, std::string& error) {
     for (int i = 0; i < argc; ++i) {

@@ -5,8 +5,8 @@
 
 enum CliExit : int {
     ExitOk = 0,
-    ExitFailure = 1,       // usage, a file that cannot be opened or written
-    ExitBadData = 2,       // a damaged or foreign book, input that cannot be stored
+    ExitFailure = 1, // usage, a file that cannot be opened or written
+    ExitBadData = 2, // a damaged or foreign book, input that cannot be stored
     ExitWrongPassword = 3,
 };
 

@@ -66,8 +66,8 @@ const std::array<TextItem, 6> kCommonTexts{{
 const char* const kJointNames[] = {"CommonJointNameObj_1", "CommonJointNameObj_2", "CommonJointNameObj_3",
                                    "CommonJointNameObj_4"};
 
-const char* const kDerivedNames[] = {"PersonalAge", "PersonalFullName", "PersonalFullNameKana",
-                                     "PersonalFullZip", "OfficeFullZip", "CommonHistoryOneLine"};
+const char* const kDerivedNames[] = {"PersonalAge",     "PersonalFullName", "PersonalFullNameKana",
+                                     "PersonalFullZip", "OfficeFullZip",    "CommonHistoryOneLine"};
 
 ordered_json pictureToJson(const TPicture& picture) {
     if (picture.empty() || picture.kind < TPicture::Bitmap || picture.kind > TPicture::Png)
@@ -169,7 +169,8 @@ private:
     std::string& FError;
 };
 
-template <std::size_t N> const TextItem* findText(const std::array<TextItem, N>& items, std::string_view key) {
+template <std::size_t N>
+const TextItem* findText(const std::array<TextItem, N>& items, std::string_view key) {
     for (const TextItem& item : items)
         if (key == item.name)
             return &item;
@@ -249,9 +250,11 @@ bool RecordFromJson(const json& object, TUserInfo& r, std::string& error) {
             ok = reader.Picture(value, key, r.CommonImg_2);
         else if (key == "CommonHistoryObjectList")
             ok = reader.History(value, key, r.CommonHistoryObjectList);
-        else if (key.size() == 20 && key.starts_with("CommonJointNameObj_") && key[19] >= '1' && key[19] <= '4')
+        else if (key.size() == 20 && key.starts_with("CommonJointNameObj_") && key[19] >= '1' &&
+                 key[19] <= '4')
             ok = reader.Joint(value, key, r.JointName(key[19] - '0'));
-        else if (std::find(std::begin(kDerivedNames), std::end(kDerivedNames), key) == std::end(kDerivedNames))
+        else if (std::find(std::begin(kDerivedNames), std::end(kDerivedNames), key) ==
+                 std::end(kDerivedNames))
             ok = reader.Fail(key, "は不明な項目です");
         if (!ok)
             return false;

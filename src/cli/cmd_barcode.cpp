@@ -11,17 +11,19 @@
 namespace {
 
 constexpr int Ok = 0;
-constexpr int Failure = 1;   // usage, or the library's result was not 0
-constexpr int BadInput = 2;  // a text that code page 932 cannot hold
+constexpr int Failure = 1;  // usage, or the library's result was not 0
+constexpr int BadInput = 2; // a text that code page 932 cannot hold
 
 constexpr char DefaultMap[] = "()ABCDEFGH";
 
 void printUsage(std::ostream& out) {
     out << "使い方: zorvane-cli barcode 郵便番号 住所 [--map 文字対応]\n"
            "  郵便番号 (7 桁、3 桁目の後にハイフン可) と住所からカスタマバーコードの文字列 (23 文字) を\n"
-           "  標準出力に書き出します。作れないときは標準エラーに \"error N\" を書き、終了コード 1 で終わります\n"
+           "  標準出力に書き出します。作れないときは標準エラーに \"error N\" を書き、終了コード 1 "
+           "で終わります\n"
            "  (N = 1: 郵便番号がない・正しくない、9: 文字列を作れない)。\n"
-           "  --map: スタート、ストップ、CC1〜CC8 に使う 10 文字 (既定 \"()ABCDEFGH\"、空白はその位置の既定)。\n";
+           "  --map: スタート、ストップ、CC1〜CC8 に使う 10 文字 (既定 "
+           "\"()ABCDEFGH\"、空白はその位置の既定)。\n";
 }
 
 } // namespace

@@ -27,7 +27,8 @@ int runDumpCommand(int argc, char** argv) {
         if (!stored.empty()) {
             // A password the code page cannot hold cannot be the book's password either.
             std::string entered;
-            if (!args.hasPassword || !sjis::fromUtf8(args.password, entered) || !VerifyPassword(entered, stored)) {
+            if (!args.hasPassword || !sjis::fromUtf8(args.password, entered) ||
+                !VerifyPassword(entered, stored)) {
                 printError(kWrongPasswordMessage);
                 return ExitWrongPassword;
             }

@@ -17,7 +17,8 @@ void printUsage(std::ostream& out) {
            "  zorvane-cli dump BOOK.ZVN [--password PW | --password-stdin]\n"
            "      住所録ファイルを JSON (UTF-8) にして標準出力に書き出します。\n"
            "  zorvane-cli build JSON OUT.ZVN [--password PW | --password-stdin]\n"
-           "      {\"records\": [...]} の JSON から住所録ファイルを作ります (JSON に - を指定すると標準入力)。\n"
+           "      {\"records\": [...]} の JSON から住所録ファイルを作ります (JSON に - "
+           "を指定すると標準入力)。\n"
            "      レコードと履歴は JSON の順に並び、dump の出力はそのまま build に使えます。\n"
 #ifdef ZORVANE_WITH_BARCODE
            "  zorvane-cli barcode 郵便番号 住所 [--map 文字対応]\n"

@@ -4,14 +4,15 @@
 #include "fileio.h"
 #include "sjis.h"
 
-
 #include <climits>
 #include <cstring>
 #include <optional>
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
 
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
@@ -21,7 +22,9 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
-char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -97,7 +100,9 @@ std::optional<std::size_t> findKey(const std::vector<Line>& lines, const Section
     return std::nullopt;
 }
 
-bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+bool hasLineBreakOrNul(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
+}
 
 bool validSectionName(std::string_view s) {
     return !trimBlanks(s).empty() && !hasLineBreakOrNul(s);
@@ -105,7 +110,8 @@ bool validSectionName(std::string_view s) {
 
 bool validKeyName(std::string_view s) {
     std::string_view t = trimBlanks(s);
-    return !t.empty() && t.front() != ';' && t.front() != '[' && s.find('=') == s.npos && !hasLineBreakOrNul(s);
+    return !t.empty() && t.front() != ';' && t.front() != '[' && s.find('=') == s.npos &&
+           !hasLineBreakOrNul(s);
 }
 
 // Reads the lines of the file; a missing file is an empty one. False when the file exists but
@@ -139,7 +145,8 @@ template <class Change> bool rewriteLines(const std::string& path, std::string* 
 }
 
 // Sets one key in the parsed lines (no validation; callers check the names first).
-void setKey(std::vector<Line>& lines, std::string_view section, std::string_view key, std::string_view value) {
+void setKey(std::vector<Line>& lines, std::string_view section, std::string_view key,
+            std::string_view value) {
     std::optional<SectionRange> range = findSection(lines, section);
     if (!range) {
         if (!lines.empty() && !trimBlanks(lines.back().text).empty())
@@ -159,9 +166,9 @@ void setKey(std::vector<Line>& lines, std::string_view section, std::string_view
     std::size_t insertAt = range->end;
     while (insertAt > range->header + 1 && trimBlanks(lines[insertAt - 1].text).empty())
         --insertAt;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                 Line{std::string(key) + "=" + std::string(value), Line::Key, std::string(key),
-                      std::string(value)});
+    lines.insert(
+        lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
+        Line{std::string(key) + "=" + std::string(value), Line::Key, std::string(key), std::string(value)});
 }
 
 std::optional<std::string> lookup(const std::string& path, std::string_view section, std::string_view key) {

@@ -15,4 +15,5 @@ bool readListFile(const std::string& path, std::vector<std::string>& items, std:
 
 // Replaces the file atomically. An item holding a line break would come back as several items, so
 // such a list is refused (false, file untouched).
-bool writeListFile(const std::string& path, const std::vector<std::string>& items, std::string* error = nullptr);
+bool writeListFile(const std::string& path, const std::vector<std::string>& items,
+                   std::string* error = nullptr);

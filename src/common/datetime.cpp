@@ -101,4 +101,6 @@ TDateTime nowDateTime() {
     return day + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
 }
 
-TDate today() { return dateOf(nowDateTime()); }
+TDate today() {
+    return dateOf(nowDateTime());
+}

@@ -23,7 +23,7 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
         return false;
     }
     std::string data;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size > 0)
         data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
@@ -49,7 +49,7 @@ bool readFileOrEmpty(const std::string& path, std::string& out, std::string* err
     std::string why;
     if (readWholeFile(path, out, &why))
         return true;
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
         out.clear();
         return true;
@@ -61,7 +61,9 @@ bool readFileOrEmpty(const std::string& path, std::string& out, std::string* err
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : FPath(std::move(path)) {}
 
-AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    Discard();
+}
 
 void AtomicFileWriter::Discard() {
     if (FFd >= 0) {
@@ -89,7 +91,7 @@ bool AtomicFileWriter::Open() {
     FFd = fd;
     FTemp = tmp;
     // The new file gets the old one's permissions, or what a plain create would give.
-    struct stat st{};
+    struct stat st {};
     mode_t mode;
     if (::stat(FPath.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;

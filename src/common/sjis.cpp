@@ -13,9 +13,9 @@ namespace {
 
 // Code page 932 <-> UTF-16 tables, built once from glibc's "CP932" converter.
 struct Tables {
-    std::array<char16_t, 256> single{};           // 0 = not a character
-    std::vector<char16_t> dbcs;                     // [lead << 8 | trail], 0 = not a character
-    std::vector<std::uint16_t> fromUnicode;         // [code unit] -> CP932 code (byte or pair), 0 = none
+    std::array<char16_t, 256> single{};     // 0 = not a character
+    std::vector<char16_t> dbcs;             // [lead << 8 | trail], 0 = not a character
+    std::vector<std::uint16_t> fromUnicode; // [code unit] -> CP932 code (byte or pair), 0 = none
 
     Tables() : dbcs(65536, 0), fromUnicode(65536, 0) {
         iconv_t cd = iconv_open("UTF-16LE", "CP932");
@@ -160,7 +160,9 @@ std::string trimRight(std::string_view s) {
     return std::string(s.substr(0, keep));
 }
 
-std::string trim(std::string_view s) { return trimRight(trimLeft(s)); }
+std::string trim(std::string_view s) {
+    return trimRight(trimLeft(s));
+}
 
 bool isBlank(std::string_view s) {
     for (char c : s)
@@ -179,9 +181,9 @@ std::string upperAnsi(std::string_view s) {
                 out[i] = static_cast<char>(b - 0x20);
         } else {
             unsigned char t = static_cast<unsigned char>(out[i + 1]);
-            if (b == 0x82 && t >= 0x81 && t <= 0x9A)        // ａ–ｚ -> Ａ–Ｚ
+            if (b == 0x82 && t >= 0x81 && t <= 0x9A) // ａ–ｚ -> Ａ–Ｚ
                 out[i + 1] = static_cast<char>(t - 0x21);
-            else if (b == 0x83 && t >= 0xBF && t <= 0xD6)   // α–ω -> Α–Ω
+            else if (b == 0x83 && t >= 0xBF && t <= 0xD6) // α–ω -> Α–Ω
                 out[i + 1] = static_cast<char>(t - 0x20);
             else if (b == 0x84 && t >= 0x70 && t <= 0x91 && t != 0x7F) { // а–я -> А–Я
                 int k = t - 0x70;
@@ -260,19 +262,22 @@ namespace {
 
 // Half-width katakana 0xA1–0xDF and their full-width forms (JIS X 0201 -> JIS X 0208 order).
 constexpr char16_t kHalfToFull[63] = {
-    u'。', u'「', u'」', u'、', u'・', u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ', u'ョ', u'ッ',
-    u'ー', u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ', u'ス', u'セ',
-    u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ', u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ',
-    u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ',
-    u'ン', u'゛', u'゜'};
+    u'。', u'「', u'」', u'、', u'・', u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ',
+    u'ョ', u'ッ', u'ー', u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ',
+    u'サ', u'シ', u'ス', u'セ', u'ソ', u'タ', u'チ', u'ツ', u'テ', u'ト', u'ナ', u'ニ', u'ヌ',
+    u'ネ', u'ノ', u'ハ', u'ヒ', u'フ', u'ヘ', u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ',
+    u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ', u'ン', u'゛', u'゜'};
 
 constexpr unsigned char kVoicedMark = 0xDE;
 constexpr unsigned char kSemiVoicedMark = 0xDF;
 
 bool takesVoicedMark(char16_t k) {
-    return std::u16string_view(u"ウカキクケコサシスセソタチツテトハヒフヘホ").find(k) != std::u16string_view::npos;
+    return std::u16string_view(u"ウカキクケコサシスセソタチツテトハヒフヘホ").find(k) !=
+           std::u16string_view::npos;
 }
-bool takesSemiVoicedMark(char16_t k) { return k >= u'ハ' && k <= u'ホ' && (k - u'ハ') % 3 == 0; }
+bool takesSemiVoicedMark(char16_t k) {
+    return k >= u'ハ' && k <= u'ホ' && (k - u'ハ') % 3 == 0;
+}
 
 } // namespace
 
@@ -350,12 +355,23 @@ std::string toHalfWidth(std::string_view s) {
         if (!done) {
             // Small forms without a half-width twin of their own.
             switch (u) {
-            case u'ヵ': out.push_back(static_cast<char>(0xB6)); break; // ｶ
-            case u'ヶ': out.push_back(static_cast<char>(0xB9)); break; // ｹ
-            case u'ヮ': out.push_back(static_cast<char>(0xDC)); break; // ﾜ
-            case u'ヰ': out.push_back(static_cast<char>(0xB2)); break; // ｲ
-            case u'ヱ': out.push_back(static_cast<char>(0xB4)); break; // ｴ
-            default: out.append(ch);
+            case u'ヵ':
+                out.push_back(static_cast<char>(0xB6));
+                break; // ｶ
+            case u'ヶ':
+                out.push_back(static_cast<char>(0xB9));
+                break; // ｹ
+            case u'ヮ':
+                out.push_back(static_cast<char>(0xDC));
+                break; // ﾜ
+            case u'ヰ':
+                out.push_back(static_cast<char>(0xB2));
+                break; // ｲ
+            case u'ヱ':
+                out.push_back(static_cast<char>(0xB4));
+                break; // ｴ
+            default:
+                out.append(ch);
             }
         }
     }
@@ -389,7 +405,9 @@ std::u16string toUtf16(std::string_view s) {
     return out;
 }
 
-std::string toUtf8(std::string_view s) { return utf16ToUtf8(toUtf16(s)); }
+std::string toUtf8(std::string_view s) {
+    return utf16ToUtf8(toUtf16(s));
+}
 
 bool fromUtf16(std::u16string_view s, std::string& out) {
     out.clear();
@@ -411,15 +429,32 @@ bool fromUtf8(std::string_view utf8, std::string& out) {
         unsigned char c = static_cast<unsigned char>(utf8[i]);
         char32_t cp;
         std::size_t n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; n = 2; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; n = 3; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; n = 4; }
-        else { out.clear(); return false; }
-        if (i + n > utf8.size()) { out.clear(); return false; }
+        if (c < 0x80) {
+            cp = c;
+            n = 1;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            n = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            n = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            n = 4;
+        } else {
+            out.clear();
+            return false;
+        }
+        if (i + n > utf8.size()) {
+            out.clear();
+            return false;
+        }
         for (std::size_t k = 1; k < n; ++k) {
             unsigned char cc = static_cast<unsigned char>(utf8[i + k]);
-            if ((cc & 0xC0) != 0x80) { out.clear(); return false; }
+            if ((cc & 0xC0) != 0x80) {
+                out.clear();
+                return false;
+            }
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (cp > 0xFFFF) { // never in code page 932
@@ -446,11 +481,20 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
         unsigned char c = static_cast<unsigned char>(utf8[i]);
         char32_t cp = 0xFFFD;
         std::size_t n = 1;
-        if (c < 0x80) { cp = c; }
-        else if ((c & 0xE0) == 0xC0) { n = 2; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { n = 4; cp = c & 0x07; }
-        else { n = 0; }
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            n = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            n = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            n = 4;
+            cp = c & 0x07;
+        } else {
+            n = 0;
+        }
         bool ok = n > 0 && i + n <= utf8.size();
         for (std::size_t k = 1; ok && k < n; ++k) {
             unsigned char cc = static_cast<unsigned char>(utf8[i + k]);

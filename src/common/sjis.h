@@ -9,7 +9,9 @@
 namespace sjis {
 
 // 0x81–0x9F and 0xE0–0xFC start a double-byte character.
-constexpr bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+constexpr bool isLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 // Length in bytes of the character that starts at pos (1, or 2 for a complete double-byte pair).
 // A lead byte at the very end of the text counts as a character of its own.
@@ -31,7 +33,9 @@ template <class F> void forEachChar(std::string_view s, F f) {
 std::string_view cutAt(std::string_view s, std::size_t maxBytes);
 
 // Blanks and control characters: every single byte up to 0x20.
-constexpr bool isBlankOrControl(unsigned char b) { return b <= 0x20; }
+constexpr bool isBlankOrControl(unsigned char b) {
+    return b <= 0x20;
+}
 std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
 std::string trimRight(std::string_view s);

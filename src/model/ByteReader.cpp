@@ -9,7 +9,8 @@ bool ByteReader::Fill(std::size_t count) {
     if (FFd < 0 || count > Remaining())
         return false;
     const std::uint64_t start = Position();
-    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(std::max(count, FBlockSize), Remaining()));
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(std::max(count, FBlockSize), Remaining()));
     std::string next(FWindow.substr(FPos)); // the unread rest of the window comes first
     std::size_t have = next.size();
     next.resize(want);

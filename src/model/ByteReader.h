@@ -21,9 +21,9 @@ public:
         if (!Have(4))
             return false;
         const auto* p = reinterpret_cast<const unsigned char*>(FWindow.data() + FPos);
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                          static_cast<std::uint32_t>(p[2]) << 16 |
-                                          static_cast<std::uint32_t>(p[3]) << 24);
+        value = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
         FPos += 4;
         return true;
     }

@@ -58,7 +58,9 @@ bool parseVerifier(std::string_view stored, VerifierParts& parts) {
 
 } // namespace
 
-bool IsPasswordVerifier(std::string_view stored) { return stored.starts_with(PasswordVerifierMarker); }
+bool IsPasswordVerifier(std::string_view stored) {
+    return stored.starts_with(PasswordVerifierMarker);
+}
 
 std::string MakePasswordVerifier(std::string_view password, int iterations) {
     if (iterations < 1 || iterations > MaxPasswordIterations)

@@ -12,7 +12,9 @@ std::uint32_t uint32At(std::string_view data, std::size_t offset) {
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-bool isBitmap(std::string_view d) { return d.size() >= 2 && d.substr(0, 2) == "BM"; }
+bool isBitmap(std::string_view d) {
+    return d.size() >= 2 && d.substr(0, 2) == "BM";
+}
 
 bool isMetafile(std::string_view d) {
     // EMF: the first record is the header (type 1) and carries " EMF" at offset 40.
@@ -22,9 +24,13 @@ bool isMetafile(std::string_view d) {
     return d.size() >= 4 && uint32At(d, 0) == 0x9AC6CDD7u;
 }
 
-bool isJpeg(std::string_view d) { return d.size() >= 2 && d.substr(0, 2) == "\xFF\xD8"; }
+bool isJpeg(std::string_view d) {
+    return d.size() >= 2 && d.substr(0, 2) == "\xFF\xD8";
+}
 
-bool isPng(std::string_view d) { return d.size() >= 8 && d.substr(0, 8) == std::string_view("\x89PNG\r\n\x1A\n", 8); }
+bool isPng(std::string_view d) {
+    return d.size() >= 8 && d.substr(0, 8) == std::string_view("\x89PNG\r\n\x1A\n", 8);
+}
 
 } // namespace
 

@@ -271,8 +271,12 @@ private:
         if (!FIn.ReadByte(type))
             return cutShort(reason);
         switch (type) {
-        case vaFalse: out = false; return true;
-        case vaTrue: out = true; return true;
+        case vaFalse:
+            out = false;
+            return true;
+        case vaTrue:
+            out = true;
+            return true;
         case vaIdent: {
             std::string ident;
             if (!readShortString(ident))
@@ -306,7 +310,7 @@ private:
 };
 
 bool fileMissing(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 

@@ -15,7 +15,9 @@ std::int32_t checkedLength(std::size_t size) {
     return static_cast<std::int32_t>(size);
 }
 
-bool isStoredKind(int kind) { return kind >= TPicture::Bitmap && kind <= TPicture::Png; }
+bool isStoredKind(int kind) {
+    return kind >= TPicture::Bitmap && kind <= TPicture::Png;
+}
 
 } // namespace
 

@@ -2,16 +2,24 @@
 
 #include <stdexcept>
 
-std::string TSenderInfo::FullName() const { return SenderName_1 + " " + SenderName_2; }
+std::string TSenderInfo::FullName() const {
+    return SenderName_1 + " " + SenderName_2;
+}
 
-std::string TSenderInfo::FullZip() const { return SenderZip_1 + "-" + SenderZip_2; }
+std::string TSenderInfo::FullZip() const {
+    return SenderZip_1 + "-" + SenderZip_2;
+}
 
 TInputSetObject& TSenderInfo::JointName(int number) {
     switch (number) {
-    case 1: return PersonalJointNameObj_1;
-    case 2: return PersonalJointNameObj_2;
-    case 3: return PersonalJointNameObj_3;
-    case 4: return PersonalJointNameObj_4;
+    case 1:
+        return PersonalJointNameObj_1;
+    case 2:
+        return PersonalJointNameObj_2;
+    case 3:
+        return PersonalJointNameObj_3;
+    case 4:
+        return PersonalJointNameObj_4;
     }
     throw std::out_of_range("joint name number");
 }
@@ -20,7 +28,9 @@ const TInputSetObject& TSenderInfo::JointName(int number) const {
     return const_cast<TSenderInfo*>(this)->JointName(number);
 }
 
-TSenderInfo* TSenderInfoList::Add() { return Add(std::make_unique<TSenderInfo>()); }
+TSenderInfo* TSenderInfoList::Add() {
+    return Add(std::make_unique<TSenderInfo>());
+}
 
 TSenderInfo* TSenderInfoList::Add(std::unique_ptr<TSenderInfo> sender) {
     FItems.push_back(std::move(sender));

@@ -46,7 +46,8 @@ void THistoryObjectList::Delete(int index) {
     FItems.erase(FItems.begin() + index);
 }
 
-void THistoryObjectList::Sort(const std::function<int(const THistoryObject&, const THistoryObject&)>& compare) {
+void THistoryObjectList::Sort(
+    const std::function<int(const THistoryObject&, const THistoryObject&)>& compare) {
     // Stable, and safe with a comparison that is not a strict ordering.
     std::stable_sort(FItems.begin(), FItems.end(),
                      [&](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
@@ -82,7 +83,9 @@ const TJointNameObject& TUserInfo::JointName(int number) const {
     }
 }
 
-int TUserInfo::PersonalAge() const { return PersonalAgeOn(today()); }
+int TUserInfo::PersonalAge() const {
+    return PersonalAgeOn(today());
+}
 
 int TUserInfo::PersonalAgeOn(TDate day) const {
     const DateParts birth = decodeDate(CommonBirthday);
@@ -93,9 +96,13 @@ int TUserInfo::PersonalAgeOn(TDate day) const {
     return age;
 }
 
-std::string TUserInfo::PersonalFullName() const { return PerSonalName_1 + " " + PerSonalName_2; }
+std::string TUserInfo::PersonalFullName() const {
+    return PerSonalName_1 + " " + PerSonalName_2;
+}
 
-std::string TUserInfo::PersonalFullNameKana() const { return PerSonalKana_1 + " " + PerSonalKana_2; }
+std::string TUserInfo::PersonalFullNameKana() const {
+    return PerSonalKana_1 + " " + PerSonalKana_2;
+}
 
 namespace {
 
@@ -112,9 +119,13 @@ std::string fullZip(const std::string& upper, const std::string& lower) {
 
 } // namespace
 
-std::string TUserInfo::PersonalFullZip() const { return fullZip(PerSonalZip_1, PerSonalZip_2); }
+std::string TUserInfo::PersonalFullZip() const {
+    return fullZip(PerSonalZip_1, PerSonalZip_2);
+}
 
-std::string TUserInfo::OfficeFullZip() const { return fullZip(OfficeZip_1, OfficeZip_2); }
+std::string TUserInfo::OfficeFullZip() const {
+    return fullZip(OfficeZip_1, OfficeZip_2);
+}
 
 std::string TUserInfo::CommonHistoryOneLine() const {
     static const std::string dateLabel = sjis::fromUtf8("[日付]");
@@ -135,13 +146,15 @@ std::string TUserInfo::CommonHistoryOneLine() const {
 
 TUserInfoList::TUserInfoList(Ownership ownership) : FOwnership(ownership) {}
 
-TUserInfoList::~TUserInfoList() { Clear(); }
+TUserInfoList::~TUserInfoList() {
+    Clear();
+}
 
 int TUserInfoList::Add(TUserInfo* record) {
     if (!record)
         throw std::invalid_argument("null record");
-    if (OwnsRecords() &&
-        std::any_of(record->FHolders.begin(), record->FHolders.end(), [](auto* list) { return list->OwnsRecords(); }))
+    if (OwnsRecords() && std::any_of(record->FHolders.begin(), record->FHolders.end(),
+                                     [](auto* list) { return list->OwnsRecords(); }))
         throw std::invalid_argument("record already belongs to an address book");
     FItems.push_back(record);
     Attach(record);
@@ -232,7 +245,8 @@ void TUserInfoList::Permute(const std::vector<int>& order) {
 
 void TUserInfoList::Sort(const std::function<int(const TUserInfo&, const TUserInfo&)>& compare) {
     // Stable, and safe with a comparison that is not a strict ordering.
-    std::stable_sort(FItems.begin(), FItems.end(), [&](TUserInfo* a, TUserInfo* b) { return compare(*a, *b) < 0; });
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [&](TUserInfo* a, TUserInfo* b) { return compare(*a, *b) < 0; });
 }
 
 void TUserInfoList::SetFilePassword(const std::string& password) {
@@ -245,9 +259,13 @@ void TUserInfoList::SetFilePassword(const std::string& password) {
     }
 }
 
-void TUserInfoList::Forget(TUserInfo* record) { std::erase(FItems, record); }
+void TUserInfoList::Forget(TUserInfo* record) {
+    std::erase(FItems, record);
+}
 
-void TUserInfoList::Attach(TUserInfo* record) { record->FHolders.push_back(this); }
+void TUserInfoList::Attach(TUserInfo* record) {
+    record->FHolders.push_back(this);
+}
 
 // One entry per place the record holds in this list, so a view may hold it twice.
 void TUserInfoList::Detach(TUserInfo* record) {

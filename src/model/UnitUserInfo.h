@@ -20,7 +20,10 @@ struct TPicture {
     std::string data;
 
     bool empty() const { return kind == None || data.empty(); }
-    void clear() { kind = None; data.clear(); }
+    void clear() {
+        kind = None;
+        data.clear();
+    }
     bool operator==(const TPicture&) const = default;
 };
 
@@ -43,7 +46,7 @@ public:
 class THistoryObjectList {
 public:
     void Add(std::unique_ptr<THistoryObject> entry);
-    THistoryObject* Add(); // a new entry at the end
+    THistoryObject* Add();                  // a new entry at the end
     THistoryObject* Items(int index) const; // std::out_of_range outside 0..Count()-1
     int Count() const { return static_cast<int>(FItems.size()); }
     void Delete(int index);
@@ -98,8 +101,8 @@ public:
     const TJointNameObject& JointName(int number) const;
 
     // Derived texts, computed on every call.
-    int PersonalAge() const;               // against today's local date
-    int PersonalAgeOn(TDate today) const;  // the same against a given day
+    int PersonalAge() const;              // against today's local date
+    int PersonalAgeOn(TDate today) const; // the same against a given day
     std::string PersonalFullName() const;
     std::string PersonalFullNameKana() const;
     std::string PersonalFullZip() const;

@@ -35,23 +35,31 @@ template <class Record, class Visitor> bool visitRecord(Record& r, Visitor& v) {
            v.Text(r.PerSonalMail_1) && v.Text(r.PerSonalMail_2) && v.Text(r.PerSonalHomePage) &&
            v.Sex(r.PersonalSex) && v.Text(r.OfficeKana) && v.Text(r.OfficeName) && v.Text(r.OfficeZip_1) &&
            v.Text(r.OfficeZip_2) && v.Text(r.OfficeAddress_1) && v.Text(r.OfficeAddress_2) &&
-           v.Text(r.OfficeTel_1) && v.Text(r.OfficeTel_2) && v.Text(r.OfficeTel_3) && v.Text(r.OfficeMail_1) &&
-           v.Text(r.OfficeMail_2) && v.Text(r.OfficeHomePage) && v.Text(r.OfficePost) &&
-           v.Text(r.OfficeOfficialPosition) && v.Joint(r.CommonJointNameObj_1) && v.Joint(r.CommonJointNameObj_2) &&
-           v.Joint(r.CommonJointNameObj_3) && v.Joint(r.CommonJointNameObj_4) && v.Text(r.CommonMemo) &&
-           v.Flag(r.CommonPrintCheck) && v.Flag(r.CommonUseTypePersonal) && v.Date(r.CommonRegistDate) &&
-           v.Date(r.CommonBirthday) && v.Text(r.CommonCategory_1) && v.Text(r.CommonCategory_2) &&
-           v.Text(r.CommonInsertStr_1) && v.Text(r.CommonInsertStr_2) && v.Text(r.CommonInsertStr_3) &&
-           v.Text(r.CommonInsertStr_4) && v.Picture(r.CommonImg_1) && v.Picture(r.CommonImg_2) &&
-           v.History(r.CommonHistoryObjectList);
+           v.Text(r.OfficeTel_1) && v.Text(r.OfficeTel_2) && v.Text(r.OfficeTel_3) &&
+           v.Text(r.OfficeMail_1) && v.Text(r.OfficeMail_2) && v.Text(r.OfficeHomePage) &&
+           v.Text(r.OfficePost) && v.Text(r.OfficeOfficialPosition) && v.Joint(r.CommonJointNameObj_1) &&
+           v.Joint(r.CommonJointNameObj_2) && v.Joint(r.CommonJointNameObj_3) &&
+           v.Joint(r.CommonJointNameObj_4) && v.Text(r.CommonMemo) && v.Flag(r.CommonPrintCheck) &&
+           v.Flag(r.CommonUseTypePersonal) && v.Date(r.CommonRegistDate) && v.Date(r.CommonBirthday) &&
+           v.Text(r.CommonCategory_1) && v.Text(r.CommonCategory_2) && v.Text(r.CommonInsertStr_1) &&
+           v.Text(r.CommonInsertStr_2) && v.Text(r.CommonInsertStr_3) && v.Text(r.CommonInsertStr_4) &&
+           v.Picture(r.CommonImg_1) && v.Picture(r.CommonImg_2) && v.History(r.CommonHistoryObjectList);
 }
 
 // --- writing -------------------------------------------------------------------------------------
 
 bool isWritableDate(TDateTime value) {
     // A date outside years 1..9999 would be written as text that no reader accepts.
-    static const TDate first = [] { TDateTime d = 0; tryEncodeDate(1, 1, 1, d); return d; }();
-    static const TDate last = [] { TDateTime d = 0; tryEncodeDate(9999, 12, 31, d); return d; }();
+    static const TDate first = [] {
+        TDateTime d = 0;
+        tryEncodeDate(1, 1, 1, d);
+        return d;
+    }();
+    static const TDate last = [] {
+        TDateTime d = 0;
+        tryEncodeDate(9999, 12, 31, d);
+        return d;
+    }();
     if (!std::isfinite(value))
         return false;
     const TDate day = dateOf(value);
@@ -203,7 +211,7 @@ public:
         FFd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
         if (FFd < 0)
             throwFileError(fileName, errno);
-        struct stat st{};
+        struct stat st {};
         int err = ::fstat(FFd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
         if (err != 0) {
             ::close(FFd);
@@ -242,7 +250,8 @@ bool TUserInfoList::LoadFromFile(const std::string& fileName) {
     if (in.Remaining() >= 4)
         in.ReadInt32(count);
     if (count > 0)
-        FItems.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, in.Remaining() / kMinRecordBytes)));
+        FItems.reserve(
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, in.Remaining() / kMinRecordBytes)));
     RecordReader reader(in);
     for (std::int32_t i = 0; i < count; ++i) {
         auto record = std::make_unique<TUserInfo>();

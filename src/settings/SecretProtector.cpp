@@ -27,7 +27,9 @@ void setError(std::string* error, std::string text) {
         *error = std::move(text);
 }
 
-std::string systemError(const std::string& path) { return path + ": " + std::strerror(errno); }
+std::string systemError(const std::string& path) {
+    return path + ": " + std::strerror(errno);
+}
 
 // mkdir -p with mode 0700 for every folder it creates.
 bool makeFolders(const std::string& folder, std::string* error) {
@@ -48,8 +50,12 @@ struct CipherContextFree {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
-const unsigned char* bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
-unsigned char* bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
+const unsigned char* bytes(std::string_view s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
+unsigned char* bytes(std::string& s) {
+    return reinterpret_cast<unsigned char*>(s.data());
+}
 
 } // namespace
 
@@ -79,7 +85,7 @@ bool SecretProtector::loadKey(std::string& key, bool create, std::string* error)
         }
         return true;
     }
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) == 0 || errno != ENOENT || !create) {
         setError(error, why);
         return false;
@@ -97,8 +103,7 @@ bool SecretProtector::loadKey(std::string& key, bool create, std::string* error)
         return false;
     }
     std::string fresh(KeyBytes, '\0');
-    bool written = RAND_bytes(bytes(fresh), static_cast<int>(fresh.size())) == 1 &&
-                   ::fchmod(fd, 0600) == 0 &&
+    bool written = RAND_bytes(bytes(fresh), static_cast<int>(fresh.size())) == 1 && ::fchmod(fd, 0600) == 0 &&
                    ::write(fd, fresh.data(), fresh.size()) == static_cast<ssize_t>(fresh.size()) &&
                    ::fsync(fd) == 0;
     int writeErrno = errno;
@@ -135,14 +140,16 @@ bool SecretProtector::Protect(std::string_view plain, std::string& out, std::str
     CipherContext ctx(EVP_CIPHER_CTX_new());
     int length = 0;
     int finalLength = 0;
-    bool ok = ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(NonceBytes), nullptr) == 1 &&
-              EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) == 1 &&
-              // The marker is authenticated too, so a text cannot be moved to another format version.
-              EVP_EncryptUpdate(ctx.get(), nullptr, &length, bytes(Marker), static_cast<int>(Marker.size())) == 1 &&
-              EVP_EncryptUpdate(ctx.get(), bytes(cipher), &length, bytes(plain), static_cast<int>(plain.size())) == 1 &&
-              EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + length, &finalLength) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(TagBytes), tag.data()) == 1;
+    bool ok =
+        ctx && EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(NonceBytes), nullptr) == 1 &&
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) == 1 &&
+        // The marker is authenticated too, so a text cannot be moved to another format version.
+        EVP_EncryptUpdate(ctx.get(), nullptr, &length, bytes(Marker), static_cast<int>(Marker.size())) == 1 &&
+        EVP_EncryptUpdate(ctx.get(), bytes(cipher), &length, bytes(plain), static_cast<int>(plain.size())) ==
+            1 &&
+        EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + length, &finalLength) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(TagBytes), tag.data()) == 1;
     OPENSSL_cleanse(key.data(), key.size());
     if (!ok) {
         setError(error, "encryption failed");
@@ -170,13 +177,15 @@ bool SecretProtector::Unprotect(std::string_view stored, std::string& plain, std
     CipherContext ctx(EVP_CIPHER_CTX_new());
     int length = 0;
     int finalLength = 0;
-    bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(NonceBytes), nullptr) == 1 &&
-              EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) == 1 &&
-              EVP_DecryptUpdate(ctx.get(), nullptr, &length, bytes(Marker), static_cast<int>(Marker.size())) == 1 &&
-              EVP_DecryptUpdate(ctx.get(), bytes(result), &length, bytes(cipher), static_cast<int>(cipher.size())) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(TagBytes), tag.data()) == 1 &&
-              EVP_DecryptFinal_ex(ctx.get(), bytes(result) + length, &finalLength) == 1;
+    bool ok =
+        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(NonceBytes), nullptr) == 1 &&
+        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce)) == 1 &&
+        EVP_DecryptUpdate(ctx.get(), nullptr, &length, bytes(Marker), static_cast<int>(Marker.size())) == 1 &&
+        EVP_DecryptUpdate(ctx.get(), bytes(result), &length, bytes(cipher),
+                          static_cast<int>(cipher.size())) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(TagBytes), tag.data()) == 1 &&
+        EVP_DecryptFinal_ex(ctx.get(), bytes(result) + length, &finalLength) == 1;
     OPENSSL_cleanse(key.data(), key.size());
     if (!ok) {
         OPENSSL_cleanse(result.data(), result.size());

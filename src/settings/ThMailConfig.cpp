@@ -48,7 +48,7 @@ bool TthMailConfig::LoadFromFile(const std::string& path) {
     FLastError.clear();
     std::string data;
     if (!readWholeFile(path, data, &FLastError)) {
-        struct stat st{};
+        struct stat st {};
         if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
             FLastError.clear();
             return true;
@@ -64,12 +64,12 @@ bool TthMailConfig::LoadFromFile(const std::string& path) {
             ++field;
         return ok;
     };
-    bool complete = step(in.String(SenderName)) && step(in.String(SenderMailAddress)) &&
-                    step(in.String(SMTPServerAddress)) && step(in.Int32(SMTPPortNo)) &&
-                    step(in.Switch(UseSmtpAuth)) && step(in.String(SMTPAccount)) && step(in.String(smtpStored)) &&
-                    step(in.Switch(UsePopBeforeSMTP)) && step(in.String(POP3ServerAddress)) &&
-                    step(in.Int32(POP3PortNo)) && step(in.String(POP3Account)) && step(in.String(pop3Stored)) &&
-                    step(in.Switch(UseSoftPassword)) && step(in.String(SoftPassword));
+    bool complete =
+        step(in.String(SenderName)) && step(in.String(SenderMailAddress)) &&
+        step(in.String(SMTPServerAddress)) && step(in.Int32(SMTPPortNo)) && step(in.Switch(UseSmtpAuth)) &&
+        step(in.String(SMTPAccount)) && step(in.String(smtpStored)) && step(in.Switch(UsePopBeforeSMTP)) &&
+        step(in.String(POP3ServerAddress)) && step(in.Int32(POP3PortNo)) && step(in.String(POP3Account)) &&
+        step(in.String(pop3Stored)) && step(in.Switch(UseSoftPassword)) && step(in.String(SoftPassword));
     if (!complete) {
         FLastError = path + ": the file ends in field " + std::to_string(field + 1) + " of 14";
         return false;
@@ -143,6 +143,6 @@ bool TthMailConfig::SaveToFile(const std::string& path) {
 }
 
 bool TthMailConfig::IsConfigured() const {
-    return !sjis::isBlank(SenderName) && !sjis::isBlank(SenderMailAddress) && !sjis::isBlank(SMTPServerAddress) &&
-           SMTPPortNo != 0;
+    return !sjis::isBlank(SenderName) && !sjis::isBlank(SenderMailAddress) &&
+           !sjis::isBlank(SMTPServerAddress) && SMTPPortNo != 0;
 }

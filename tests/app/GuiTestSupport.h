@@ -31,7 +31,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 // Records every message; answers questions from a queue (an unexpected question fails the test).
 class ScriptedMessages : public Messages {
-  public:
+public:
     struct Shown {
         QString kind;
         QString text;
@@ -67,7 +67,7 @@ class ScriptedMessages : public Messages {
 
 // Answers the file dialogs from queues; an empty answer is a cancel.
 class ScriptedFileDialogs : public FileDialogs {
-  public:
+public:
     std::deque<QString> openAnswers, saveAnswers;
     QStringList filters, proposals;
 
@@ -82,7 +82,7 @@ class ScriptedFileDialogs : public FileDialogs {
         return next(saveAnswers);
     }
 
-  private:
+private:
     static QString next(std::deque<QString>& answers) {
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected file dialog";
@@ -103,7 +103,7 @@ inline void writeBytes(const QString& path, const std::string& bytes) {
 
 // Each test gets its own data folder (with the category files) and scripted dialogs.
 class MainWindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         dataDir = dir.filePath("data");

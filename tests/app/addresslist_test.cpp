@@ -135,7 +135,7 @@ TEST(AddressListColumns, TextsOfAFullRecord) {
 
 // Sorts a view of the book by `column` and gives the names in their new order.
 class SortTest : public ::testing::Test {
-  protected:
+protected:
     TUserInfo* add(const char* name) {
         TUserInfo* r = book.Add(makeRecord("", name));
         return r;

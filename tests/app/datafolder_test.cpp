@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "CommonSettings.h"
-#include "TempDir.h"
 #include "DataFolder.h"
+#include "TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ std::string readFile(const fs::path& path) {
 }
 
 class EnvironmentGuard {
-  public:
+public:
     explicit EnvironmentGuard(const char* name) : FName(name) {
         if (const char* value = std::getenv(name))
             FOld = value;
@@ -49,7 +49,7 @@ class EnvironmentGuard {
             unsetenv(FName);
     }
 
-  private:
+private:
     const char* FName;
     std::optional<std::string> FOld;
 };

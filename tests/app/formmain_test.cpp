@@ -36,7 +36,7 @@ void fillFixtureBook(TUserInfoList& book) {
 }
 
 class MainWindowListTest : public MainWindowTest {
-  protected:
+protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         TUserInfoList book;

@@ -58,13 +58,14 @@ protected:
 };
 
 TEST_F(FormSenderTest, EveryControlCarriesItsName) {
-    for (const char* name : {"EditName_1", "EditName_2", "EditZip_1", "EditZip_2", "EditAddress_1", "EditAddress_2",
-                             "EditTel_1", "EditFax_1", "EditMail_1", "EditHomePage", "EditRen_1", "EditRen_2",
-                             "EditRen_3", "EditRen_4", "EditOfficeName", "EditOfficePost", "EditOfficialPosition"})
+    for (const char* name :
+         {"EditName_1", "EditName_2", "EditZip_1", "EditZip_2", "EditAddress_1", "EditAddress_2", "EditTel_1",
+          "EditFax_1", "EditMail_1", "EditHomePage", "EditRen_1", "EditRen_2", "EditRen_3", "EditRen_4",
+          "EditOfficeName", "EditOfficePost", "EditOfficialPosition"})
         edit(name);
-    for (const char* name : {"CBPrintTel_1", "CBPrintFax_1", "CBPrintMail_1", "CBPrintHomepage", "CBPrintRen_1",
-                             "CBPrintRen_2", "CBPrintRen_3", "CBPrintRen_4", "CBPrintOfficeName", "CBPrintOfficePost",
-                             "CBPrintOfficialPosition"})
+    for (const char* name : {"CBPrintTel_1", "CBPrintFax_1", "CBPrintMail_1", "CBPrintHomepage",
+                             "CBPrintRen_1", "CBPrintRen_2", "CBPrintRen_3", "CBPrintRen_4",
+                             "CBPrintOfficeName", "CBPrintOfficePost", "CBPrintOfficialPosition"})
         EXPECT_EQ(box(name)->text(), QStringLiteral("印刷"));
     EXPECT_EQ(child<QPushButton>(form, "BtnOK")->text(), QStringLiteral("保存して閉じる"));
     EXPECT_EQ(child<QPushButton>(form, "BtnClose")->text(), QStringLiteral("キャンセル"));

@@ -10,7 +10,7 @@
 namespace {
 
 class InstanceTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         QDir().mkpath(home.filePath("runtime"));

@@ -58,14 +58,20 @@ std::string* PasswordChecksTest::verifier = nullptr;
 TEST_F(PasswordChecksTest, StartupPassword) {
     const Case cases[] = {
         {"right at once", {"Secret"}, PasswordCheckResult::Continue, {}},
-        {"right at the third try", {"secret", "Secret ", "Secret"}, PasswordCheckResult::Continue, {Wrong, Wrong}},
-        {"three wrong", {"a", "", sjis::fromUtf8("Ｓｅｃｒｅｔ")}, PasswordCheckResult::EndProgram,
+        {"right at the third try",
+         {"secret", "Secret ", "Secret"},
+         PasswordCheckResult::Continue,
+         {Wrong, Wrong}},
+        {"three wrong",
+         {"a", "", sjis::fromUtf8("Ｓｅｃｒｅｔ")},
+         PasswordCheckResult::EndProgram,
          {Wrong, Wrong, Wrong, TooMany}},
         {"終了 at once", {Quit}, PasswordCheckResult::EndProgram, {}},
         {"終了 after a wrong one", {"x", Quit}, PasswordCheckResult::EndProgram, {Wrong}},
     };
     for (const Case& c : cases)
-        run(c, [&](const PasswordPrompt& ask) { return CheckStartupPassword(true, *verifier, ask, nullptr); });
+        run(c,
+            [&](const PasswordPrompt& ask) { return CheckStartupPassword(true, *verifier, ask, nullptr); });
 
     run({"switched off", {}, PasswordCheckResult::Continue, {}},
         [&](const PasswordPrompt& ask) { return CheckStartupPassword(false, *verifier, ask, nullptr); });

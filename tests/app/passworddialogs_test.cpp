@@ -29,7 +29,8 @@ TEST(FormPasswordAuth, EveryShowingStartsWithAnEmptyHiddenEntry) {
 
     form.show();
     QTest::keyClicks(entry, QStringLiteral("ab"));
-    QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QStringLiteral("\u00E9"), Qt::NoModifier); // no CP932 form
+    QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QStringLiteral("\u00E9"),
+                        Qt::NoModifier); // no CP932 form
     QTest::keyClicks(entry, QStringLiteral("c"));
     EXPECT_EQ(form.Password(), "abc");
     child<QPushButton>(form, "BtnOK")->click();

@@ -14,7 +14,7 @@ namespace {
 constexpr int kTestRounds = 1000;
 
 class PasswordTest : public MainWindowTest {
-  protected:
+protected:
     // Each prompt takes the next entry; nullopt is "終了".
     void script(std::initializer_list<std::optional<const char*>> entries) {
         for (const auto& entry : entries)

@@ -12,7 +12,7 @@
 namespace {
 
 class StartupTest : public MainWindowTest {
-  protected:
+protected:
     QString bookWith(int records, const QString& name) {
         TUserInfoList book;
         for (int i = 0; i < records; ++i)
@@ -127,7 +127,7 @@ TEST_F(StartupTest, AutomaticOpenOfAMovedFileOrSwitchedOff) {
 
 // An error that escapes an event handler is shown, and the program goes on.
 class ThrowingObject : public QObject {
-  public:
+public:
     bool event(QEvent*) override { throw std::runtime_error("/data/book.ZVN: Permission denied"); }
 };
 

@@ -54,8 +54,12 @@ TEST(BarcodeCommand, ReportsTheLibrarysResultOnStderr) {
 }
 
 TEST(BarcodeCommand, RefusesBadUsageAndUnconvertibleText) {
-    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {}, {"100-0001"}, {"100-0001", "a", "b"}, {"100-0001", "a", "--map"}, {"100-0001", "a", "--mystery"}}) {
+    for (std::vector<std::string> args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"100-0001"},
+                                               {"100-0001", "a", "b"},
+                                               {"100-0001", "a", "--map"},
+                                               {"100-0001", "a", "--mystery"}}) {
         Outcome r = run(args);
         EXPECT_EQ(r.exit, 1) << args.size();
         EXPECT_EQ(r.out, "");

@@ -45,7 +45,8 @@ inline bool decodeOne(std::string_view cp932, char32_t& cp) {
     if (!convert("CP932", "UTF-32LE", cp932, out) || out.size() != 4)
         return false;
     cp = static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8 |
-         static_cast<unsigned char>(out[2]) << 16 | static_cast<char32_t>(static_cast<unsigned char>(out[3])) << 24;
+         static_cast<unsigned char>(out[2]) << 16 |
+         static_cast<char32_t>(static_cast<unsigned char>(out[3])) << 24;
     return true;
 }
 

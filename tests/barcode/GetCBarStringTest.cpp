@@ -137,8 +137,8 @@ TEST_F(GetCBarString, AcceptsSevenDigitsWithOrWithoutHyphen) {
 }
 
 TEST_F(GetCBarString, InvalidPostalCodesReturnOneAndLeaveTheBufferAlone) {
-    const char* zips[] = {"",         "000-0000", "0000000", "000x0000", "12-34567", "123456",
-                          "1234-567", "12a4567",  "100-00O1", " 1000001", "1000001 ", "100--001", "100-00011"};
+    const char* zips[] = {"",        "000-0000", "0000000",  "000x0000", "12-34567", "123456",   "1234-567",
+                          "12a4567", "100-00O1", " 1000001", "1000001 ", "100--001", "100-00011"};
     for (const char* zip : zips) {
         Call c = call(zip, sj("千代田1-2-3"));
         EXPECT_EQ(c.result, 1) << "[" << zip << "]";
@@ -225,10 +225,11 @@ TEST_F(GetCBarString, RandomAndOverlongInputsStayInBounds) {
     // Addresses are built from pieces that exercise every step (numerals, separators, letters,
     // full-width forms, kanji whose trail bytes look like signs) and from raw bytes.
     std::vector<std::string> pieces;
-    for (const char* u : {"一", "二", "三", "四", "五", "六", "七", "八", "九", "〇", "零", "０", "壱", "弐", "参", "弌",
-                          "十", "拾", "百", "千", "万", "萬", "億", "兆", "丁", "目", "番", "地", "号", "地割", "線",
-                          "の", "ノ", "ー", "－", "・", "　", "Ａ", "ｆ", "Ｆ", "芦", "伊", "陰", "挨", "株", "上八丁",
-                          "東1線北", "ｶﾞ", "ｰ", "ﾉ", "･", "ガ", "ヴ", "千代田", "区", "棟", "＆", "／", "．"})
+    for (const char* u : {"一", "二", "三", "四", "五", "六",     "七", "八", "九", "〇",     "零",      "０",
+                          "壱", "弐", "参", "弌", "十", "拾",     "百", "千", "万", "萬",     "億",      "兆",
+                          "丁", "目", "番", "地", "号", "地割",   "線", "の", "ノ", "ー",     "－",      "・",
+                          "　", "Ａ", "ｆ", "Ｆ", "芦", "伊",     "陰", "挨", "株", "上八丁", "東1線北", "ｶﾞ",
+                          "ｰ",  "ﾉ",  "･",  "ガ", "ヴ", "千代田", "区", "棟", "＆", "／",     "．"})
         pieces.push_back(sj(u));
     for (const char* a : {"0", "1", "9", "-", "A", "F", "Z", "a", "f", " ", "&", ".", "/", "\t", "#"})
         pieces.push_back(a);

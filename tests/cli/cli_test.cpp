@@ -62,8 +62,12 @@ protected:
     TempDir temp{"zorvane-cli"};
 };
 
-std::string samplePng() { return std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(17, '\x03'); }
-std::string sampleBmp() { return std::string("BM") + std::string(30, '\x01'); }
+std::string samplePng() {
+    return std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(17, '\x03');
+}
+std::string sampleBmp() {
+    return std::string("BM") + std::string(30, '\x01');
+}
 
 json sampleBook() {
     json full = json::parse(R"({
@@ -135,7 +139,8 @@ TEST_F(CliTest, BuildThenDumpReproducesEveryField) {
     EXPECT_EQ(empty["PersonalSex"], 0);
     EXPECT_EQ(empty["CommonPrintCheck"], false);
     EXPECT_EQ(empty["CommonRegistDate"], "1899/12/30");
-    EXPECT_EQ(empty["CommonJointNameObj_4"], json::parse(R"({"PrintData":false,"PrintName":"","HonorificTitle":""})"));
+    EXPECT_EQ(empty["CommonJointNameObj_4"],
+              json::parse(R"({"PrintData":false,"PrintName":"","HonorificTitle":""})"));
     EXPECT_EQ(empty["CommonHistoryObjectList"], json::array());
     EXPECT_TRUE(empty["CommonImg_2"].is_null());
     EXPECT_EQ(empty["PersonalFullName"], " ");
@@ -172,8 +177,10 @@ TEST_F(CliTest, AProtectedBookIsDumpedOnlyWithItsPassword) {
         EXPECT_EQ(r.out, "");
     }
     for (const auto& [args, input] :
-         {std::pair{std::vector<std::string>{"dump", file("book.ZVN"), "--password", "ひみつ"}, std::string()},
-          std::pair{std::vector<std::string>{"dump", file("book.ZVN"), "--password-stdin"}, std::string("ひみつ\n")}}) {
+         {std::pair{std::vector<std::string>{"dump", file("book.ZVN"), "--password", "ひみつ"},
+                    std::string()},
+          std::pair{std::vector<std::string>{"dump", file("book.ZVN"), "--password-stdin"},
+                    std::string("ひみつ\n")}}) {
         Result ok = run(args, input);
         ASSERT_EQ(ok.code, 0) << ok.err;
         EXPECT_EQ(json::parse(ok.out)["hasPassword"], true);
@@ -252,11 +259,11 @@ TEST_F(CliTest, UsageErrors) {
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("dump BOOK.ZVN"), std::string::npos);
     EXPECT_NE(help.out.find("build JSON OUT.ZVN"), std::string::npos);
-    for (const auto& args : {std::vector<std::string>{}, std::vector<std::string>{"frobnicate"},
-                             std::vector<std::string>{"dump"}, std::vector<std::string>{"dump", "a", "b"},
-                             std::vector<std::string>{"dump", "a", "--password"},
-                             std::vector<std::string>{"build", "a.json"},
-                             std::vector<std::string>{"dump", "a", "--verbose"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{}, std::vector<std::string>{"frobnicate"},
+          std::vector<std::string>{"dump"}, std::vector<std::string>{"dump", "a", "b"},
+          std::vector<std::string>{"dump", "a", "--password"}, std::vector<std::string>{"build", "a.json"},
+          std::vector<std::string>{"dump", "a", "--verbose"}}) {
         Result r = run(args);
         EXPECT_EQ(r.code, 1) << testing::PrintToString(args);
         EXPECT_NE(r.err, "");

@@ -1,5 +1,5 @@
-#include "fileio.h"
 #include "TempDir.h"
+#include "fileio.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST_F(FileIo, AtomicWriteReplacesAndKeepsPermissions) {
     std::string back;
     ASSERT_TRUE(readWholeFile(path, back));
     EXPECT_EQ(back, std::string("se\0cond", 7));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     // No temporary file is left behind.

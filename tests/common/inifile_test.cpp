@@ -14,9 +14,7 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        path = dir + "/config.ini";
-    }
+    void SetUp() override { path = dir + "/config.ini"; }
 
     void put(const std::string& data) { ASSERT_TRUE(writeFileAtomic(path, data)); }
     std::string contents() {
@@ -66,10 +64,20 @@ TEST_F(IniFileTest, IntegersParseLikeTheProfileFunctions) {
         const char* stored;
         int expected;
     } cases[] = {
-        {"0", 0},       {"1", 1},           {"  42  ", 42},           {"-7", -7},
-        {"+8", 8},      {"12abc", 12},      {"abc", 99},              {"", 99},
-        {"-", 99},      {"0x10", 0},        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"2147483648", 99}, {"99999999999999999999", 99},
+        {"0", 0},
+        {"1", 1},
+        {"  42  ", 42},
+        {"-7", -7},
+        {"+8", 8},
+        {"12abc", 12},
+        {"abc", 99},
+        {"", 99},
+        {"-", 99},
+        {"0x10", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 99},
+        {"99999999999999999999", 99},
     };
     for (const Case& c : cases) {
         put(std::string("[S]\r\nK=") + c.stored + "\r\n");

@@ -5,7 +5,9 @@
 using sjis::fromUtf8;
 
 namespace {
-std::string u8(const std::string& s) { return sjis::toUtf8(s); }
+std::string u8(const std::string& s) {
+    return sjis::toUtf8(s);
+}
 } // namespace
 
 TEST(Sjis, CharacterWalkKeepsPairsTogether) {

@@ -29,7 +29,8 @@ std::string readSample(ByteReader& in) {
         std::string text;
         if (!in.ReadInt32(number) || !in.ReadByte(byte) || !in.ReadInt32(length))
             return log + "!";
-        if (i % 3 == 0 ? !in.Skip(static_cast<std::uint64_t>(length)) : !in.ReadBytes(static_cast<std::size_t>(length), text))
+        if (i % 3 == 0 ? !in.Skip(static_cast<std::uint64_t>(length))
+                       : !in.ReadBytes(static_cast<std::size_t>(length), text))
             return log + "!";
         log += std::to_string(number) + "/" + std::to_string(byte) + "/" + text + ";";
     }

@@ -44,15 +44,21 @@ inline std::string stored(const std::string& text) {
 }
 
 // Smallest byte strings that pass the header check of each kind.
-inline std::string sampleBitmap() { return std::string("BM") + std::string(24, '\x01'); }
+inline std::string sampleBitmap() {
+    return std::string("BM") + std::string(24, '\x01');
+}
 inline std::string sampleEmf() {
     std::string d(60, '\0');
     d[0] = 1; // header record
     d.replace(40, 4, " EMF");
     return d;
 }
-inline std::string sampleWmf() { return std::string("\xD7\xCD\xC6\x9A", 4) + std::string(18, '\x02'); }
-inline std::string sampleJpeg() { return std::string("\xFF\xD8\xFF\xE0", 4) + "JFIF" + std::string(8, '\0') + "\xFF\xD9"; }
+inline std::string sampleWmf() {
+    return std::string("\xD7\xCD\xC6\x9A", 4) + std::string(18, '\x02');
+}
+inline std::string sampleJpeg() {
+    return std::string("\xFF\xD8\xFF\xE0", 4) + "JFIF" + std::string(8, '\0') + "\xFF\xD9";
+}
 inline std::string samplePng() {
     return std::string("\x89PNG\r\n\x1A\n", 8) + std::string("\0\0\0\rIHDR", 8) + std::string(17, '\x03');
 }
@@ -76,7 +82,7 @@ inline std::unique_ptr<TUserInfo> filledRecord(int n) {
     r->PerSonalZip_1 = text("10");
     r->PerSonalZip_2 = text("000");
     r->PerSonalAddress_1 = text("東京都千代田区丸の内１－");
-    r->PerSonalAddress_2 = text("ハイツ表");  // 表 has the trail byte 0x5C
+    r->PerSonalAddress_2 = text("ハイツ表"); // 表 has the trail byte 0x5C
     r->PerSonalTel_1 = text("03-1234-");
     r->PerSonalTel_2 = text("090-1234-");
     r->PerSonalTel_3 = text("03-9999-");

@@ -44,7 +44,7 @@ TEST(PasswordVerifierTest, EachVerifierHasAFreshSaltAndAcceptsOnlyItsPassword) {
     EXPECT_NE(fieldsOf(a)[1], fieldsOf(b)[1]);
     for (const std::string& v : {a, b}) {
         EXPECT_TRUE(VerifyPassword(password, v));
-        EXPECT_FALSE(VerifyPassword(sjis::fromUtf8("ひみつpass"), v)); // letter case counts
+        EXPECT_FALSE(VerifyPassword(sjis::fromUtf8("ひみつpass"), v));  // letter case counts
         EXPECT_FALSE(VerifyPassword(sjis::fromUtf8("ひみつＰass"), v)); // so does width
         EXPECT_FALSE(VerifyPassword(password + " ", v));
         EXPECT_FALSE(VerifyPassword("", v));
@@ -86,11 +86,11 @@ TEST(PasswordVerifierTest, MalformedVerifiersAcceptNothing) {
         m + "01000$" + salt + "$" + hash,
         m + "-1000$" + salt + "$" + hash,
         m + "1e3$" + salt + "$" + hash,
-        m + "10000001$" + salt + "$" + hash,       // above the limit: a crafted file must not stall us
+        m + "10000001$" + salt + "$" + hash, // above the limit: a crafted file must not stall us
         m + "99999999999$" + salt + "$" + hash,
-        m + "1000$$" + hash,                         // no salt
+        m + "1000$$" + hash, // no salt
         m + "1000$" + salt + "!$" + hash,
-        m + "1000$" + salt + "$" + hash.substr(4),   // short hash
+        m + "1000$" + salt + "$" + hash.substr(4), // short hash
         m + "1000$" + salt + "$" + hash + "$extra",
     };
     for (const std::string& v : cases) {

@@ -52,8 +52,8 @@ TEST(TthCommonUtilsTest, ANonPositiveLengthIsEmptyWithNoBytesFollowing) {
 }
 
 TEST(TthCommonUtilsTest, AStringRunningPastTheEndFails) {
-    for (const std::string& bytes : {std::string(), std::string("\x05\0\0", 3), int32le(5) + "abcd",
-                                     int32le(INT_MAX) + "abcd"}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("\x05\0\0", 3), int32le(5) + "abcd", int32le(INT_MAX) + "abcd"}) {
         ByteReader in(bytes);
         std::string s;
         EXPECT_FALSE(TthCommonUtils::ReadString(in, s));
@@ -78,7 +78,8 @@ TEST(TthCommonUtilsTest, PicturesOfEachKindRoundTrip) {
         SCOPED_TRACE(sample.kind);
         ByteWriter out;
         TthCommonUtils::WritePicture(model_test::picture(sample.kind, sample.data), out);
-        EXPECT_EQ(out.Bytes(), int32le(static_cast<std::int32_t>(sample.data.size())) + int32le(sample.kind) + sample.data);
+        EXPECT_EQ(out.Bytes(), int32le(static_cast<std::int32_t>(sample.data.size())) + int32le(sample.kind) +
+                                   sample.data);
         ByteReader in(out.Bytes());
         TPicture read;
         ASSERT_TRUE(TthCommonUtils::ReadPicture(read, in));
@@ -114,14 +115,14 @@ TEST(TthCommonUtilsTest, AnUnknownKindIsSkippedAndLeavesThePictureEmpty) {
 TEST(TthCommonUtilsTest, DamagedPictureBlocksFail) {
     const std::string png = model_test::samplePng();
     const std::string cases[] = {
-        int32le(-1) + int32le(4) + png,                                          // negative size
-        int32le(10),                                                             // no kind
-        int32le(static_cast<std::int32_t>(png.size()) + 1) + int32le(4) + png,   // data cut short
-        int32le(INT_MAX) + int32le(4) + png,                                     // absurd size
-        int32le(INT_MAX) + int32le(9) + png,                                     // absurd size, unknown kind
-        int32le(static_cast<std::int32_t>(png.size())) + int32le(1) + png,       // PNG bytes labelled bitmap
-        int32le(4) + int32le(3) + "JFIF",                                        // not a JPEG
-        std::string("\0\0", 2),                                                  // size cut short
+        int32le(-1) + int32le(4) + png,                                        // negative size
+        int32le(10),                                                           // no kind
+        int32le(static_cast<std::int32_t>(png.size()) + 1) + int32le(4) + png, // data cut short
+        int32le(INT_MAX) + int32le(4) + png,                                   // absurd size
+        int32le(INT_MAX) + int32le(9) + png,                                   // absurd size, unknown kind
+        int32le(static_cast<std::int32_t>(png.size())) + int32le(1) + png,     // PNG bytes labelled bitmap
+        int32le(4) + int32le(3) + "JFIF",                                      // not a JPEG
+        std::string("\0\0", 2),                                                // size cut short
     };
     for (const std::string& bytes : cases) {
         ByteReader in(bytes);
@@ -132,8 +133,8 @@ TEST(TthCommonUtilsTest, DamagedPictureBlocksFail) {
 }
 
 TEST(PictureFormatTest, HeadersThatAreNotOneOfTheFourKinds) {
-    const std::string cases[] = {"", "B", "GIF89a", "\xFF", std::string(60, '\0'),
-                                 std::string("\x89PNG\r\n", 6), "<svg/>"};
+    const std::string cases[] = {
+        "", "B", "GIF89a", "\xFF", std::string(60, '\0'), std::string("\x89PNG\r\n", 6), "<svg/>"};
     for (const std::string& data : cases) {
         EXPECT_EQ(PictureKindOfData(data), 0) << testing::PrintToString(data);
         for (int kind = 1; kind <= 4; ++kind)

@@ -51,7 +51,9 @@ TEST(TUserInfoTest, FullZipJoinsTheStoredPartsAndTrimsOnlyToDecide) {
         {"  ", "\t", " "},
         {" 123", "4567 ", " 123-4567 "},
         {"123", "  ", "123  "},
-        {"\x01", "4567", "\x01" "4567"},
+        {"\x01", "4567",
+         "\x01"
+         "4567"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("[") + c.upper + "][" + c.lower + "]");

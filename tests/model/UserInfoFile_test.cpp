@@ -24,11 +24,14 @@ TDate date(int y, int m, int d) {
     return v;
 }
 
-std::string header(const std::string& password = "") { return stored("1.00") + stored(password); }
+std::string header(const std::string& password = "") {
+    return stored("1.00") + stored(password);
+}
 
 // An otherwise empty record in file order, with the few fields the crafted-file tests vary.
 std::string craftedRecord(const std::string& name, const std::string& printCheck = "0",
-                          const std::string& birthday = "1899/12/30", const std::string& picture1 = int32le(0)) {
+                          const std::string& birthday = "1899/12/30",
+                          const std::string& picture1 = int32le(0)) {
     std::string b = stored("") + stored("") + stored(name);
     for (int i = 0; i < 12; ++i)
         b += stored("");
@@ -37,12 +40,12 @@ std::string craftedRecord(const std::string& name, const std::string& printCheck
         b += stored("");
     for (int j = 0; j < 4; ++j)
         b += stored("0") + stored("") + stored("");
-    b += stored("");                                  // memo
-    b += stored(printCheck) + stored("0");            // print mark, personal use
-    b += stored("1899/12/30") + stored(birthday);     // entry date, birthday
+    b += stored("");                              // memo
+    b += stored(printCheck) + stored("0");        // print mark, personal use
+    b += stored("1899/12/30") + stored(birthday); // entry date, birthday
     for (int i = 0; i < 6; ++i)
         b += stored("");
-    b += picture1 + int32le(0) + int32le(0);          // pictures, no history
+    b += picture1 + int32le(0) + int32le(0); // pictures, no history
     return b;
 }
 
@@ -98,8 +101,8 @@ TEST_F(UserInfoFileTest, TheFileHasTheDocumentedByteLayout) {
     first += stored("c1") + stored("") + stored("") + stored("") + stored("") + stored("x");
     first += int32le(0) + int32le(static_cast<std::int32_t>(model_test::samplePng().size())) + int32le(4) +
              model_test::samplePng();
-    first += int32le(2) + stored("2024/01/02") + stored("T2") + stored("C2") + stored("2024/01/01") + stored("T1") +
-             stored("C1");
+    first += int32le(2) + stored("2024/01/02") + stored("T2") + stored("C2") + stored("2024/01/01") +
+             stored("T1") + stored("C1");
     EXPECT_EQ(readBytes(path), header(verifier) + int32le(2) + second + first);
 }
 
@@ -136,7 +139,8 @@ TEST_F(UserInfoFileTest, ABookLargerThanAReadBlockRoundTrips) {
     TUserInfoList book;
     for (int n = 0; n < 3; ++n) {
         auto r = model_test::filledRecord(n);
-        r->CommonImg_1 = model_test::picture(TPicture::Png, model_test::samplePng() + std::string(700000 + n, 'p'));
+        r->CommonImg_1 =
+            model_test::picture(TPicture::Png, model_test::samplePng() + std::string(700000 + n, 'p'));
         book.Add(std::move(r));
     }
     ASSERT_TRUE(book.SaveToFile(path));
@@ -153,7 +157,8 @@ TEST_F(UserInfoFileTest, TheKeyByteInAStringIsStoredAsZeroAndKept) {
     const std::string withKey = std::string("a") + static_cast<char>(TthCommonUtils::ScrambleKey) + "b";
     book.Add(std::make_unique<TUserInfo>())->CommonMemo = withKey;
     ASSERT_TRUE(book.SaveToFile(path));
-    EXPECT_NE(readBytes(path).find(int32le(3) + TthCommonUtils::Scramble("a") + '\0' + TthCommonUtils::Scramble("b")),
+    EXPECT_NE(readBytes(path).find(int32le(3) + TthCommonUtils::Scramble("a") + '\0' +
+                                   TthCommonUtils::Scramble("b")),
               std::string::npos);
     TUserInfoList loaded;
     ASSERT_TRUE(loaded.LoadFromFile(path));
@@ -172,7 +177,8 @@ TEST_F(UserInfoFileTest, PicturesOfAnotherKindAreNotKept) {
     EXPECT_EQ(loaded.Items(0)->CommonImg_2, r->CommonImg_2);
 
     // A block of an unknown kind in a file is skipped; the rest of the record reads on.
-    writeBytes(path, header() + int32le(1) + craftedRecord("after", "0", "1899/12/30", int32le(3) + int32le(9) + "xyz"));
+    writeBytes(path, header() + int32le(1) +
+                         craftedRecord("after", "0", "1899/12/30", int32le(3) + int32le(9) + "xyz"));
     ASSERT_TRUE(loaded.LoadFromFile(path));
     ASSERT_EQ(loaded.Count(), 1);
     EXPECT_TRUE(loaded.Items(0)->CommonImg_1.empty());
@@ -189,8 +195,8 @@ TEST_F(UserInfoFileTest, EmptyBooksAndShortFiles) {
         bool ok;
     } cases[] = {
         {header() + int32le(0), true},
-        {header(), true},                        // the missing count reads as 0
-        {header() + "\x01\x02\x03", true},       // so does a count cut short
+        {header(), true},                  // the missing count reads as 0
+        {header() + "\x01\x02\x03", true}, // so does a count cut short
         {header() + int32le(-5), true},
         {header().substr(0, 9), false},
         {"", false},
@@ -211,12 +217,13 @@ TEST_F(UserInfoFileTest, BooleanAndDateTextsAsTheReaderAcceptsThem) {
         bool ok;
         bool value;
     } cases[] = {
-        {"-1", "1899/12/30", true, true},  {"0", "2024/02/29", true, false}, {"1", "2024/2/3", true, true},
-        {"0.0", "1899/12/30", true, false}, {"-2.5", "1899/12/30", true, true}, {"TRUE", "1899/12/30", true, true},
-        {"false", "1899/12/30", true, false},
-        {"", "1899/12/30", false, false},  {"yes", "1899/12/30", false, false}, {"1e3", "1899/12/30", false, false},
-        {"-", "1899/12/30", false, false}, {"0", "2023/02/29", false, false},  {"0", "2024-01-01", false, false},
-        {"0", "", false, false},
+        {"-1", "1899/12/30", true, true},     {"0", "2024/02/29", true, false},
+        {"1", "2024/2/3", true, true},        {"0.0", "1899/12/30", true, false},
+        {"-2.5", "1899/12/30", true, true},   {"TRUE", "1899/12/30", true, true},
+        {"false", "1899/12/30", true, false}, {"", "1899/12/30", false, false},
+        {"yes", "1899/12/30", false, false},  {"1e3", "1899/12/30", false, false},
+        {"-", "1899/12/30", false, false},    {"0", "2023/02/29", false, false},
+        {"0", "2024-01-01", false, false},    {"0", "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.printCheck) + " " + c.birthday);
@@ -314,9 +321,9 @@ TEST_F(UserInfoFileTest, ForeignFilesFailToLoad) {
         "Hello, this is a plain text file.\r\n",
         "\xEF\xBB\xBF\"name\",\"zip\"\r\n\"a\",\"b\"\r\n",
         model_test::samplePng() + std::string(200, 'x'),
-        header() + int32le(INT_MAX),                                   // a count with nothing behind it
-        stored("1.00") + int32le(INT_MAX) + "abc",                     // a length far past the end
-        header() + int32le(2) + craftedRecord("x") + int32le(-1),      // second record cut at once
+        header() + int32le(INT_MAX),                              // a count with nothing behind it
+        stored("1.00") + int32le(INT_MAX) + "abc",                // a length far past the end
+        header() + int32le(2) + craftedRecord("x") + int32le(-1), // second record cut at once
     };
     for (const std::string& bytes : cases) {
         writeBytes(path, bytes);

@@ -146,7 +146,8 @@ TEST(TUserInfoListTest, ARecordBelongsToOneBookOnly) {
 
 TEST(TUserInfoListTest, SortOrdersByTheComparison) {
     BookAndView b;
-    b.view.Sort([](const TUserInfo& x, const TUserInfo& y) { return y.PerSonalName_1.compare(x.PerSonalName_1); });
+    b.view.Sort(
+        [](const TUserInfo& x, const TUserInfo& y) { return y.PerSonalName_1.compare(x.PerSonalName_1); });
     EXPECT_EQ(names(b.view), "dcba");
     EXPECT_EQ(names(b.book), "abcd");
     // A comparison that is not an ordering must not break the list.

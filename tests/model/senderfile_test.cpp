@@ -17,17 +17,23 @@ using namespace std::string_literals;
 
 const std::string EmptyImage = "TPF0\x0BTSenderInfo\x00\x00\x00"s;
 
-std::string shortString(std::string_view s) { return std::string(1, static_cast<char>(s.size())) + std::string(s); }
+std::string shortString(std::string_view s) {
+    return std::string(1, static_cast<char>(s.size())) + std::string(s);
+}
 
 std::string int32(std::uint32_t v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
-            static_cast<char>(v >> 24)};
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+            static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
 }
 
 // One image with the given property entries (name, type byte and payload already joined).
-std::string image(const std::string& entries) { return "TPF0\x0BTSenderInfo\x00"s + entries + "\x00\x00"s; }
+std::string image(const std::string& entries) {
+    return "TPF0\x0BTSenderInfo\x00"s + entries + "\x00\x00"s;
+}
 
-std::string entry(std::string_view name, const std::string& value) { return shortString(name) + value; }
+std::string entry(std::string_view name, const std::string& value) {
+    return shortString(name) + value;
+}
 
 std::string imageOf(const TSenderInfo& sender) {
     TSenderInfoList list;
@@ -61,16 +67,19 @@ TEST(SenderImages, TelephoneEntriesFollowTheStringProperties) {
     TSenderInfo sender;
     sender.SenderName_1 = "Brimlow";
     sender.SenderTel_1 = {true, "03"};
-    EXPECT_EQ(imageOf(sender), image(entry("SenderName_1", "\x06\x07"s "Brimlow") +
+    EXPECT_EQ(imageOf(sender), image(entry("SenderName_1", "\x06\x07"s
+                                                           "Brimlow") +
                                      entry("SenderTel_1.PrintData", "\x09") +
-                                     entry("SenderTel_1.Content", "\x06\x02"s "03")));
+                                     entry("SenderTel_1.Content", "\x06\x02"s
+                                                                  "03")));
 
     // A switch without text and a text without switch: only the entry that differs from the default.
     TSenderInfo other;
     other.OfficeName.PrintData = true;
     other.SenderFax_1.Content = "1";
-    EXPECT_EQ(imageOf(other),
-              image(entry("SenderFax_1.Content", "\x06\x01"s "1") + entry("OfficeName.PrintData", "\x09")));
+    EXPECT_EQ(imageOf(other), image(entry("SenderFax_1.Content", "\x06\x01"s
+                                                                 "1") +
+                                    entry("OfficeName.PrintData", "\x09")));
 }
 
 TEST(SenderImages, WriterPicksTheSmallestStringEncoding) {
@@ -78,11 +87,13 @@ TEST(SenderImages, WriterPicksTheSmallestStringEncoding) {
         const char* utf8;
         std::string value; // type byte and payload
     } cases[] = {
-        {"03-1234-5678", "\x06\x0C"s "03-1234-5678"},
-        {"山田", "\x12"s + int32(2) + "\x71\x5C\x30\x75"s},        // U+5C71 U+7530
-        {"abcあ", "\x14"s + int32(6) + "abc\xE3\x81\x82"},          // 6 UTF-8 bytes < 8 UTF-16 bytes
-        {"あa", "\x12"s + int32(2) + "\x42\x30\x61\x00"s},         // 4 UTF-8 bytes, not fewer than 4
-        {"C:\\x", "\x06\x04"s "C:\\x"},
+        {"03-1234-5678", "\x06\x0C"s
+                         "03-1234-5678"},
+        {"山田", "\x12"s + int32(2) + "\x71\x5C\x30\x75"s}, // U+5C71 U+7530
+        {"abcあ", "\x14"s + int32(6) + "abc\xE3\x81\x82"},  // 6 UTF-8 bytes < 8 UTF-16 bytes
+        {"あa", "\x12"s + int32(2) + "\x42\x30\x61\x00"s},  // 4 UTF-8 bytes, not fewer than 4
+        {"C:\\x", "\x06\x04"s
+                  "C:\\x"},
     };
     for (const Case& c : cases) {
         TSenderInfo sender;
@@ -91,7 +102,8 @@ TEST(SenderImages, WriterPicksTheSmallestStringEncoding) {
     }
     TSenderInfo longText;
     longText.SenderAddress_2 = std::string(256, 'x');
-    EXPECT_EQ(imageOf(longText), image(entry("SenderAddress_2", "\x0C"s + int32(256) + std::string(256, 'x'))));
+    EXPECT_EQ(imageOf(longText),
+              image(entry("SenderAddress_2", "\x0C"s + int32(256) + std::string(256, 'x'))));
     longText.SenderAddress_2.pop_back();
     EXPECT_EQ(imageOf(longText), image(entry("SenderAddress_2", "\x06\xFF"s + std::string(255, 'x'))));
 }
@@ -101,11 +113,15 @@ TEST(SenderImages, ReaderTakesEveryStringEncodingAndBooleanForm) {
     std::string data =
         image(entry("SenderName_1", "\x12"s + int32(2) + "\x71\x5C\x30\x75"s) +
               entry("SenderName_2", "\x14"s + int32(6) + "\xE5\xA4\xAA\xE9\x83\x8E") + // 太郎
-              entry("SenderZip_1", "\x06\x03"s "100") +
+              entry("SenderZip_1", "\x06\x03"s
+                                   "100") +
               entry("SenderAddress_1", "\x0C"s + int32(2) + yamada.substr(0, 2)) + // CP932 bytes as they are
               entry("SenderTel_1.PrintData", "\x09") + entry("SenderFax_1.PrintData", "\x08") +
-              entry("SenderMail_1.PrintData", "\x07\x04True") + entry("OfficeName.PrintData", "\x07\x05" "false") +
-              entry("sendertel_1.content", "\x06\x01" "9")) +
+              entry("SenderMail_1.PrintData", "\x07\x04True") +
+              entry("OfficeName.PrintData", "\x07\x05"
+                                            "false") +
+              entry("sendertel_1.content", "\x06\x01"
+                                           "9")) +
         EmptyImage;
     TSenderInfoList list;
     std::string reason;
@@ -145,9 +161,7 @@ TSenderInfo fullSender(int n) {
 
 class SenderFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        path = dir + "/sender.dat";
-    }
+    void SetUp() override { path = dir + "/sender.dat"; }
 
     std::string contents() {
         std::string data;
@@ -218,21 +232,27 @@ TEST_F(SenderFileTest, EmptyFileGivesFiveSendersAndStaysEmpty) {
 }
 
 TEST_F(SenderFileTest, DamagedImagesAreReportedAndChangeNothing) {
-    std::string good = image(entry("SenderName_1", "\x06\x01" "a"));
+    std::string good = image(entry("SenderName_1", "\x06\x01"
+                                                   "a"));
     struct Case {
         const char* what;
         std::string data;
     } cases[] = {
         {"bad signature", "TPF1" + good.substr(4)},
-        {"unknown property", image(entry("SenderNick", "\x06\x01" "a"))},
-        {"unknown item field", image(entry("SenderTel_1.Colour", "\x06\x01" "a"))},
+        {"unknown property", image(entry("SenderNick", "\x06\x01"
+                                                       "a"))},
+        {"unknown item field", image(entry("SenderTel_1.Colour", "\x06\x01"
+                                                                 "a"))},
         {"string property with a Boolean", image(entry("SenderZip_1", "\x09"))},
-        {"Boolean with a string", image(entry("SenderTel_1.PrintData", "\x06\x01" "1"))},
-        {"Boolean with another identifier", image(entry("SenderTel_1.PrintData", "\x07\x03" "Yes"))},
+        {"Boolean with a string", image(entry("SenderTel_1.PrintData", "\x06\x01"
+                                                                       "1"))},
+        {"Boolean with another identifier", image(entry("SenderTel_1.PrintData", "\x07\x03"
+                                                                                 "Yes"))},
         {"integer value", image(entry("SenderZip_1", "\x02\x05"))},
         {"negative length", image(entry("SenderName_1", "\x0C"s + int32(0xFFFFFFFF)))},
         {"length past the end", image(entry("SenderName_1", "\x12"s + int32(0x7FFFFFFF) + "ab"))},
-        {"UTF-8 character outside CP932", image(entry("SenderName_1", "\x14"s + int32(4) + "\xF0\x9F\x98\x80"))},
+        {"UTF-8 character outside CP932",
+         image(entry("SenderName_1", "\x14"s + int32(4) + "\xF0\x9F\x98\x80"))},
         {"malformed UTF-8", image(entry("SenderName_1", "\x14"s + int32(2) + "\xC3("))},
         {"lone surrogate", image(entry("SenderName_1", "\x12"s + int32(1) + "\x00\xD8"s))},
         {"contained component", good.substr(0, good.size() - 1) + "\x01"},
@@ -268,7 +288,8 @@ TEST_F(SenderFileTest, EveryCutOfAFileIsEitherWholeSendersOrDamaged) {
         bool read = ReadSenderImages(std::string_view(full).substr(0, cut), list, reason);
         EXPECT_EQ(read, cut == firstImage) << cut;
         if (!read) {
-            EXPECT_NE(reason.find(sjis::fromUtf8("途中でファイルが終わっています")), std::string::npos) << cut;
+            EXPECT_NE(reason.find(sjis::fromUtf8("途中でファイルが終わっています")), std::string::npos)
+                << cut;
         }
     }
     TSenderInfoList list;

@@ -31,7 +31,9 @@ struct RawMailFile {
 
     std::string Bytes() const {
         ByteWriter out;
-        auto str = [&](const std::string& s) { TthCommonUtils::WriteString(TthCommonUtils::Scramble(s), out); };
+        auto str = [&](const std::string& s) {
+            TthCommonUtils::WriteString(TthCommonUtils::Scramble(s), out);
+        };
         str(senderName);
         str(senderAddress);
         str(smtpServer);
@@ -60,9 +62,10 @@ struct RawMailFile {
             return true;
         };
         return str(f.senderName) && str(f.senderAddress) && str(f.smtpServer) && in.ReadInt32(f.smtpPort) &&
-               in.ReadByte(f.smtpAuth) && str(f.smtpAccount) && str(f.smtpPassword) && in.ReadByte(f.popBeforeSmtp) &&
-               str(f.pop3Server) && in.ReadInt32(f.pop3Port) && str(f.pop3Account) && str(f.pop3Password) &&
-               in.ReadByte(f.softSwitch) && str(f.softPassword) && in.Remaining() == 0;
+               in.ReadByte(f.smtpAuth) && str(f.smtpAccount) && str(f.smtpPassword) &&
+               in.ReadByte(f.popBeforeSmtp) && str(f.pop3Server) && in.ReadInt32(f.pop3Port) &&
+               str(f.pop3Account) && str(f.pop3Password) && in.ReadByte(f.softSwitch) &&
+               str(f.softPassword) && in.Remaining() == 0;
     }
 };
 
@@ -188,7 +191,7 @@ TEST_F(MailConfigTest, FileCutShortIsDamagedWhereverItEnds) {
     // Field 10, the POP3 port, follows "name", "", "smtp", port, switch, "", "", switch and "pop".
     const std::size_t field10 = (4 + 4) + 4 + (4 + 4) + 4 + 1 + 4 + 4 + 1 + (4 + 3);
     ASSERT_EQ(full.substr(field10, 4), std::string("\x6E\x00\x00\x00", 4)); // 110
-    for (std::size_t cut = 1; cut < full.size(); ++cut) { // an empty file: below
+    for (std::size_t cut = 1; cut < full.size(); ++cut) {                   // an empty file: below
         put(full.substr(0, cut));
         TthMailConfig config(keys);
         EXPECT_FALSE(config.LoadFromFile(path)) << cut;
@@ -289,8 +292,8 @@ TEST(MailConfigConfigured, NeedsSenderAddressServerAndPort) {
         int port;
         bool expected;
     } cases[] = {
-        {"n", "a@b", "smtp", 25, true},  {"n", "a@b", "smtp", 0, false}, {"", "a@b", "smtp", 25, false},
-        {"n", "", "smtp", 25, false},    {"n", "a@b", "", 25, false},    {"n", "a@b", " \t", 25, false},
+        {"n", "a@b", "smtp", 25, true}, {"n", "a@b", "smtp", 0, false}, {"", "a@b", "smtp", 25, false},
+        {"n", "", "smtp", 25, false},   {"n", "a@b", "", 25, false},    {"n", "a@b", " \t", 25, false},
         {"n", "a@b", "smtp", -1, true},
     };
     for (const Case& c : cases) {
@@ -299,7 +302,8 @@ TEST(MailConfigConfigured, NeedsSenderAddressServerAndPort) {
         config.SenderMailAddress = c.address;
         config.SMTPServerAddress = c.server;
         config.SMTPPortNo = c.port;
-        EXPECT_EQ(config.IsConfigured(), c.expected) << c.name << "|" << c.address << "|" << c.server << "|" << c.port;
+        EXPECT_EQ(config.IsConfigured(), c.expected)
+            << c.name << "|" << c.address << "|" << c.server << "|" << c.port;
     }
 }
 

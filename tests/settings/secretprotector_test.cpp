@@ -34,7 +34,7 @@ TEST_F(SecretProtectorTest, KeyIsCreatedPrivatelyOnFirstProtect) {
     for (char c : a)
         EXPECT_TRUE(c > 0x20 && c < 0x7F);
 
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(protector.KeyFileName().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_size, 32);
