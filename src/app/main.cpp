@@ -4,9 +4,7 @@
 #include <cstdio>
 
 #include "DataFolder.h"
-#include "InstallData.h"
 #include "Messages.h"
-#include "QtText.h"
 #include "SingleInstance.h"
 #include "StderrMessages.h"
 #include "UnitFormMain.h"
@@ -61,9 +59,7 @@ int main(int argc, char** argv) {
     // which the window system would append to every window caption a second time.
     QCoreApplication::setApplicationName(QStringLiteral("Hakumo"));
 
-    const DataFolder folder(DataFolder::DefaultDir());
-    folder.Create();
-    folder.SeedFrom(toLocalPath(InstallDataDir()));
+    const DataFolder folder = DataFolder::Prepare();
 
     const Options options = parseOptions(app.arguments());
     TFormMain form(folder);

@@ -1,6 +1,6 @@
 #pragma once
-// Window tests: scripted message boxes and file dialogs, a fresh data folder per test, and helpers
-// that find the main window's controls by name.
+// Main window tests: recorded message boxes, scripted file dialogs, a fresh data folder per test, and
+// helpers that find the main window's controls by name.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -15,84 +15,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <deque>
 #include <memory>
-#include <vector>
 
 #include "AppTestSupport.h"
-#include "Messages.h"
 #include "QtText.h"
+#include "RecordedMessages.h"
+#include "ScriptedFileDialogs.h"
 #include "UnitFormMain.h"
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-// Records every message; answers questions from a queue (an unexpected question fails the test).
-class ScriptedMessages : public Messages {
-public:
-    struct Shown {
-        QString kind;
-        QString text;
-    };
-    std::vector<Shown> shown;
-    std::deque<bool> answers;
-
-    void information(QWidget*, const QString& text) override { shown.push_back({"information", text}); }
-    void error(QWidget*, const QString& text) override { shown.push_back({"error", text}); }
-    bool question(QWidget*, const QString& text) override {
-        shown.push_back({"question", text});
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text.toStdString();
-            return false;
-        }
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    QStringList texts() const {
-        QStringList out;
-        for (const Shown& s : shown)
-            out << s.text;
-        return out;
-    }
-    // The texts shown since the last call.
-    QStringList take() {
-        QStringList out = texts();
-        shown.clear();
-        return out;
-    }
-};
-
-// Answers the file dialogs from queues; an empty answer is a cancel.
-class ScriptedFileDialogs : public FileDialogs {
-public:
-    std::deque<QString> openAnswers, saveAnswers;
-    QStringList filters, proposals;
-
-    QString openFileName(QWidget*, const QString&, const QString& dir, const QString& filter) override {
-        proposals << dir;
-        filters << filter;
-        return next(openAnswers);
-    }
-    QString saveFileName(QWidget*, const QString&, const QString& dir, const QString& filter) override {
-        proposals << dir;
-        filters << filter;
-        return next(saveAnswers);
-    }
-
-private:
-    static QString next(std::deque<QString>& answers) {
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected file dialog";
-            return {};
-        }
-        QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
+#include "WidgetTestSupport.h"
 
 inline void writeBytes(const QString& path, const std::string& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -110,14 +40,10 @@ protected:
         QDir().mkpath(dataDir);
         writeBytes(dataDir + "/category_1.dat", cp("友達\r\n会社\r\n"));
         writeBytes(dataDir + "/category_2.dat", cp("年賀状\r\n"));
-        Messages::install(&messages);
-        FileDialogs::install(&dialogs);
     }
     void TearDown() override {
         form.reset();
         EXPECT_TRUE(messages.answers.empty()) << "unused answers";
-        Messages::install(nullptr);
-        FileDialogs::install(nullptr);
     }
 
     TFormMain& makeForm() {
@@ -133,11 +59,7 @@ protected:
         return path;
     }
 
-    template <class T> T* control(const char* name) {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <class T> T* control(const char* name) { return child<T>(*form, name); }
     QTableView* list() { return control<QTableView>("LVAddressList"); }
     QTabBar* tabs() { return control<QTabBar>("TCAddressList"); }
     QString countLabel() { return control<QLabel>("LblPrintCount")->text(); }
@@ -172,7 +94,7 @@ protected:
 
     QTemporaryDir dir;
     QString dataDir;
-    ScriptedMessages messages;
+    RecordedMessages messages;
     ScriptedFileDialogs dialogs;
     std::unique_ptr<TFormMain> form;
 };

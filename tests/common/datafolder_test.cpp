@@ -1,17 +1,15 @@
-// The data folder: where it is, the names in it, the seeding from the installation, and the
-// automatic-open keys of config.ini.
+// The data folder: where it is, the names in it, the installation data and the seeding from it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
-#include "CommonSettings.h"
 #include "DataFolder.h"
+#include "InstallData.h"
 #include "TempDir.h"
 
 namespace fs = std::filesystem;
@@ -105,25 +103,24 @@ TEST(DataFolder, SeedingCopiesOnlyWhatIsMissing) {
     EXPECT_TRUE(folder.SeedFrom(install.path + "/missing").empty());
 }
 
-TEST(CommonSettings, AutoOpenKeys) {
-    TempFolder data;
-    const std::string ini = data.path + "/config.ini";
-    EXPECT_FALSE(ReadAutoOpen(ini).enabled); // no file: the defaults
-    EXPECT_EQ(ReadAutoOpen(ini).fileName, "");
+// The installation data is share/zorvane beside the program's bin folder, found through links to
+// the program (a link in /usr/local/bin to a program installed elsewhere).
+TEST(InstallData, BesideTheProgramsBinFolder) {
+    TempFolder root;
+    const fs::path prefix = fs::path(root.path) / "opt" / "zorvane";
+    writeFile(prefix / "bin" / "zorvane", "program");
+    writeFile(prefix / "share" / "zorvane" / "nametitle.dat", "titles");
+    const std::string expected = fs::canonical(prefix / "share" / "zorvane").string();
+    EXPECT_EQ(InstallDataDirOf((prefix / "bin" / "zorvane").string()), expected);
 
-    ASSERT_TRUE(WriteAutoOpen(ini, "/home/kaori/book.ZVN", true));
-    EXPECT_TRUE(ReadAutoOpen(ini).enabled);
-    EXPECT_EQ(ReadAutoOpen(ini).fileName, "/home/kaori/book.ZVN");
-    EXPECT_NE(readFile(ini).find("USE_OPEN_FILE=1"), std::string::npos);
+    fs::create_directories(fs::path(root.path) / "usr" / "local" / "bin");
+    const fs::path link = fs::path(root.path) / "usr" / "local" / "bin" / "zorvane";
+    fs::create_symlink(prefix / "bin" / "zorvane", link);
+    EXPECT_EQ(InstallDataDirOf(link.string()), expected);
 
-    struct Case {
-        const char* value;
-        bool enabled;
-    } cases[] = {{"1", true}, {"2", true}, {"0", false}, {"yes", false}, {"", false}, {"-1", true}};
-    for (const Case& c : cases) {
-        writeFile(ini, std::string("[COMMON]\r\nUSE_OPEN_FILE=") + c.value + "\r\nOPEN_FILE_NAME=/b.ZVN\r\n");
-        EXPECT_EQ(ReadAutoOpen(ini).enabled, c.enabled) << "USE_OPEN_FILE=" << c.value;
-    }
+    writeFile(fs::path(root.path) / "bare" / "bin" / "zorvane", "program without data");
+    EXPECT_EQ(InstallDataDirOf(root.path + "/bare/bin/zorvane"), "");
+    EXPECT_EQ(InstallDataDirOf(root.path + "/missing/bin/zorvane"), "");
 }
 
 } // namespace

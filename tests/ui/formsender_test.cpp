@@ -9,15 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "QtText.h"
+#include "WidgetTestSupport.h"
 #include "sjis.h"
 
 namespace {
-
-template <class T> T* child(QWidget& parent, const char* name) {
-    T* widget = parent.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 class FormSenderTest : public ::testing::Test {
 protected:

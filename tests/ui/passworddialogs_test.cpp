@@ -8,15 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordedMessages.h"
+#include "WidgetTestSupport.h"
 #include "sjis.h"
 
 namespace {
-
-template <class T> T* child(QWidget& parent, const char* name) {
-    T* widget = parent.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 TEST(FormPasswordAuth, EveryShowingStartsWithAnEmptyHiddenEntry) {
     TFormPasswordAuth form;

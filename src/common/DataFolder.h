@@ -31,6 +31,9 @@ public:
     // does not have yet. Existing files are never touched. Returns the relative names copied.
     std::vector<std::string> SeedFrom(const std::string& installDir) const;
 
+    // What every program start does: the default folder, created and seeded from the installation.
+    static DataFolder Prepare();
+
 private:
     std::string FDataDir;
 };

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "InstallData.h"
+
 namespace fs = std::filesystem;
 
 DataFolder::DataFolder(const std::string& dir) : FDataDir(dir) {
@@ -50,4 +52,11 @@ std::vector<std::string> DataFolder::SeedFrom(const std::string& installDir) con
             copied.push_back(relative.generic_string());
     }
     return copied;
+}
+
+DataFolder DataFolder::Prepare() {
+    DataFolder folder(DefaultDir());
+    folder.Create();
+    folder.SeedFrom(InstallDataDir());
+    return folder;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The commands of zorvane-cli. A command is one row of the table in CommandTable.cpp and its own
+// cmd_NAME.cpp; the help text and the manual page are made from the table.
+#include <string_view>
+#include <vector>
+
+struct CliCommand {
+    std::string_view name;             // the word after zorvane-cli
+    std::string_view arguments;        // as the help shows them after the name
+    std::string_view description;      // what it does; lines separated by '\n'
+    int (*run)(int argc, char** argv); // gets the arguments after the name; returns the exit code
+};
+
+const std::vector<CliCommand>& CliCommands();
