@@ -12,7 +12,7 @@ int AddressListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int AddressListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : AddressListColumns::Count;
+    return parent.isValid() ? 0 : AddressListColumns::Count();
 }
 
 TUserInfo* AddressListModel::RecordAt(int row) const {
@@ -21,32 +21,37 @@ TUserInfo* AddressListModel::RecordAt(int row) const {
 
 QVariant AddressListModel::data(const QModelIndex& index, int role) const {
     const TUserInfo* record = RecordAt(index.row());
-    if (!record || index.column() < 0 || index.column() >= AddressListColumns::Count)
+    if (!record || index.column() < 0 || index.column() >= AddressListColumns::Count())
         return {};
+    const AddressListColumns::Column& column = AddressListColumns::At(index.column());
     if (role == Qt::DisplayRole) {
         QString text = toQString(AddressListColumns::Text(*record, index.column()));
-        if (index.column() == AddressListColumns::Count - 1) // the memo: one line in the list
+        if (column.oneLine)
             text.replace(QLatin1String("\r\n"), QLatin1String(" "))
                 .replace(QLatin1Char('\n'), QLatin1Char(' '));
         return text;
     }
     if (role == Qt::TextAlignmentRole) {
-        if (index.column() == AddressListColumns::PrintMark)
+        switch (column.align) {
+        case AddressListColumns::Align::Center:
             return int(Qt::AlignCenter);
-        if (index.column() == AddressListColumns::Age)
+        case AddressListColumns::Align::Right:
             return int(Qt::AlignRight | Qt::AlignVCenter);
+        case AddressListColumns::Align::Left:
+            break;
+        }
     }
     return {};
 }
 
 QVariant AddressListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < AddressListColumns::Count)
+        section < AddressListColumns::Count())
         return toQString(AddressListColumns::Header(section));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 void AddressListModel::RefreshRows() {
     if (FView.Count() > 0)
-        emit dataChanged(index(0, 0), index(FView.Count() - 1, AddressListColumns::Count - 1));
+        emit dataChanged(index(0, 0), index(FView.Count() - 1, AddressListColumns::Count() - 1));
 }

@@ -263,67 +263,21 @@ QWidget* TFormMain::BuildListArea() {
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setMinimumSectionSize(24);
     header->setStretchLastSection(false);
-    // Widths by what the columns hold; the print mark column stays narrow.
+    // Widths by what the columns hold, within the bounds a column sets.
     const int em = LVAddressList->fontMetrics().horizontalAdvance(QChar(0x3042));
-    for (int column = 0; column < AddressListColumns::Count; ++column) {
-        int width = 7 * em;
-        switch (column) {
-        case 0:
-            width = 40;
-            break;
-        case 1:
-        case 2:
-        case 16:
-            width = 9 * em;
-            break;
-        case 3:
-        case 14:
-        case 15:
-        case 43:
-            width = 4 * em;
-            break;
-        case 4:
-        case 18:
-        case 13:
-        case 44:
-            width = 6 * em;
-            break;
-        case 5:
-        case 19:
-        case 17:
-            width = 16 * em;
-            break;
-        case 7:
-        case 8:
-        case 9:
-        case 21:
-        case 22:
-        case 23:
-            width = 8 * em;
-            break;
-        case 6:
-        case 20:
-        case 45:
-            width = 12 * em;
-            break;
-        case 10:
-        case 11:
-        case 12:
-        case 24:
-        case 25:
-        case 26:
-            width = 12 * em;
-            break;
-        default:
-            break;
-        }
+    for (int column = 0; column < AddressListColumns::Count(); ++column) {
+        const AddressListColumns::Column& c = AddressListColumns::At(column);
+        int width = c.widthEm * em;
+        if (c.minWidthPx > 0)
+            width = std::max(width, c.minWidthPx);
+        if (c.maxWidthPx > 0)
+            width = std::min(width, c.maxWidthPx);
         LVAddressList->setColumnWidth(column, width);
     }
-    // The print mark column is never wider than 60 pixels.
-    LVAddressList->setColumnWidth(AddressListColumns::PrintMark, std::min(60, std::max(40, 3 * em)));
     connect(header, &QHeaderView::sectionResized, this, [header](int section, int, int newSize) {
-        if (section == AddressListColumns::PrintMark && newSize > 60)
-            header->resizeSection(section, 60);
+        const int maxWidth = AddressListColumns::At(section).maxWidthPx;
+        if (maxWidth > 0 && newSize > maxWidth)
+            header->resizeSection(section, maxWidth);
     });
     layout->addWidget(LVAddressList, 1);
 
@@ -410,7 +364,7 @@ void TFormMain::RefreshView() {
         return; // the search tab only shows what its dialog found
     RebuildView();
     FSortAscending = true;
-    SortView(AddressListColumns::Kana, true);
+    SortView(AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
     if (!LVAddressList->selectionModel()->hasSelection())
         ClearInputArea();
 }
@@ -425,7 +379,7 @@ void TFormMain::SortView(int column, bool ascending) {
 }
 
 void TFormMain::SortByColumn(int column) {
-    if (column < 0 || column >= AddressListColumns::Count)
+    if (column < 0 || column >= AddressListColumns::Count())
         return;
     FSortAscending = !FSortAscending;
     TUserInfo* current = FCurrentUser;
@@ -553,7 +507,7 @@ void TFormMain::OpenFile() {
     FSaved = true;
     ClearInputArea();
     FSortAscending = true;
-    SortView(AddressListColumns::Kana, true);
+    SortView(AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
 }
 
 bool TFormMain::OpenAddressFile(const QString& path) {

@@ -2,72 +2,15 @@
 
 #include "Base64.h"
 #include "PictureFormat.h"
+#include "RecordItems.h"
 #include "UnitUserInfo.h"
 #include "datetime.h"
 #include "sjis.h"
-
-#include <algorithm>
-#include <array>
-#include <string_view>
 
 using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
-
-struct TextItem {
-    const char* name;
-    std::string TUserInfo::*member;
-};
-
-// The plain text items, each group in published order.
-const std::array<TextItem, 15> kPersonalTexts{{
-    {"PerSonalKana_1", &TUserInfo::PerSonalKana_1},
-    {"PerSonalKana_2", &TUserInfo::PerSonalKana_2},
-    {"PerSonalName_1", &TUserInfo::PerSonalName_1},
-    {"PerSonalName_2", &TUserInfo::PerSonalName_2},
-    {"PerSonalHonorificTitle", &TUserInfo::PerSonalHonorificTitle},
-    {"PerSonalZip_1", &TUserInfo::PerSonalZip_1},
-    {"PerSonalZip_2", &TUserInfo::PerSonalZip_2},
-    {"PerSonalAddress_1", &TUserInfo::PerSonalAddress_1},
-    {"PerSonalAddress_2", &TUserInfo::PerSonalAddress_2},
-    {"PerSonalTel_1", &TUserInfo::PerSonalTel_1},
-    {"PerSonalTel_2", &TUserInfo::PerSonalTel_2},
-    {"PerSonalTel_3", &TUserInfo::PerSonalTel_3},
-    {"PerSonalMail_1", &TUserInfo::PerSonalMail_1},
-    {"PerSonalMail_2", &TUserInfo::PerSonalMail_2},
-    {"PerSonalHomePage", &TUserInfo::PerSonalHomePage},
-}};
-const std::array<TextItem, 14> kOfficeTexts{{
-    {"OfficeKana", &TUserInfo::OfficeKana},
-    {"OfficeName", &TUserInfo::OfficeName},
-    {"OfficeZip_1", &TUserInfo::OfficeZip_1},
-    {"OfficeZip_2", &TUserInfo::OfficeZip_2},
-    {"OfficeAddress_1", &TUserInfo::OfficeAddress_1},
-    {"OfficeAddress_2", &TUserInfo::OfficeAddress_2},
-    {"OfficeTel_1", &TUserInfo::OfficeTel_1},
-    {"OfficeTel_2", &TUserInfo::OfficeTel_2},
-    {"OfficeTel_3", &TUserInfo::OfficeTel_3},
-    {"OfficeMail_1", &TUserInfo::OfficeMail_1},
-    {"OfficeMail_2", &TUserInfo::OfficeMail_2},
-    {"OfficeHomePage", &TUserInfo::OfficeHomePage},
-    {"OfficePost", &TUserInfo::OfficePost},
-    {"OfficeOfficialPosition", &TUserInfo::OfficeOfficialPosition},
-}};
-const std::array<TextItem, 6> kCommonTexts{{
-    {"CommonCategory_1", &TUserInfo::CommonCategory_1},
-    {"CommonCategory_2", &TUserInfo::CommonCategory_2},
-    {"CommonInsertStr_1", &TUserInfo::CommonInsertStr_1},
-    {"CommonInsertStr_2", &TUserInfo::CommonInsertStr_2},
-    {"CommonInsertStr_3", &TUserInfo::CommonInsertStr_3},
-    {"CommonInsertStr_4", &TUserInfo::CommonInsertStr_4},
-}};
-
-const char* const kJointNames[] = {"CommonJointNameObj_1", "CommonJointNameObj_2", "CommonJointNameObj_3",
-                                   "CommonJointNameObj_4"};
-
-const char* const kDerivedNames[] = {"PersonalAge",     "PersonalFullName", "PersonalFullNameKana",
-                                     "PersonalFullZip", "OfficeFullZip",    "CommonHistoryOneLine"};
 
 ordered_json pictureToJson(const TPicture& picture) {
     if (picture.empty() || picture.kind < TPicture::Bitmap || picture.kind > TPicture::Png)
@@ -128,15 +71,27 @@ public:
         out.data = std::move(data);
         return true;
     }
-    bool Joint(const json& value, const std::string& where, TJointNameObject& out) {
+    // The parts of joint name `number`, each key named as its item ("CommonJointNameObj_1.PrintName").
+    bool Joint(const json& value, const std::string& where, int number, TUserInfo& record) {
         if (!value.is_object())
             return Fail(where, "はオブジェクトで指定してください");
         for (const auto& [key, item] : value.items()) {
             const std::string at = where + "." + key;
-            bool ok = key == "PrintData"        ? Flag(item, at, out.PrintData)
-                      : key == "PrintName"      ? Text(item, at, out.PrintName)
-                      : key == "HonorificTitle" ? Text(item, at, out.HonorificTitle)
-                                                : Fail(at, "は不明な項目です");
+            const RecordItem* part = RecordItems::Find(at);
+            if (!part || part->jointNumber != number)
+                return Fail(at, "は不明な項目です");
+            bool ok = true;
+            if (part->kind == ItemKind::Boolean) {
+                bool flag = false;
+                ok = Flag(item, at, flag);
+                if (ok)
+                    part->setFlag(record, flag);
+            } else {
+                std::string text;
+                ok = Text(item, at, text);
+                if (ok)
+                    part->setText(record, text);
+            }
             if (!ok)
                 return false;
         }
@@ -169,52 +124,55 @@ private:
     std::string& FError;
 };
 
-template <std::size_t N>
-const TextItem* findText(const std::array<TextItem, N>& items, std::string_view key) {
-    for (const TextItem& item : items)
-        if (key == item.name)
-            return &item;
-    return nullptr;
-}
-
 } // namespace
 
 ordered_json RecordToJson(const TUserInfo& r) {
     ordered_json j;
-    for (const TextItem& item : kPersonalTexts)
-        j[item.name] = sjis::toUtf8(r.*item.member);
-    j["PersonalSex"] = static_cast<int>(r.PersonalSex);
-    j["PersonalAge"] = r.PersonalAge();
-    for (const TextItem& item : kOfficeTexts)
-        j[item.name] = sjis::toUtf8(r.*item.member);
-    for (int n = 1; n <= 4; ++n) {
-        const TJointNameObject& joint = r.JointName(n);
-        j[kJointNames[n - 1]] = ordered_json{{"PrintData", joint.PrintData},
-                                             {"PrintName", sjis::toUtf8(joint.PrintName)},
-                                             {"HonorificTitle", sjis::toUtf8(joint.HonorificTitle)}};
+    for (const RecordItem& item : RecordItems::Published()) {
+        const std::string key(item.codeName);
+        switch (item.kind) {
+        case ItemKind::Text:
+        case ItemKind::Derived:
+        case ItemKind::Date:
+            j[key] = sjis::toUtf8(item.text(r));
+            break;
+        case ItemKind::Boolean:
+            j[key] = item.flag(r);
+            break;
+        case ItemKind::Sex:
+        case ItemKind::Age:
+            j[key] = item.number(r);
+            break;
+        case ItemKind::JointName: {
+            ordered_json joint = ordered_json::object();
+            for (auto part : {RecordItems::JointPart::PrintData, RecordItems::JointPart::PrintName,
+                              RecordItems::JointPart::HonorificTitle}) {
+                const RecordItem& p = RecordItems::Of(RecordItems::JointNamePart(item.jointNumber, part));
+                const std::string partKey(p.PartName());
+                if (p.kind == ItemKind::Boolean)
+                    joint[partKey] = p.flag(r);
+                else
+                    joint[partKey] = sjis::toUtf8(p.text(r));
+            }
+            j[key] = std::move(joint);
+            break;
+        }
+        case ItemKind::History: {
+            ordered_json history = ordered_json::array();
+            for (int i = 0; i < r.CommonHistoryObjectList.Count(); ++i) {
+                const THistoryObject* entry = r.CommonHistoryObjectList.Items(i);
+                history.push_back(ordered_json{{"HistoryDate", formatDate(entry->HistoryDate)},
+                                               {"HistoryTitle", sjis::toUtf8(entry->HistoryTitle)},
+                                               {"HistoryContent", sjis::toUtf8(entry->HistoryContent)}});
+            }
+            j[key] = std::move(history);
+            break;
+        }
+        case ItemKind::Picture:
+            j[key] = pictureToJson(item.picture(r));
+            break;
+        }
     }
-    j["CommonMemo"] = sjis::toUtf8(r.CommonMemo);
-    ordered_json history = ordered_json::array();
-    for (int i = 0; i < r.CommonHistoryObjectList.Count(); ++i) {
-        const THistoryObject* entry = r.CommonHistoryObjectList.Items(i);
-        history.push_back(ordered_json{{"HistoryDate", formatDate(entry->HistoryDate)},
-                                       {"HistoryTitle", sjis::toUtf8(entry->HistoryTitle)},
-                                       {"HistoryContent", sjis::toUtf8(entry->HistoryContent)}});
-    }
-    j["CommonHistoryObjectList"] = std::move(history);
-    j["CommonPrintCheck"] = r.CommonPrintCheck;
-    j["CommonUseTypePersonal"] = r.CommonUseTypePersonal;
-    j["CommonRegistDate"] = formatDate(r.CommonRegistDate);
-    j["CommonBirthday"] = formatDate(r.CommonBirthday);
-    for (const TextItem& item : kCommonTexts)
-        j[item.name] = sjis::toUtf8(r.*item.member);
-    j["CommonImg_1"] = pictureToJson(r.CommonImg_1);
-    j["CommonImg_2"] = pictureToJson(r.CommonImg_2);
-    j["PersonalFullName"] = sjis::toUtf8(r.PersonalFullName());
-    j["PersonalFullNameKana"] = sjis::toUtf8(r.PersonalFullNameKana());
-    j["PersonalFullZip"] = sjis::toUtf8(r.PersonalFullZip());
-    j["OfficeFullZip"] = sjis::toUtf8(r.OfficeFullZip());
-    j["CommonHistoryOneLine"] = sjis::toUtf8(r.CommonHistoryOneLine());
     return j;
 }
 
@@ -225,37 +183,52 @@ bool RecordFromJson(const json& object, TUserInfo& r, std::string& error) {
         return false;
     }
     for (const auto& [key, value] : object.items()) {
+        const RecordItem* item = RecordItems::Find(key);
+        if (item && !item->PartName().empty())
+            item = nullptr; // a joint name's parts are keys of its object only
         bool ok = true;
-        if (const TextItem* item = findText(kPersonalTexts, key))
-            ok = reader.Text(value, key, r.*item->member);
-        else if (const TextItem* item = findText(kOfficeTexts, key))
-            ok = reader.Text(value, key, r.*item->member);
-        else if (const TextItem* item = findText(kCommonTexts, key))
-            ok = reader.Text(value, key, r.*item->member);
-        else if (key == "PersonalSex")
-            ok = reader.Sex(value, key, r.PersonalSex);
-        else if (key == "CommonMemo")
-            ok = reader.Text(value, key, r.CommonMemo);
-        else if (key == "CommonPrintCheck")
-            ok = reader.Flag(value, key, r.CommonPrintCheck);
-        else if (key == "CommonUseTypePersonal")
-            ok = reader.Flag(value, key, r.CommonUseTypePersonal);
-        else if (key == "CommonRegistDate")
-            ok = reader.Date(value, key, r.CommonRegistDate);
-        else if (key == "CommonBirthday")
-            ok = reader.Date(value, key, r.CommonBirthday);
-        else if (key == "CommonImg_1")
-            ok = reader.Picture(value, key, r.CommonImg_1);
-        else if (key == "CommonImg_2")
-            ok = reader.Picture(value, key, r.CommonImg_2);
-        else if (key == "CommonHistoryObjectList")
-            ok = reader.History(value, key, r.CommonHistoryObjectList);
-        else if (key.size() == 20 && key.starts_with("CommonJointNameObj_") && key[19] >= '1' &&
-                 key[19] <= '4')
-            ok = reader.Joint(value, key, r.JointName(key[19] - '0'));
-        else if (std::find(std::begin(kDerivedNames), std::end(kDerivedNames), key) ==
-                 std::end(kDerivedNames))
+        if (!item) {
             ok = reader.Fail(key, "は不明な項目です");
+        } else {
+            switch (item->kind) {
+            case ItemKind::Text: {
+                std::string text;
+                ok = reader.Text(value, key, text);
+                if (ok)
+                    item->setText(r, text);
+                break;
+            }
+            case ItemKind::Date: {
+                TDateTime date = 0;
+                ok = reader.Date(value, key, date);
+                if (ok)
+                    item->setDate(r, date);
+                break;
+            }
+            case ItemKind::Boolean: {
+                bool flag = false;
+                ok = reader.Flag(value, key, flag);
+                if (ok)
+                    item->setFlag(r, flag);
+                break;
+            }
+            case ItemKind::Sex:
+                ok = reader.Sex(value, key, r.PersonalSex);
+                break;
+            case ItemKind::Picture:
+                ok = reader.Picture(value, key, item->pictureRef(r));
+                break;
+            case ItemKind::History:
+                ok = reader.History(value, key, r.CommonHistoryObjectList);
+                break;
+            case ItemKind::JointName:
+                ok = reader.Joint(value, key, item->jointNumber, r);
+                break;
+            case ItemKind::Age:
+            case ItemKind::Derived:
+                break; // computed from the others
+            }
+        }
         if (!ok)
             return false;
     }

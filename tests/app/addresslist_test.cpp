@@ -16,6 +16,10 @@
 
 namespace {
 
+int column(RecordItemId item) {
+    return AddressListColumns::IndexOf(item);
+}
+
 std::vector<std::string> namesOf(const TUserInfoList& list) {
     std::vector<std::string> names;
     for (int i = 0; i < list.Count(); ++i)
@@ -126,7 +130,7 @@ TEST(AddressListColumns, TextsOfAFullRecord) {
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 43)), "会社用");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 15)), "未設定");
 
-    EXPECT_EQ(AddressListColumns::Count, 46);
+    EXPECT_EQ(AddressListColumns::Count(), 46);
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(9)), "FAX");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(16)), "フリガナ");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(36)), "連名４敬称");
@@ -157,8 +161,8 @@ TEST_F(SortTest, TextColumnsUseJapaneseCollationIgnoringCase) {
     add("A")->PerSonalKana_1 = cp("あおき");
     add("C")->PerSonalKana_1 = cp("ウエノ");
     add("a2")->PerSonalKana_1 = cp("アオヤマ");
-    EXPECT_EQ(sorted(AddressListColumns::Kana, true), (Names{"A", "a2", "b", "C"}));
-    EXPECT_EQ(sorted(AddressListColumns::Kana, false), (Names{"C", "b", "a2", "A"}));
+    EXPECT_EQ(sorted(column(RecordItemId::PersonalFullNameKana), true), (Names{"A", "a2", "b", "C"}));
+    EXPECT_EQ(sorted(column(RecordItemId::PersonalFullNameKana), false), (Names{"C", "b", "a2", "A"}));
     EXPECT_EQ(sorted(2, true), (Names{"A", "a2", "b", "C"})); // 名前: case does not count
 }
 
@@ -176,11 +180,11 @@ TEST_F(SortTest, MarksUseTypeAgeSexAndDates) {
     TUserInfo* b = add("b");
     TUserInfo* c = add("c");
     a->CommonPrintCheck = true;
-    EXPECT_EQ(sorted(AddressListColumns::PrintMark, true), (Names{"b", "c", "a"}));
-    EXPECT_EQ(sorted(AddressListColumns::PrintMark, false), (Names{"a", "b", "c"}));
+    EXPECT_EQ(sorted(column(RecordItemId::CommonPrintCheck), true), (Names{"b", "c", "a"}));
+    EXPECT_EQ(sorted(column(RecordItemId::CommonPrintCheck), false), (Names{"a", "b", "c"}));
 
     b->CommonUseTypePersonal = true; // 個人用 after 会社用
-    EXPECT_EQ(sorted(AddressListColumns::UseType, true), (Names{"a", "c", "b"}));
+    EXPECT_EQ(sorted(column(RecordItemId::CommonUseTypePersonal), true), (Names{"a", "c", "b"}));
 
     // Ages 9, 10 and 100: as numbers, not as text.
     const TDate today = ::today();
@@ -188,21 +192,21 @@ TEST_F(SortTest, MarksUseTypeAgeSexAndDates) {
     a->CommonBirthday = makeDate(now.year - 10, 1, 1);
     b->CommonBirthday = makeDate(now.year - 100, 1, 1);
     c->CommonBirthday = makeDate(now.year - 9, 1, 1);
-    EXPECT_EQ(sorted(AddressListColumns::Age, true), (Names{"c", "a", "b"}));
-    EXPECT_EQ(sorted(AddressListColumns::Birthday, true), (Names{"b", "a", "c"}));
+    EXPECT_EQ(sorted(column(RecordItemId::PersonalAge), true), (Names{"c", "a", "b"}));
+    EXPECT_EQ(sorted(column(RecordItemId::CommonBirthday), true), (Names{"b", "a", "c"}));
 
     // The enumeration names: tsFemale, tsMale, tsNone.
     a->PersonalSex = TThSex::tsNone;
     b->PersonalSex = TThSex::tsMale;
     c->PersonalSex = TThSex::tsFemale;
-    EXPECT_EQ(sorted(AddressListColumns::Sex, true), (Names{"c", "b", "a"}));
+    EXPECT_EQ(sorted(column(RecordItemId::PersonalSex), true), (Names{"c", "b", "a"}));
 
     // Entry dates: the date text, so the time of day plays no part and equal days keep their order.
     a->CommonRegistDate = makeDate(2024, 3, 1) + 0.9;
     b->CommonRegistDate = makeDate(2023, 12, 31);
     c->CommonRegistDate = makeDate(2024, 3, 1) + 0.1;
-    EXPECT_EQ(sorted(AddressListColumns::RegistDate, true), (Names{"b", "a", "c"}));
-    EXPECT_EQ(sorted(AddressListColumns::RegistDate, false), (Names{"a", "c", "b"}));
+    EXPECT_EQ(sorted(column(RecordItemId::CommonRegistDate), true), (Names{"b", "a", "c"}));
+    EXPECT_EQ(sorted(column(RecordItemId::CommonRegistDate), false), (Names{"a", "c", "b"}));
 }
 
 } // namespace
