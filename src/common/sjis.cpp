@@ -279,6 +279,27 @@ bool takesSemiVoicedMark(char16_t k) {
     return k >= u'ハ' && k <= u'ホ' && (k - u'ハ') % 3 == 0;
 }
 
+// Appends the full-width form of the half-width katakana at s[i] and returns the number of bytes
+// used: 2 when a following voiced or semi-voiced mark was merged into it (ｶﾞ → ガ), else 1.
+std::size_t appendWideKana(std::string& out, std::string_view s, std::size_t i, bool mergeMarks) {
+    char16_t k = kHalfToFull[static_cast<unsigned char>(s[i]) - 0xA1];
+    unsigned char next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+    if (mergeMarks && next == kVoicedMark && takesVoicedMark(k)) {
+        appendUnicode(out, k == u'ウ' ? u'ヴ' : static_cast<char16_t>(k + 1));
+        return 2;
+    }
+    if (mergeMarks && next == kSemiVoicedMark && takesSemiVoicedMark(k)) {
+        appendUnicode(out, static_cast<char16_t>(k + 2));
+        return 2;
+    }
+    appendUnicode(out, k);
+    return 1;
+}
+
+constexpr bool isHalfWidthKana(unsigned char b) {
+    return b >= 0xA1 && b <= 0xDF;
+}
+
 } // namespace
 
 std::string toFullWidth(std::string_view s) {
@@ -294,21 +315,25 @@ std::string toFullWidth(std::string_view s) {
         } else if (b > 0x20 && b < 0x7F) {
             std::string wide = encodeUnicode(static_cast<char16_t>(0xFF01 + (b - 0x21)));
             out.append(wide.empty() ? std::string(1, static_cast<char>(b)) : wide);
-        } else if (b >= 0xA1 && b <= 0xDF) {
-            char16_t k = kHalfToFull[b - 0xA1];
-            unsigned char next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-            if (next == kVoicedMark && takesVoicedMark(k)) {
-                appendUnicode(out, k == u'ウ' ? u'ヴ' : static_cast<char16_t>(k + 1));
-                ++i;
-            } else if (next == kSemiVoicedMark && takesSemiVoicedMark(k)) {
-                appendUnicode(out, static_cast<char16_t>(k + 2));
-                ++i;
-            } else {
-                appendUnicode(out, k);
-            }
+        } else if (isHalfWidthKana(b)) {
+            n = appendWideKana(out, s, i, true);
         } else {
             out.push_back(static_cast<char>(b));
         }
+        i += n;
+    }
+    return out;
+}
+
+std::string widenKatakana(std::string_view s, bool mergeMarks) {
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t n = charLength(s, i);
+        if (n == 1 && isHalfWidthKana(static_cast<unsigned char>(s[i])))
+            n = appendWideKana(out, s, i, mergeMarks);
+        else
+            out.append(s.substr(i, n));
         i += n;
     }
     return out;

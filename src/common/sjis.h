@@ -63,6 +63,10 @@ std::string replaceAllIgnoreCase(std::string_view text, std::string_view from, s
 // Half width: full-width ASCII, U+3000 and the katakana (ガ → ｶﾞ) with the kana signs.
 std::string toFullWidth(std::string_view s);
 std::string toHalfWidth(std::string_view s);
+// Only the half-width katakana and signs (0xA1–0xDF) to full width; everything else is copied.
+// With mergeMarks a voiced or semi-voiced mark joins the kana before it when it has such a form
+// (ｶﾞ → ガ, ﾊﾟ → パ, ｳﾞ → ヴ); otherwise every mark becomes ゛ or ゜ on its own.
+std::string widenKatakana(std::string_view s, bool mergeMarks);
 
 // Conversions at the edges of the system. Undecodable bytes become U+FFFD; a character that CP932
 // cannot hold makes fromUtf8/fromUtf16 fail (out is then left with what converted before it).
