@@ -1,0 +1,167 @@
+#include "MailMessage.h"
+
+#include "PzConv.h"
+#include "UnitUserInfo.h"
+#include "sjis.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+bool isAsciiText(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A display name in ASCII that holds specials (a comma, a dot, a quote …) is quoted, or the From
+// line would read as something else.
+std::string displayName(const TPzConv& conv, std::string_view name) {
+    if (!isAsciiText(name))
+        return conv.EncodeHeader(name);
+    if (name.find_first_of("()<>[]:;@\\,.\"") == std::string_view::npos)
+        return std::string(name);
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// The body's lines, as the memo holds them: CR LF, a lone CR or a lone LF ends a line, and a line
+// end after the last line does not start another one.
+std::string withCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out += kCrLf;
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && !out.ends_with(kCrLf))
+        out += kCrLf;
+    return out;
+}
+
+void addHeader(std::string& out, std::string_view name, std::string_view value) {
+    out += name;
+    out += ": ";
+    out += value;
+    out += kCrLf;
+}
+
+} // namespace
+
+std::span<const MailPlaceholder, MailPlaceholderCount> MailPlaceholders() {
+    static constexpr MailPlaceholder placeholders[MailPlaceholderCount] = {
+        {"[NAME]", [](const TUserInfo& r) { return r.PersonalFullName(); }},
+        {"[NAME_TITLE]", [](const TUserInfo& r) { return r.PerSonalHonorificTitle; }},
+        {"[STR_1]", [](const TUserInfo& r) { return r.CommonInsertStr_1; }},
+        {"[STR_2]", [](const TUserInfo& r) { return r.CommonInsertStr_2; }},
+        {"[STR_3]", [](const TUserInfo& r) { return r.CommonInsertStr_3; }},
+        {"[STR_4]", [](const TUserInfo& r) { return r.CommonInsertStr_4; }},
+    };
+    return placeholders;
+}
+
+MailRecipient MailRecipientOf(const TUserInfo& record) {
+    MailRecipient r;
+    r.MailAddress = record.CommonUseTypePersonal ? record.PerSonalMail_1 : record.OfficeMail_1;
+    for (std::size_t i = 0; i < MailPlaceholderCount; ++i)
+        r.Values[i] = MailPlaceholders()[i].Value(record);
+    return r;
+}
+
+std::string ReplacePlaceholders(std::string_view text, const MailRecipient& r) {
+    std::string out(text);
+    for (std::size_t i = 0; i < MailPlaceholderCount; ++i)
+        out = sjis::replaceAllIgnoreCase(out, MailPlaceholders()[i].Text, r.Values[i]);
+    return out;
+}
+
+std::string StripLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            out += c;
+    return out;
+}
+
+bool IsPlausibleMailAddress(std::string_view address) {
+    const std::size_t at = address.find('@');
+    if (at == std::string_view::npos || at == 0 || at + 1 >= address.size() ||
+        address.find('@', at + 1) != std::string_view::npos)
+        return false;
+    // Printable ASCII without blanks and without the characters that separate or enclose
+    // addresses in a header.
+    return std::all_of(address.begin(), address.end(), [](char c) {
+        auto b = static_cast<unsigned char>(c);
+        return b > 0x20 && b < 0x7F && std::string_view("<>()[],;:\\\"").find(c) == std::string_view::npos;
+    });
+}
+
+MailStamp MakeMailStamp(std::time_t now, std::string_view senderAddress) {
+    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long offsetMinutes = local.tm_gmtoff / 60;
+    const long absMinutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    char date[64];
+    std::snprintf(date, sizeof date, "%s, %02d %s %04d %02d:%02d:%02d %c%02ld%02ld", kDays[local.tm_wday],
+                  local.tm_mday, kMonths[local.tm_mon], local.tm_year + 1900, local.tm_hour, local.tm_min,
+                  local.tm_sec, offsetMinutes < 0 ? '-' : '+', absMinutes / 60, absMinutes % 60);
+
+    // The right side names the sender's domain when it is a plain host name.
+    std::string domain;
+    const std::size_t at = senderAddress.rfind('@');
+    if (at != std::string_view::npos)
+        domain = senderAddress.substr(at + 1);
+    const bool plainHost = !domain.empty() && std::all_of(domain.begin(), domain.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+               c == '-';
+    });
+    if (!plainHost)
+        domain = "zorvane.invalid";
+
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    char id[96];
+    std::snprintf(id, sizeof id, "<%04d%02d%02d%02d%02d%02d.%016llx@", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<unsigned long long>(random()));
+    return {date, id + domain + ">"};
+}
+
+MailMessage BuildMailMessage(std::string_view senderName, std::string_view senderAddress,
+                             const MailRecipient& recipient, std::string_view subject, std::string_view body,
+                             const MailStamp& stamp) {
+    const TPzConv conv;
+    MailMessage m;
+    m.EnvelopeFrom = StripLineBreaks(senderAddress);
+    m.EnvelopeTo = StripLineBreaks(recipient.MailAddress);
+
+    std::string& out = m.Bytes;
+    addHeader(out, "From", displayName(conv, StripLineBreaks(senderName)) + "<" + m.EnvelopeFrom + ">");
+    addHeader(out, "To", m.EnvelopeTo);
+    addHeader(out, "Subject", conv.EncodeHeader(StripLineBreaks(ReplacePlaceholders(subject, recipient))));
+    addHeader(out, "Date", stamp.Date);
+    addHeader(out, "Message-ID", stamp.MessageId);
+    addHeader(out, "MIME-Version", "1.0");
+    addHeader(out, "Content-Type", "text/plain;charset=\"iso-2022-jp\";");
+    addHeader(out, "Content-Transfer-Encoding", "7bit");
+    addHeader(out, "X-Mailer", "Vantry2");
+    out += kCrLf;
+    out += withCrLf(conv.SjisToJis(ReplacePlaceholders(body, recipient)));
+    return m;
+}

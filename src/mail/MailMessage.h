@@ -1,0 +1,60 @@
+#pragma once
+// One broadcast mail as it goes to the server: the recipient's values, the placeholders replaced,
+// the headers and the ISO-2022-JP body, every line ended by CR LF. Texts are CP932 until they are
+// converted here.
+#include <array>
+#include <ctime>
+#include <span>
+#include <string>
+#include <string_view>
+
+class TUserInfo;
+
+// The placeholders in the order they are replaced, and the record value each one stands for:
+// [NAME] the personal full name (also for office records), [NAME_TITLE] the honorific,
+// [STR_1] … [STR_4] the insertion texts.
+struct MailPlaceholder {
+    std::string_view Text;
+    std::string (*Value)(const TUserInfo&);
+};
+inline constexpr std::size_t MailPlaceholderCount = 6;
+std::span<const MailPlaceholder, MailPlaceholderCount> MailPlaceholders();
+
+// What a mail takes from one record.
+struct MailRecipient {
+    std::string MailAddress; // personal or office mail 1, by the record's use type
+    std::array<std::string, MailPlaceholderCount> Values; // one per placeholder, in their order
+
+    const std::string& Name() const { return Values[0]; }
+};
+MailRecipient MailRecipientOf(const TUserInfo& record);
+
+// Every placeholder, in their order, every occurrence, letter case ignored.
+std::string ReplacePlaceholders(std::string_view text, const MailRecipient& recipient);
+
+// Header values must stay on their line: CR and LF are taken out.
+std::string StripLineBreaks(std::string_view text);
+// One bare address local@domain in ASCII, nothing around it: what can go to RCPT TO and To.
+bool IsPlausibleMailAddress(std::string_view address);
+
+// The Date and Message-ID values of one mail.
+struct MailStamp {
+    std::string Date;      // "Tue, 07 May 2024 10:00:00 +0900"
+    std::string MessageId; // "<...@domain of the sender>"
+};
+// Local time with its offset, and a random message id.
+MailStamp MakeMailStamp(std::time_t now, std::string_view senderAddress);
+
+struct MailMessage {
+    std::string EnvelopeFrom; // the sender's address
+    std::string EnvelopeTo;   // the recipient's address
+    std::string Bytes;        // headers, a blank line and the body, lines ended by CR LF
+};
+
+// The mail for one recipient. Subject and body are the texts as typed; the placeholders are
+// replaced here, line breaks are taken out of every header value, and the body's line ends become
+// CR LF. The recipient's address is used as it is (after taking out line breaks): check it with
+// IsPlausibleMailAddress first.
+MailMessage BuildMailMessage(std::string_view senderName, std::string_view senderAddress,
+                             const MailRecipient& recipient, std::string_view subject, std::string_view body,
+                             const MailStamp& stamp);
