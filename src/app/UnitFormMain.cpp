@@ -26,6 +26,7 @@
 #include "CommonSettings.h"
 #include "KanaTabBar.h"
 #include "ListFile.h"
+#include "MessageTexts.h"
 #include "Messages.h"
 #include "QtText.h"
 #include "SenderFile.h"
@@ -532,8 +533,7 @@ bool TFormMain::OpenAddressFile(const QString& path) {
     }
     ClearInputArea();
     bool loaded = false;
-    QString failure =
-        QStringLiteral("指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません");
+    QString failure = QString::fromUtf8(MessageTexts::LoadFailed);
     FListModel->BeginReset();
     try {
         loaded = FUserInfoList.LoadFromFile(localPath);
@@ -573,7 +573,7 @@ void TFormMain::SaveFile() {
         return;
     }
     if (!saved) {
-        Messages::instance().error(this, QStringLiteral("ファイルの保存に失敗しました"));
+        Messages::instance().error(this, QString::fromUtf8(MessageTexts::SaveFailed));
         return;
     }
     FFileName = path;

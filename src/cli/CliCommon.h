@@ -10,11 +10,6 @@ enum CliExit : int {
     ExitWrongPassword = 3,
 };
 
-inline const char kLoadFailedMessage[] =
-    "指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません";
-inline const char kSaveFailedMessage[] = "ファイルの保存に失敗しました";
-inline const char kWrongPasswordMessage[] = "パスワードが違います";
-
 // Prints the message alone on stderr, so fixed messages read exactly as the window shows them.
 void printError(const std::string& message);
 

@@ -1,6 +1,7 @@
 #include "cmd_build.h"
 
 #include "CliCommon.h"
+#include "MessageTexts.h"
 #include "PasswordVerifier.h"
 #include "RecordJson.h"
 #include "UnitUserInfo.h"
@@ -66,8 +67,9 @@ int runBuildCommand(int argc, char** argv) {
         printError("パスワードに Shift-JIS (CP932) で表せない文字があります");
         return ExitBadData;
     }
-    if (password.starts_with(PasswordVerifierMarker)) {
-        printError("パスワードを \"" + std::string(PasswordVerifierMarker) + "\" で始めることはできません");
+    if (!IsAllowedNewPassword(password)) {
+        printError(
+            MessageTexts::WithArgument(MessageTexts::PasswordBeginsWithMarker, PasswordVerifierMarker));
         return ExitBadData;
     }
 
@@ -109,7 +111,7 @@ int runBuildCommand(int argc, char** argv) {
 
     try {
         if (!book.SaveToFile(output)) {
-            printError(kSaveFailedMessage);
+            printError(MessageTexts::SaveFailed);
             return ExitFailure;
         }
     } catch (const EFileError& e) {

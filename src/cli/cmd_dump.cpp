@@ -1,6 +1,7 @@
 #include "cmd_dump.h"
 
 #include "CliCommon.h"
+#include "MessageTexts.h"
 #include "PasswordVerifier.h"
 #include "RecordJson.h"
 #include "UnitUserInfo.h"
@@ -29,12 +30,12 @@ int runDumpCommand(int argc, char** argv) {
             std::string entered;
             if (!args.hasPassword || !sjis::fromUtf8(args.password, entered) ||
                 !VerifyPassword(entered, stored)) {
-                printError(kWrongPasswordMessage);
+                printError(MessageTexts::WrongPassword);
                 return ExitWrongPassword;
             }
         }
         if (!book.LoadFromFile(path)) {
-            printError(kLoadFailedMessage);
+            printError(MessageTexts::LoadFailed);
             return ExitBadData;
         }
     } catch (const EFileError& e) {

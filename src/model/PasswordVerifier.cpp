@@ -62,6 +62,10 @@ bool IsPasswordVerifier(std::string_view stored) {
     return stored.starts_with(PasswordVerifierMarker);
 }
 
+bool IsAllowedNewPassword(std::string_view password) {
+    return !IsPasswordVerifier(password);
+}
+
 std::string MakePasswordVerifier(std::string_view password, int iterations) {
     if (iterations < 1 || iterations > MaxPasswordIterations)
         throw std::invalid_argument("password iteration count out of range");

@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
-// Every verifier starts with this; a stored text without it is a legacy plain password. The
-// password dialog refuses a new password that starts with it.
+// Every verifier starts with this; a stored text without it is a legacy plain password.
 inline constexpr std::string_view PasswordVerifierMarker = "$zvpbkdf2-sha256$";
+
+// A new password may not begin with the marker: kept as a legacy password it would be taken for a
+// verifier and could never be checked. The password dialog and zorvane-cli refuse such a password.
+bool IsAllowedNewPassword(std::string_view password);
 
 inline constexpr int DefaultPasswordIterations = 600000;
 // A verifier asking for more is refused, so that a crafted file cannot stall the program.

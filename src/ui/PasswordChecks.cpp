@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "MessageTexts.h"
 #include "Messages.h"
 #include "PasswordVerifier.h"
 #include "UnitFormPasswordAuth.h"
@@ -32,10 +33,9 @@ PasswordCheckResult askUpToThreeTimes(const std::string& stored, const PasswordP
             return cancelResult;
         if (verify(*entry, stored))
             return PasswordCheckResult::Continue;
-        Messages::instance().error(parent, QStringLiteral("パスワードが違います"));
+        Messages::instance().error(parent, QString::fromUtf8(MessageTexts::WrongPassword));
     }
-    Messages::instance().error(parent,
-                               QStringLiteral("規定の回数パスワードを間違えたため、ソフトを終了します"));
+    Messages::instance().error(parent, QString::fromUtf8(MessageTexts::TooManyWrongPasswords));
     return PasswordCheckResult::EndProgram;
 }
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "DialogParts.h"
+#include "MessageTexts.h"
 #include "Messages.h"
 #include "PasswordVerifier.h"
 #include "QtText.h"
@@ -76,11 +77,10 @@ void TFormEditPassword::accept() {
                                    QStringLiteral("パスワードとパスワード確認に入力された内容が異なります"));
         return;
     }
-    // A stored text with this beginning is taken for a verifier, so such a password could never
-    // be checked.
-    if (first.starts_with(PasswordVerifierMarker)) {
-        Messages::instance().error(this, QStringLiteral("「%1」で始まるパスワードは設定できません")
-                                             .arg(toQString(PasswordVerifierMarker)));
+    if (!IsAllowedNewPassword(first)) {
+        Messages::instance().error(
+            this,
+            QString::fromUtf8(MessageTexts::PasswordBeginsWithMarker).arg(toQString(PasswordVerifierMarker)));
         return;
     }
     QDialog::accept();

@@ -17,10 +17,10 @@
 #include <QToolButton>
 #include <memory>
 
-#include "AppTestSupport.h"
 #include "QtText.h"
 #include "RecordedMessages.h"
 #include "ScriptedFileDialogs.h"
+#include "TestRecords.h"
 #include "UnitFormMain.h"
 #include "WidgetTestSupport.h"
 

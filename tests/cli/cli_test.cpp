@@ -251,6 +251,8 @@ TEST_F(CliTest, BuildReadsStandardInputAndRefusesAMarkerPassword) {
     write(file("in.json"), R"({"records": []})");
     Result marker = run({"build", file("in.json"), file("m.ZVN"), "--password", "$zvpbkdf2-sha256$1$x$y"});
     EXPECT_EQ(marker.code, 2);
+    EXPECT_EQ(marker.err,
+              "「$zvpbkdf2-sha256$」で始まるパスワードは設定できません\n"); // as the window says it
     EXPECT_FALSE(std::filesystem::exists(file("m.ZVN")));
 }
 

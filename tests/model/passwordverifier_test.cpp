@@ -71,6 +71,14 @@ TEST(PasswordVerifierTest, LegacyPasswordsCompareByteForByte) {
     EXPECT_FALSE(IsPasswordVerifier("$zvpbkdf2-sha256")); // the marker must be complete
 }
 
+TEST(PasswordVerifierTest, ANewPasswordMayNotBeginWithTheMarker) {
+    EXPECT_FALSE(IsAllowedNewPassword(std::string(PasswordVerifierMarker) + "1$x$y"));
+    EXPECT_FALSE(IsAllowedNewPassword(PasswordVerifierMarker));
+    EXPECT_TRUE(IsAllowedNewPassword("$zvpbkdf2-sha256")); // not the whole marker
+    EXPECT_TRUE(IsAllowedNewPassword(" $zvpbkdf2-sha256$"));
+    EXPECT_TRUE(IsAllowedNewPassword("Secret"));
+}
+
 TEST(PasswordVerifierTest, MalformedVerifiersAcceptNothing) {
     const std::string good = MakePasswordVerifier("pw", kFast);
     const auto parts = fieldsOf(good);

@@ -1,7 +1,8 @@
 #pragma once
-// Records for the main window's tests, written in UTF-8 and stored in CP932 as the core keeps them.
+// Records for the tests, written in UTF-8 and stored in CP932 as the core keeps them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UnitUserInfo.h"
 #include "datetime.h"
@@ -26,4 +27,12 @@ inline std::unique_ptr<TUserInfo> makeRecord(const char* kana, const char* name,
     record->CommonCategory_1 = cp(category1);
     record->CommonCategory_2 = cp(category2);
     return record;
+}
+
+// The first name parts of a list's records, in list order (UTF-8).
+inline std::vector<std::string> namesOf(const TUserInfoList& list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.Count(); ++i)
+        names.push_back(sjis::toUtf8(list.Items(i)->PerSonalName_1));
+    return names;
 }
