@@ -1,5 +1,6 @@
 // Hakumo (Zorvane): program start. One instance at a time; the main window opens the book named
 // on the command line and then the one set for automatic opening.
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
     // The title of every message box. Set as the application name rather than the display name,
     // which the window system would append to every window caption a second time.
     QCoreApplication::setApplicationName(QStringLiteral("Hakumo"));
+    // The desktop file's name, so that the window system finds the program's icon and entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zorvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvane.png")));
 
     const DataFolder folder = DataFolder::Prepare();
 

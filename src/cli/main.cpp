@@ -5,26 +5,7 @@
 
 #include "CliCommand.h"
 #include "CliCommon.h"
-
-namespace {
-
-void printUsage(std::ostream& out) {
-    out << "使い方:\n";
-    for (const CliCommand& command : CliCommands()) {
-        out << "  zorvane-cli " << command.name << ' ' << command.arguments << '\n';
-        std::string_view text = command.description;
-        while (!text.empty()) {
-            const std::size_t end = text.find('\n');
-            out << "      " << text.substr(0, end) << '\n';
-            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        }
-    }
-    out << "  --password-stdin はパスワードを標準入力の一行目から読みます (プロセス一覧に表示されません)。\n"
-           "終了コード: 0 成功、1 使い方の誤り・ファイルを開けない・保存できない、\n"
-           "            2 壊れたファイル・保存できない入力、3 パスワードが違う\n";
-}
-
-} // namespace
+#include "CliHelp.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -22,4 +22,4 @@ if out=$("$script" "$tmp" 2>&1); then
 fi
 grep -q "not formatted: tests/bad.h" <<<"$out" || fail "the unformatted file is not named: $out"
 grep -q "good.cpp\|KestruneTables" <<<"$out" && fail "a file that is fine was named: $out"
-echo "check-format: 3 cases passed"
+echo "check-format: a formatted tree passes, an unformatted file is named"

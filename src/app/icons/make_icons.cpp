@@ -1,7 +1,10 @@
-// Draws the toolbar icons of the main window into PNG files (32 px and @2x 64 px).
-// Run once after changing a drawing; the PNGs are committed next to this file:
+// Draws the toolbar icons and the program's icon into PNG files (32 px and @2x 64 px), and the
+// program's icon in the sizes of the desktop's icon theme (hicolor). Run once after changing a
+// drawing; the PNGs are committed:
 //   cmake --build BUILD --target zorvane_make_icons && QT_QPA_PLATFORM=offscreen
-//   BUILD/src/app/zorvane_make_icons src/app/icons
+//   BUILD/src/app/zorvane_make_icons src/app/icons packaging/icons
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -103,8 +106,32 @@ void page(QPainter& p, QRectF r) {
     p.drawPath(fold);
 }
 
+// The program: a blue address book with a card showing the postal mark.
+void addressBook(QPainter& p) {
+    p.setPen(outline(QColor(0x1f, 0x4f, 0x86), 2.5));
+    p.setBrush(kBlue);
+    p.drawRoundedRect(QRectF(10, 5, 46, 55), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1f, 0x4f, 0x86));
+    p.drawRect(QRectF(11.5, 6.5, 8, 52));
+    p.setPen(outline(kGrayLight, 3));
+    for (int y : {16, 28, 40, 52})
+        p.drawLine(QPointF(7, y), QPointF(15, y));
+    p.setPen(outline(QColor(0xd9, 0xdd, 0xe2), 1.5));
+    p.setBrush(kPaper);
+    p.drawRoundedRect(QRectF(24, 14, 26, 34), 2, 2);
+    // 〒: two bars and a stem
+    p.setPen(outline(kRed, 3.5));
+    p.drawLine(QPointF(30, 21), QPointF(44, 21));
+    p.drawLine(QPointF(30, 27), QPointF(44, 27));
+    p.drawLine(QPointF(37, 27), QPointF(37, 36));
+    p.setPen(outline(kGrayLight, 2));
+    p.drawLine(QPointF(29, 42), QPointF(45, 42));
+}
+
 const std::map<QString, std::function<void(QPainter&)>>& drawings() {
     static const std::map<QString, std::function<void(QPainter&)>> all = {
+        {"zorvane", addressBook},
         {"add",
          [](QPainter& p) {
              person(p, {26, 17}, 1.15, kBlue);
@@ -249,20 +276,18 @@ const std::map<QString, std::function<void(QPainter&)>>& drawings() {
     return all;
 }
 
-bool render(const QString& folder, const QString& name, const std::function<void(QPainter&)>& draw) {
-    for (int size : {32, 64}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 64.0, size / 64.0);
-        draw(p);
-        p.end();
-        const QString file = folder + "/" + name + (size == 64 ? "@2x.png" : ".png");
-        if (!image.save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return false;
-        }
+bool render(const std::function<void(QPainter&)>& draw, int size, const QString& file) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    draw(p);
+    p.end();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!image.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
     }
     return true;
 }
@@ -271,12 +296,19 @@ bool render(const QString& folder, const QString& name, const std::function<void
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s ICON_FOLDER THEME_FOLDER\n", argv[0]);
         return 2;
     }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
     for (const auto& [name, draw] : drawings())
-        if (!render(QString::fromLocal8Bit(argv[1]), name, draw))
+        if (!render(draw, 32, folder + "/" + name + ".png") ||
+            !render(draw, 64, folder + "/" + name + "@2x.png"))
+            return 1;
+    const QString theme = QString::fromLocal8Bit(argv[2]);
+    for (int size : {48, 128, 256})
+        if (!render(addressBook, size,
+                    QStringLiteral("%1/hicolor/%2x%2/apps/zorvane.png").arg(theme).arg(size)))
             return 1;
     return 0;
 }
