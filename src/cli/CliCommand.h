@@ -1,6 +1,7 @@
 #pragma once
 // The commands of zorvane-cli. A command is one row of the table in CommandTable.cpp and its own
 // cmd_NAME.cpp; the help text and the manual page are made from the table.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,3 +13,6 @@ struct CliCommand {
 };
 
 const std::vector<CliCommand>& CliCommands();
+
+// "使い方: zorvane-cli NAME ARGUMENTS" of the named command, for its usage errors.
+std::string CommandUsage(std::string_view name);

@@ -16,3 +16,10 @@ const std::vector<CliCommand>& CliCommands() {
     };
     return commands;
 }
+
+std::string CommandUsage(std::string_view name) {
+    for (const CliCommand& command : CliCommands())
+        if (command.name == name)
+            return "使い方: zorvane-cli " + std::string(command.name) + ' ' + std::string(command.arguments);
+    return "使い方: zorvane-cli " + std::string(name);
+}

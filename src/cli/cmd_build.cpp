@@ -1,5 +1,6 @@
 #include "cmd_build.h"
 
+#include "CliCommand.h"
 #include "CliCommon.h"
 #include "MessageTexts.h"
 #include "PasswordVerifier.h"
@@ -48,7 +49,7 @@ int runBuildCommand(int argc, char** argv) {
         return ExitFailure;
     }
     if (args.positional.size() != 2) {
-        printError("使い方: zorvane-cli build JSON OUT.ZVN [--password PW | --password-stdin]");
+        printError(CommandUsage("build"));
         return ExitFailure;
     }
     const std::string& input = args.positional[0];

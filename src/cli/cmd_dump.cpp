@@ -1,5 +1,6 @@
 #include "cmd_dump.h"
 
+#include "CliCommand.h"
 #include "CliCommon.h"
 #include "MessageTexts.h"
 #include "PasswordVerifier.h"
@@ -17,7 +18,7 @@ int runDumpCommand(int argc, char** argv) {
         return ExitFailure;
     }
     if (args.positional.size() != 1) {
-        printError("使い方: zorvane-cli dump BOOK.ZVN [--password PW | --password-stdin]");
+        printError(CommandUsage("dump"));
         return ExitFailure;
     }
     const std::string& path = args.positional[0];

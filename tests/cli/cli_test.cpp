@@ -270,6 +270,10 @@ TEST_F(CliTest, UsageErrors) {
         EXPECT_EQ(r.code, 1) << testing::PrintToString(args);
         EXPECT_NE(r.err, "");
     }
+    // A command called with the wrong number of arguments names its own arguments.
+    EXPECT_EQ(run({"dump"}).err, "使い方: zorvane-cli dump BOOK.ZVN [--password PW | --password-stdin]\n");
+    EXPECT_EQ(run({"build", "a.json"}).err,
+              "使い方: zorvane-cli build JSON OUT.ZVN [--password PW | --password-stdin]\n");
 }
 
 } // namespace
