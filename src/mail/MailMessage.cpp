@@ -63,12 +63,9 @@ void addHeader(std::string& out, std::string_view name, std::string_view value) 
 
 std::span<const MailPlaceholder, MailPlaceholderCount> MailPlaceholders() {
     static constexpr MailPlaceholder placeholders[MailPlaceholderCount] = {
-        {"[NAME]", [](const TUserInfo& r) { return r.PersonalFullName(); }},
-        {"[NAME_TITLE]", [](const TUserInfo& r) { return r.PerSonalHonorificTitle; }},
-        {"[STR_1]", [](const TUserInfo& r) { return r.CommonInsertStr_1; }},
-        {"[STR_2]", [](const TUserInfo& r) { return r.CommonInsertStr_2; }},
-        {"[STR_3]", [](const TUserInfo& r) { return r.CommonInsertStr_3; }},
-        {"[STR_4]", [](const TUserInfo& r) { return r.CommonInsertStr_4; }},
+        {"[NAME]", RecordItemId::PersonalFullName},   {"[NAME_TITLE]", RecordItemId::PerSonalHonorificTitle},
+        {"[STR_1]", RecordItemId::CommonInsertStr_1}, {"[STR_2]", RecordItemId::CommonInsertStr_2},
+        {"[STR_3]", RecordItemId::CommonInsertStr_3}, {"[STR_4]", RecordItemId::CommonInsertStr_4},
     };
     return placeholders;
 }
@@ -77,7 +74,7 @@ MailRecipient MailRecipientOf(const TUserInfo& record) {
     MailRecipient r;
     r.MailAddress = record.CommonUseTypePersonal ? record.PerSonalMail_1 : record.OfficeMail_1;
     for (std::size_t i = 0; i < MailPlaceholderCount; ++i)
-        r.Values[i] = MailPlaceholders()[i].Value(record);
+        r.Values[i] = RecordItems::Of(MailPlaceholders()[i].Item).text(record);
     return r;
 }
 

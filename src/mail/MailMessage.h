@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-class TUserInfo;
+#include "RecordItems.h"
 
-// The placeholders in the order they are replaced, and the record value each one stands for:
+// The placeholders in the order they are replaced, and the record item each one stands for:
 // [NAME] the personal full name (also for office records), [NAME_TITLE] the honorific,
 // [STR_1] … [STR_4] the insertion texts.
 struct MailPlaceholder {
     std::string_view Text;
-    std::string (*Value)(const TUserInfo&);
+    RecordItemId Item;
 };
 inline constexpr std::size_t MailPlaceholderCount = 6;
 std::span<const MailPlaceholder, MailPlaceholderCount> MailPlaceholders();
