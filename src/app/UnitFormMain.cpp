@@ -336,6 +336,10 @@ void TFormMain::LoadMailConfig() {
         Messages::instance().error(this,
                                    QStringLiteral("設定ファイルが破損しているため設定を読み込めません"));
         FMailConfig = std::make_unique<TthMailConfig>();
+    } else if (FMailConfig->PasswordsUnreadable()) {
+        Messages::instance().information(
+            this,
+            QStringLiteral("保存されたパスワードを読み出せませんでした。設定画面で入力し直してください"));
     }
 }
 

@@ -46,6 +46,7 @@ void writeString(ByteWriter& out, std::string_view text) {
 
 bool TthMailConfig::LoadFromFile(const std::string& path) {
     FLastError.clear();
+    FPasswordsUnreadable = false;
     std::string data;
     if (!readWholeFile(path, data, &FLastError)) {
         struct stat st {};
@@ -75,20 +76,19 @@ bool TthMailConfig::LoadFromFile(const std::string& path) {
         return false;
     }
 
-    auto openPassword = [&](const std::string& stored, std::string& out, const char* name) {
+    // A protected password this user's key does not open (the key lost, the folder copied from
+    // another machine) is blanked on its own; every other setting stays.
+    auto openPassword = [&](const std::string& stored, std::string& out) {
+        out.clear();
         if (!SecretProtector::IsProtected(stored)) {
             out = stored; // legacy plain form
-            return true;
+            return;
         }
-        std::string why;
-        if (FProtector.Unprotect(stored, out, &why))
-            return true;
-        FLastError = path + ": " + name + ": " + why;
-        return false;
+        if (!FProtector.Unprotect(stored, out))
+            FPasswordsUnreadable = true;
     };
-    if (!openPassword(smtpStored, SMTPPassword, "SMTP password") ||
-        !openPassword(pop3Stored, Pop3Password, "POP3 password"))
-        return false;
+    openPassword(smtpStored, SMTPPassword);
+    openPassword(pop3Stored, Pop3Password);
 
     if (!SoftPassword.empty() && !IsPasswordVerifier(SoftPassword)) {
         try {

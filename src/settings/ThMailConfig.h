@@ -35,11 +35,13 @@ public:
     std::string SoftPassword; // verifier of the start-up password, empty when there is none
 
     // A missing file is no error: true, and the fields stay as they are. Otherwise reads all
-    // fourteen fields; false when the file cannot be read, ends early, or holds a protected
-    // password that this user's key does not open (LastError() says which). Fields read before the
-    // failure keep their new values; callers start over with a fresh object. The file is never
-    // changed.
+    // fourteen fields; false when the file cannot be read or ends early (LastError() says where).
+    // Fields read before the failure keep their new values; callers start over with a fresh
+    // object. A protected SMTP or POP3 password that this user's key does not open (the key lost,
+    // the folder copied from another machine) is loaded as empty, and PasswordsUnreadable() tells
+    // the caller to say so; everything else is kept. The file is never changed.
     bool LoadFromFile(const std::string& path);
+    bool PasswordsUnreadable() const { return FPasswordsUnreadable; }
     // Writes all fourteen fields atomically: on false the old file is as it was. Passwords are
     // protected first (creating the user's key on first use).
     bool SaveToFile(const std::string& path);
@@ -53,4 +55,5 @@ public:
 private:
     SecretProtector FProtector;
     std::string FLastError;
+    bool FPasswordsUnreadable = false;
 };

@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "CommonSettings.h"
+#include "ThMailConfig.h"
 
 namespace {
 
@@ -62,6 +64,25 @@ TEST_F(StartupTest, DamagedSettingsFilesAreReportedAndLeftAlone) {
     EXPECT_EQ(form->SenderInfoList().Count(), 5);
     EXPECT_EQ(fileBytes(dataDir + "/mail.dat"), QByteArray("\x05"));
     EXPECT_EQ(fileBytes(dataDir + "/sender.dat"), QByteArray("TPF0 but nothing a sender file holds"));
+}
+
+TEST_F(StartupTest, MailPasswordsOfAnotherKeyAreBlankedWithOneNotice) {
+    // mail.dat written under a key this user does not have (the folder copied from elsewhere).
+    QTemporaryDir otherKeys;
+    TthMailConfig elsewhere(toLocalPath(otherKeys.path()));
+    elsewhere.SenderName = "shop";
+    elsewhere.SMTPServerAddress = "smtp.example.jp";
+    elsewhere.SMTPPassword = "secret";
+    elsewhere.Pop3Password = "pop-secret";
+    ASSERT_TRUE(elsewhere.SaveToFile(toLocalPath(dataDir + "/mail.dat")));
+    makeForm();
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8(
+                  "保存されたパスワードを読み出せませんでした。設定画面で入力し直してください")});
+    EXPECT_EQ(form->MailConfig().SenderName, "shop");
+    EXPECT_EQ(form->MailConfig().SMTPServerAddress, "smtp.example.jp");
+    EXPECT_EQ(form->MailConfig().SMTPPassword, "");
+    EXPECT_EQ(form->MailConfig().Pop3Password, "");
 }
 
 TEST_F(StartupTest, CommandLineFile) {

@@ -262,26 +262,48 @@ TEST_F(MailConfigTest, PlainStartupPasswordSetInMemoryIsSavedAsAVerifier) {
     EXPECT_EQ(contents().find(TthCommonUtils::Scramble("typed")), std::string::npos);
 }
 
-TEST_F(MailConfigTest, TamperedOrForeignProtectedPasswordFailsCleanly) {
+TEST_F(MailConfigTest, AnUnreadablePasswordIsBlankedAndEverythingElseKept) {
     TthMailConfig config(keys);
+    config.SenderName = "shop";
+    config.SMTPServerAddress = "smtp.example.jp";
+    config.SMTPPortNo = 587;
+    config.UseSmtpAuth = true;
+    config.SMTPAccount = "account";
     config.SMTPPassword = "secret";
+    config.Pop3Password = "pop-secret";
     ASSERT_TRUE(config.SaveToFile(path));
+    EXPECT_FALSE(config.PasswordsUnreadable());
     RawMailFile raw;
     ASSERT_TRUE(RawMailFile::Parse(contents(), raw));
 
+    // Only the SMTP password damaged: the POP3 one still opens.
     RawMailFile tampered = raw;
     tampered.smtpPassword[tampered.smtpPassword.size() - 2] ^= 0x01;
     put(tampered.Bytes());
     TthMailConfig loaded(keys);
-    EXPECT_FALSE(loaded.LoadFromFile(path));
-    EXPECT_NE(loaded.LastError().find("SMTP password"), std::string::npos);
-    EXPECT_NE(loaded.SMTPPassword, "secret");
+    EXPECT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_TRUE(loaded.PasswordsUnreadable());
+    EXPECT_EQ(loaded.SMTPPassword, "");
+    EXPECT_EQ(loaded.Pop3Password, "pop-secret");
+    EXPECT_EQ(loaded.SMTPAccount, "account");
+    EXPECT_EQ(loaded.SMTPPortNo, 587);
+    EXPECT_TRUE(loaded.UseSmtpAuth);
+    EXPECT_EQ(contents(), tampered.Bytes());
 
-    // The right file under another user's key.
+    // The folder copied to another machine: no key there. Nothing is created while loading.
     put(raw.Bytes());
     TthMailConfig other(dir + "/other-keys");
-    EXPECT_FALSE(other.LoadFromFile(path));
+    EXPECT_TRUE(other.LoadFromFile(path));
+    EXPECT_TRUE(other.PasswordsUnreadable());
+    EXPECT_EQ(other.SMTPPassword, "");
+    EXPECT_EQ(other.Pop3Password, "");
+    EXPECT_EQ(other.SMTPServerAddress, "smtp.example.jp");
     EXPECT_FALSE(std::filesystem::exists(dir + "/other-keys/secret.key"));
+
+    // A load that opens everything clears the flag again.
+    EXPECT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_FALSE(loaded.PasswordsUnreadable());
+    EXPECT_EQ(loaded.SMTPPassword, "secret");
 }
 
 TEST(MailConfigConfigured, NeedsSenderAddressServerAndPort) {
