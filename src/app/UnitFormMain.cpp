@@ -33,6 +33,7 @@
 #include "ThMailConfig.h"
 #include "UnitFormEditPassword.h"
 #include "UnitFormPasswordAuth.h"
+#include "UnitFormSearch.h"
 #include "UnitFormSender.h"
 
 static void initIconResources() {
@@ -138,6 +139,8 @@ void TFormMain::CreateDialogs() {
     FFormEditPassword = new TFormEditPassword(this);
     FPasswordPrompt = PromptWith(*FFormPasswordAuth);
     FSenderEditor = [this](TSenderInfoList& senders) { return FFormSender->Execute(senders); };
+    FFormSearch = new TFormSearch(FDataFolder.Category1FileName(), FDataFolder.Category2FileName(), this);
+    FSearchPrompt = [this] { return FFormSearch->exec() == QDialog::Accepted; };
 }
 
 QWidget* TFormMain::BuildToolbar() {
@@ -236,8 +239,6 @@ QWidget* TFormMain::BuildListArea() {
     for (const char* tab :
          {"全", "ア", "カ", "サ", "タ", "ナ", "ハ", "マ", "ヤ", "ラ", "ワ", "AB", "他", "検索"})
         TCAddressList->addTab(QString::fromUtf8(tab));
-    // The search tab needs the search dialog, which is not part of the program yet.
-    TCAddressList->setTabEnabled(AddressListFilter::TabSearch, false);
     layout->addWidget(TCAddressList);
 
     FListModel = new AddressListModel(FViewList, this);
@@ -353,6 +354,8 @@ AddressListFilter TFormMain::CurrentFilter() const {
     filter.tab = TCAddressList->currentIndex();
     filter.category1 = selectedCategory(CBDisplayCategory_1);
     filter.category2 = selectedCategory(CBDisplayCategory_2);
+    if (filter.tab == AddressListFilter::TabSearch)
+        filter.search = FFormSearch->Predicate();
     return filter;
 }
 
@@ -365,8 +368,9 @@ void TFormMain::RebuildView() {
 }
 
 void TFormMain::RefreshView() {
-    if (TCAddressList->currentIndex() == AddressListFilter::TabSearch)
-        return; // the search tab only shows what its dialog found
+    // On the search tab the list changes only when the search dialog is closed with "検索開始".
+    if (TCAddressList->currentIndex() == AddressListFilter::TabSearch && !FSearchPrompt())
+        return;
     RebuildView();
     FSortAscending = true;
     SortView(AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);

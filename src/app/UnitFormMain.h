@@ -24,6 +24,7 @@ class QTableView;
 class QToolButton;
 class TFormEditPassword;
 class TFormPasswordAuth;
+class TFormSearch;
 class TFormSender;
 class TthMailConfig;
 
@@ -63,6 +64,10 @@ public:
     void SetPasswordPrompt(PasswordPrompt prompt) { FPasswordPrompt = std::move(prompt); }
     using SenderEditor = std::function<bool(TSenderInfoList&)>; // true on OK
     void SetSenderEditor(SenderEditor editor) { FSenderEditor = std::move(editor); }
+    // The search dialog shown on the "検索" tab: true when closed with "検索開始".
+    using SearchPrompt = std::function<bool()>;
+    void SetSearchPrompt(SearchPrompt prompt) { FSearchPrompt = std::move(prompt); }
+    TFormSearch& FormSearch() { return *FFormSearch; }
     TFormPasswordAuth& FormPasswordAuth() { return *FFormPasswordAuth; }
     TFormEditPassword& FormEditPassword() { return *FFormEditPassword; }
 
@@ -117,6 +122,8 @@ private:
     TFormSender* FFormSender = nullptr;
     TFormPasswordAuth* FFormPasswordAuth = nullptr;
     TFormEditPassword* FFormEditPassword = nullptr;
+    TFormSearch* FFormSearch = nullptr;
+    SearchPrompt FSearchPrompt;
     PasswordPrompt FPasswordPrompt;
     SenderEditor FSenderEditor;
 

@@ -3,11 +3,15 @@
 #include "GuiTestSupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 
 #include "SenderFile.h"
+#include "UnitFormSearch.h"
 
 namespace {
 
@@ -77,7 +81,49 @@ TEST_F(MainWindowListTest, TabsShowTheirKanaRows) {
         EXPECT_EQ(asSet(names()), c.names) << "tab " << c.tab;
         EXPECT_EQ(countLabel(), QString::fromUtf8("%1/10件該当").arg(c.names.size()));
     }
-    EXPECT_FALSE(tabs()->isTabEnabled(13)); // 検索 needs the search dialog
+}
+
+TEST_F(MainWindowListTest, SearchTabAppliesTheDialogOnEveryPressAndCancelKeepsTheList) {
+    TFormSearch& search = form->FormSearch();
+    child<QCheckBox>(search, "CBUseCondition_1")->setChecked(true);
+    child<QComboBox>(search, "CB_1_Topic1")->setCurrentIndex(37); // 分類１, values from category_1.dat
+    EXPECT_EQ(child<QComboBox>(search, "CB_1_Topic2")->currentText(), QString::fromUtf8("友達"));
+    int shown = 0;
+    bool start = true;
+    form->SetSearchPrompt([&] {
+        ++shown;
+        QTest::mouseClick(child<QPushButton>(search, start ? "BtnStart" : "BtnCancel"), Qt::LeftButton);
+        return search.result() == QDialog::Accepted;
+    });
+
+    pressTab(13);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(asSet(names()), setOf({"青木", "加藤", "渡辺"}));
+    EXPECT_EQ(countLabel(), QString::fromUtf8("3/10件該当"));
+    EXPECT_EQ(names().first(), QString::fromUtf8("青木")); // sorted by reading
+
+    // A press on the selected tab shows the dialog again; the range narrows to the ア row.
+    child<QRadioButton>(search, "RB_A")->setChecked(true);
+    pressTab(13);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(names(), QStringList{QString::fromUtf8("青木")});
+
+    // The display filters still apply.
+    child<QRadioButton>(search, "RBAll")->setChecked(true);
+    pressTab(13);
+    control<QComboBox>("CBDisplayCategory_2")->setCurrentIndex(1); // 年賀状, and the dialog again
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(asSet(names()), setOf({"青木", "渡辺"}));
+
+    // Cancel leaves the list as it was, even coming from another tab.
+    control<QComboBox>("CBDisplayCategory_2")->setCurrentIndex(0); // the dialog again
+    pressTab(2);
+    start = false;
+    pressTab(13);
+    EXPECT_EQ(shown, 6);
+    EXPECT_EQ(tabs()->currentIndex(), 13);
+    EXPECT_EQ(names(), QStringList{QString::fromUtf8("加藤")});
+    EXPECT_TRUE(messages.take().isEmpty());
 }
 
 TEST_F(MainWindowListTest, DisplayFiltersCombineWithTheTab) {
