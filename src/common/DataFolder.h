@@ -22,6 +22,10 @@ public:
     std::string ZipVersionFileName() const { return FDataDir + "zip/version.txt"; }
     std::string ProxyFileName() const { return FDataDir + "pro.dat"; }
     std::string PaperFileName() const { return FDataDir + "paper.cfg"; }
+    // The item file of user-defined list layout 1–5.
+    std::string CustomItemFileName(int number) const {
+        return FDataDir + "CustomCfg/custom" + std::to_string(number) + ".dat";
+    }
 
     // Creates the folder and any missing parent. A failure is not reported here: the file
     // operations that follow fail on their own terms.

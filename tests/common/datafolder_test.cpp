@@ -66,6 +66,7 @@ TEST(DataFolder, FileNamesAreInsideTheFolder) {
     EXPECT_EQ(folder.ZipVersionFileName(), "/data/zorvane/zip/version.txt");
     EXPECT_EQ(folder.ProxyFileName(), "/data/zorvane/pro.dat");
     EXPECT_EQ(folder.PaperFileName(), "/data/zorvane/paper.cfg");
+    EXPECT_EQ(folder.CustomItemFileName(5), "/data/zorvane/CustomCfg/custom5.dat");
 }
 
 TEST(DataFolder, DefaultFolderFromTheEnvironment) {
