@@ -1,0 +1,159 @@
+#include "LabelPaper.h"
+
+#include "ListFile.h"
+#include "fileio.h"
+#include "sjis.h"
+
+#include <algorithm>
+#include <charconv>
+
+const char* const kLabelMakers[5] = {"オリジナル", "ヒサゴ", "エーワン", "マクセル", "サンワサプライ"};
+
+namespace {
+
+constexpr std::size_t kBlockLines = 10;
+
+std::string valueOf(const std::string& line) {
+    return line.substr(0, line.find('\''));
+}
+
+const std::string& userPrefix() {
+    static const std::string prefix = sjis::fromUtf8("*オリジナル,");
+    return prefix;
+}
+
+bool readNumber(const std::string& text, double& out) {
+    const std::string t = sjis::trim(text);
+    if (t.empty())
+        return false;
+    // Not strtod: the locale of a running window could expect a decimal comma.
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return ec == std::errc() && end == t.data() + t.size();
+}
+
+bool readInteger(const std::string& text, int& out) {
+    const std::string t = sjis::trim(text);
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size();
+}
+
+} // namespace
+
+std::vector<LabelPaper> ParseLabelPapers(const std::vector<std::string>& lines) {
+    std::vector<LabelPaper> labels;
+    for (std::size_t i = 0; i + 1 < lines.size() && i + kBlockLines <= lines.size(); i += kBlockLines) {
+        const std::string& head = lines[i];
+        const std::size_t comma = head.find(',');
+        LabelPaper label;
+        label.Maker =
+            head.substr(head.empty() ? 0 : 1, comma == std::string::npos ? std::string::npos : comma - 1);
+        label.Title = comma == std::string::npos ? std::string() : head.substr(comma + 1);
+        std::string* values[] = {&label.Orientation, &label.Width,        &label.Height,
+                                 &label.TopMargin,   &label.BottomMargin, &label.LeftMargin,
+                                 &label.RightMargin, &label.Columns,      &label.Rows};
+        for (std::size_t k = 0; k < 9; ++k)
+            *values[k] = valueOf(lines[i + 1 + k]);
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+std::vector<LabelPaper> LabelsOfMaker(const std::vector<LabelPaper>& labels, const std::string& maker) {
+    std::vector<LabelPaper> out;
+    for (const LabelPaper& label : labels)
+        if (label.Maker == maker)
+            out.push_back(label);
+    return out;
+}
+
+bool ReadPaperFile(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    std::string data;
+    if (!readWholeFile(path, data, &error))
+        return false;
+    lines = splitListText(data);
+    return true;
+}
+
+bool WritePaperFile(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
+    return writeListFile(path, lines, &error);
+}
+
+std::string MissingLabelField(const NewLabel& label) {
+    const std::pair<const std::string*, const char*> fields[] = {
+        {&label.Title, "ラベルのタイトルを入力して下さい"},
+        {&label.Width, "ラベル幅を入力して下さい"},
+        {&label.Height, "ラベル高さを入力して下さい"},
+        {&label.TopMargin, "上余白を入力して下さい"},
+        {&label.BottomMargin, "下余白を入力して下さい"},
+        {&label.LeftMargin, "左余白を入力して下さい"},
+        {&label.RightMargin, "右余白を入力して下さい"},
+        {&label.Columns, "列数を入力して下さい"},
+        {&label.Rows, "段数を入力して下さい"},
+    };
+    for (const auto& [text, message] : fields)
+        if (sjis::isBlank(*text))
+            return sjis::fromUtf8(message);
+    return {};
+}
+
+std::optional<std::size_t> FindUserLabel(const std::vector<std::string>& lines, const std::string& title) {
+    const std::string wanted = sjis::upperAnsi(userPrefix() + title);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (sjis::upperAnsi(lines[i]) == wanted)
+            return i;
+    return std::nullopt;
+}
+
+bool AppendUserLabel(std::vector<std::string>& lines, const NewLabel& label) {
+    if (FindUserLabel(lines, label.Title))
+        return false;
+    lines.push_back(userPrefix() + label.Title);
+    lines.push_back(label.Landscape ? "1'" : "0'");
+    for (const std::string* value : {&label.Width, &label.Height, &label.TopMargin, &label.BottomMargin,
+                                     &label.LeftMargin, &label.RightMargin, &label.Columns, &label.Rows})
+        lines.push_back(*value + "'");
+    return true;
+}
+
+bool DeleteUserLabel(std::vector<std::string>& lines, const std::string& title) {
+    const auto at = FindUserLabel(lines, title);
+    if (!at)
+        return false;
+    const std::size_t end = std::min(lines.size(), *at + kBlockLines);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*at),
+                lines.begin() + static_cast<std::ptrdiff_t>(end));
+    return true;
+}
+
+double LabelSheet::HorizontalPitchMm() const {
+    return Columns > 1 ? (SheetWidthMm - LeftMm - RightMm - WidthMm) / (Columns - 1) : 0;
+}
+
+double LabelSheet::VerticalPitchMm() const {
+    return Rows > 1 ? (SheetHeightMm - TopMm - BottomMm - HeightMm) / (Rows - 1) : 0;
+}
+
+double LabelSheet::LabelLeftMm(int column) const {
+    return LeftMm + column * HorizontalPitchMm();
+}
+
+double LabelSheet::LabelTopMm(int row) const {
+    return TopMm + row * VerticalPitchMm();
+}
+
+std::optional<LabelSheet> ToLabelSheet(const LabelPaper& label) {
+    LabelSheet sheet;
+    if (sjis::trim(label.Orientation) != "0") {
+        sheet.SheetWidthMm = 297;
+        sheet.SheetHeightMm = 210;
+    }
+    if (!readInteger(label.Columns, sheet.Columns) || !readInteger(label.Rows, sheet.Rows))
+        return std::nullopt;
+    for (auto [text, value] :
+         {std::pair{&label.Width, &sheet.WidthMm}, std::pair{&label.Height, &sheet.HeightMm},
+          std::pair{&label.TopMargin, &sheet.TopMm}, std::pair{&label.BottomMargin, &sheet.BottomMm},
+          std::pair{&label.LeftMargin, &sheet.LeftMm}, std::pair{&label.RightMargin, &sheet.RightMm}})
+        if (!readNumber(*text, *value))
+            return std::nullopt;
+    return sheet;
+}

@@ -1,0 +1,58 @@
+#include "PdfPageWriter.h"
+
+#include "PlayPage.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+PdfPageWriter::PdfPageWriter(const QString& path, QSizeF sizeMm, int dpi, PrintFonts* fonts)
+    : FPath(path), FWriter(std::make_unique<QPdfWriter>(path)), FFonts(fonts) {
+    FWriter->setResolution(dpi);
+    FWriter->setCreator(QStringLiteral("Hakumo"));
+    FWriter->setTitle(QFileInfo(path).completeBaseName());
+    // A custom size taken as it is: an envelope wider than high stays so, without a turned page.
+    const QPageSize size(sizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    FWriter->setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+PdfPageWriter::~PdfPageWriter() {
+    Finish();
+}
+
+bool PdfPageWriter::Begin() {
+    FPainter = std::make_unique<QPainter>();
+    if (!FPainter->begin(FWriter.get())) {
+        FFailed = true;
+        FError = QCoreApplication::translate("PdfPageWriter", "%1 に書き込めません").arg(FPath);
+        return false;
+    }
+    return true;
+}
+
+bool PdfPageWriter::AddPage(const PagePicture& page) {
+    if (FFailed)
+        return false;
+    if (!FPainter) {
+        if (!Begin())
+            return false;
+    } else if (!FWriter->newPage()) {
+        FFailed = true;
+        FError = QCoreApplication::translate("PdfPageWriter", "%1 に書き込めません").arg(FPath);
+        return false;
+    }
+    PlayPage(page, *FPainter, {}, FFonts);
+    ++FPages;
+    return true;
+}
+
+bool PdfPageWriter::Finish() {
+    if (FPainter && FPainter->isActive() && !FPainter->end()) {
+        FFailed = true;
+        FError = QCoreApplication::translate("PdfPageWriter", "%1 に書き込めません").arg(FPath);
+    }
+    return !FFailed;
+}

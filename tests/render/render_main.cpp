@@ -1,0 +1,10 @@
+// Page tests measure and draw text: they need a QGuiApplication (offscreen is enough).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
