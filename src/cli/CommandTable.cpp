@@ -2,6 +2,7 @@
 #include "cmd_barcode.h"
 #include "cmd_build.h"
 #include "cmd_dump.h"
+#include "cmd_print_address.h"
 
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
@@ -13,6 +14,21 @@ const std::vector<CliCommand>& CliCommands() {
          runBuildCommand},
         {"barcode", "郵便番号 住所 [--map 文字対応]",
          "カスタマバーコードの文字列を作ります (詳しくは zorvane-cli barcode --help)。", runBarcodeCommand},
+        {"print-address",
+         "BOOK.ZVN --out FILE.pdf [--paper 用紙] [--horizontal] [--sender N [--sender-office] "
+         "[--sender-zip-in-block]] [--barcode] [--insert 1,2,3,4] [--control 印刷コントロール] [--mark "
+         "マーク] "
+         "[--font フォント名] [--password PW | --password-stdin]",
+         "印刷マークの付いた宛名を、住所録を開いたときの一覧の順に一件一ページで PDF にします "
+         "(画面は不要)。\n"
+         "用紙: 郵政 (既定), エコー, 年賀, 暑中, 長形2号, 長形3号, 長形4号, 長形3号(横), 角形2号, 角形3号。\n"
+         "既定は縦書き、差出人なし、バーコードなし、用紙と向きの既定の枠。--sender は 1〜5 (差出人１〜５)、\n"
+         "--sender-office で会社用の内容、--sender-zip-in-block で差出人の郵便番号を差出人欄の一行目に。\n"
+         "--control: 個人名, 会社御中, 会社部署御中, 会社部署役職殿, 会社部署役職名前。"
+         "--mark: 請求書在中 など (縦横は書き方に合わせます)。\n"
+         "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
+         "で終わります。",
+         runPrintAddressCommand},
     };
     return commands;
 }

@@ -1,12 +1,10 @@
 #include "cmd_dump.h"
 
+#include "BookLoading.h"
 #include "CliCommand.h"
 #include "CliCommon.h"
-#include "MessageTexts.h"
-#include "PasswordVerifier.h"
 #include "RecordJson.h"
 #include "UnitUserInfo.h"
-#include "sjis.h"
 
 #include <iostream>
 
@@ -24,25 +22,8 @@ int runDumpCommand(int argc, char** argv) {
     const std::string& path = args.positional[0];
 
     TUserInfoList book;
-    try {
-        const std::string stored = book.ReadPassword(path);
-        if (!stored.empty()) {
-            // A password the code page cannot hold cannot be the book's password either.
-            std::string entered;
-            if (!args.hasPassword || !sjis::fromUtf8(args.password, entered) ||
-                !VerifyPassword(entered, stored)) {
-                printError(MessageTexts::WrongPassword);
-                return ExitWrongPassword;
-            }
-        }
-        if (!book.LoadFromFile(path)) {
-            printError(MessageTexts::LoadFailed);
-            return ExitBadData;
-        }
-    } catch (const EFileError& e) {
-        printError(e.what());
-        return ExitFailure;
-    }
+    if (const int code = OpenBookForCommand(path, args, book); code != ExitOk)
+        return code;
 
     nlohmann::ordered_json out;
     out["version"] = "1.00";

@@ -2,18 +2,15 @@
 
 #include "PlayPage.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
-PdfPageWriter::PdfPageWriter(const QString& path, QSizeF sizeMm, int dpi, PrintFonts* fonts)
-    : FPath(path), FWriter(std::make_unique<QPdfWriter>(path)), FFonts(fonts) {
+PdfPageWriter::PdfPageWriter(QIODevice* device, QSizeF sizeMm, int dpi, PrintFonts* fonts)
+    : FWriter(std::make_unique<QPdfWriter>(device)), FFonts(fonts) {
     FWriter->setResolution(dpi);
     FWriter->setCreator(QStringLiteral("Hakumo"));
-    FWriter->setTitle(QFileInfo(path).completeBaseName());
     // A custom size taken as it is: an envelope wider than high stays so, without a turned page.
     const QPageSize size(sizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     FWriter->setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -27,7 +24,7 @@ bool PdfPageWriter::Begin() {
     FPainter = std::make_unique<QPainter>();
     if (!FPainter->begin(FWriter.get())) {
         FFailed = true;
-        FError = QCoreApplication::translate("PdfPageWriter", "%1 に書き込めません").arg(FPath);
+        FError = QStringLiteral("PDF を書き込めません");
         return false;
     }
     return true;
@@ -41,7 +38,7 @@ bool PdfPageWriter::AddPage(const PagePicture& page) {
             return false;
     } else if (!FWriter->newPage()) {
         FFailed = true;
-        FError = QCoreApplication::translate("PdfPageWriter", "%1 に書き込めません").arg(FPath);
+        FError = QStringLiteral("PDF を書き込めません");
         return false;
     }
     PlayPage(page, *FPainter, {}, FFonts);
@@ -52,7 +49,7 @@ bool PdfPageWriter::AddPage(const PagePicture& page) {
 bool PdfPageWriter::Finish() {
     if (FPainter && FPainter->isActive() && !FPainter->end()) {
         FFailed = true;
-        FError = QCoreApplication::translate("PdfPageWriter", "%1 に書き込めません").arg(FPath);
+        FError = QStringLiteral("PDF を書き込めません");
     }
     return !FFailed;
 }

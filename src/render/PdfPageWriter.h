@@ -8,13 +8,15 @@
 #include <memory>
 
 class PrintFonts;
+class QIODevice;
 class QPainter;
 class QPdfWriter;
 
 class PdfPageWriter {
 public:
-    // Pages of sizeMm (width × height, kept as given, also when wider than high), drawn at dpi.
-    PdfPageWriter(const QString& path, QSizeF sizeMm, int dpi, PrintFonts* fonts = nullptr);
+    // Pages of sizeMm (width × height, kept as given, also when wider than high), drawn at dpi,
+    // into an open device (a QSaveFile, so that a failed run leaves no half-written file).
+    PdfPageWriter(QIODevice* device, QSizeF sizeMm, int dpi, PrintFonts* fonts = nullptr);
     ~PdfPageWriter();
     PdfPageWriter(const PdfPageWriter&) = delete;
     PdfPageWriter& operator=(const PdfPageWriter&) = delete;
@@ -29,7 +31,6 @@ public:
 private:
     bool Begin();
 
-    QString FPath;
     std::unique_ptr<QPdfWriter> FWriter;
     std::unique_ptr<QPainter> FPainter;
     PrintFonts* FFonts;

@@ -1,5 +1,6 @@
 // zorvane-cli dump and build, run as a separate program.
 #include "Base64.h"
+#include "CliRun.h"
 #include "PasswordVerifier.h"
 #include "UnitUserInfo.h"
 #include "datetime.h"
@@ -23,40 +24,17 @@ using nlohmann::json;
 
 class CliTest : public testing::Test {
 protected:
-    struct Result {
-        int code = -1;
-        std::string out;
-        std::string err;
-    };
+    using Result = CliResult;
 
     std::string file(const std::string& name) const { return temp.File(name); }
 
-    static std::string quote(const std::string& arg) {
-        std::string q = "'";
-        for (char c : arg)
-            q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return q + "'";
-    }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    static std::string read(const std::string& path) { return ReadFileBytes(path); }
     static void write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
     Result run(const std::vector<std::string>& args, const std::string& input = "") {
-        write(file("stdin"), input);
-        std::string command = quote(ZORVANE_CLI);
-        for (const std::string& a : args)
-            command += " " + quote(a);
-        command += " <" + quote(file("stdin")) + " >" + quote(file("stdout")) + " 2>" + quote(file("stderr"));
-        int status = std::system(command.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = read(file("stdout"));
-        r.err = read(file("stderr"));
-        return r;
+        return RunProgram(ZORVANE_CLI, args, temp.Str(), input);
     }
 
     TempDir temp{"zorvane-cli"};

@@ -1,0 +1,9 @@
+#pragma once
+// Opening a book for a command: the password check and the load, with the window's messages.
+#include "CliCommon.h"
+
+class TUserInfoList;
+
+// Loads `path` into `book`, asking for the password given with the command when the book has
+// one. Returns ExitOk, or the exit code after printing the reason.
+int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserInfoList& book);
