@@ -1,6 +1,7 @@
 #include "StampMarks.h"
 
 #include "PageSurface.h"
+#include "nearest.h"
 #include "sjis.h"
 
 #include <algorithm>
@@ -57,6 +58,27 @@ int StampByName(const std::string& utf8, bool vertical) {
         if (utf8 == kTexts[t])
             return vertical ? t + 1 : t + 14;
     return 0;
+}
+
+BoxPx FitStampBox(const BoxPx& box, int index) {
+    const SizePx picture = StampPictureSize(index);
+    if (picture.width <= 0 || picture.height <= 0)
+        return box;
+    BoxPx out = box;
+    if (picture.width > picture.height) {
+        out.height = nearest(double(picture.height) * box.width / picture.width);
+        if (out.height < 20) {
+            out.height = 20;
+            out.width = nearest(picture.width * 20.0 / picture.height);
+        }
+    } else {
+        out.width = nearest(double(picture.width) * box.height / picture.height);
+        if (out.width < 20) {
+            out.width = 20;
+            out.height = nearest(picture.height * 20.0 / picture.width);
+        }
+    }
+    return out;
 }
 
 void DrawStampMark(PageSurface& surface, int index, const RectDev& box, const std::string& face) {

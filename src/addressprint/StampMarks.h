@@ -19,5 +19,9 @@ SizePx StampPictureSize(int index);
 // The mark whose caption is `utf8` (or whose text is `utf8`, in the given direction); 0 for none.
 int StampByName(const std::string& utf8, bool vertical);
 
+// The mark box as the preview keeps it for mark `index`: the picture's aspect, the box's width
+// (pictures wider than high) or height (the others) kept, the other side at least 20 pixels.
+BoxPx FitStampBox(const BoxPx& box, int index);
+
 // Draws mark `index` (1–26) into the box: a red double frame and the text, as large as fits.
 void DrawStampMark(PageSurface& surface, int index, const RectDev& box, const std::string& face);

@@ -189,6 +189,7 @@ int runPrintAddressCommand(int argc, char** argv) {
         printError("マークが正しくありません: " + a.mark);
         return ExitFailure;
     }
+    options.Boxes.Stamp = FitStampBox(options.Boxes.Stamp, options.Stamp); // as the preview shapes it
     options.CustomerBarcode = a.barcode;
     options.InsertStr = a.insert;
 

@@ -120,3 +120,38 @@ TEST(PreviewGeometry, BoxesSnapToWholeMillimetres) {
 }
 
 } // namespace
+
+#include "PrintableArea.h"
+
+namespace {
+
+TEST(PrintableArea, FrameOnThePreview) {
+    // A 600 dpi printer with 4.23 mm (100 units) margins on a 100 mm wide preview of 3.81 px/mm.
+    const double p = 3.81 * 25.4; // preview pixels per inch
+    PrinterMetrics printer{100, 50, 600, 600, 91.5, 139.5};
+    EXPECT_EQ(PrintableAreaFrame(printer, p), (PreviewFrame{16, 8, 16 + 349, 8 + 531}));
+    // A borderless printer: the frame keeps one pixel off the preview's edge on the left and top.
+    PrinterMetrics borderless{0, 0, 600, 600, 100, 148};
+    EXPECT_EQ(PrintableAreaFrame(borderless, p), (PreviewFrame{1, 1, 381, 564}));
+}
+
+} // namespace
+
+#include "StampMarks.h"
+
+namespace {
+
+TEST(StampMarks, ListAndPictureAspect) {
+    EXPECT_EQ(StampCaption(3), "請求書在中(縦)");
+    EXPECT_EQ(StampCaption(12), "親展（縦）");
+    EXPECT_EQ(StampCaption(26), "極秘（横）");
+    EXPECT_EQ(StampByName("請求書在中", false), 16);
+    EXPECT_EQ(StampByName("親展（縦）", false), 12);
+    EXPECT_EQ(StampByName("至急", true), 0);
+    // The default 22 × 90 box takes the picture's aspect, no side below 20 pixels.
+    EXPECT_EQ(FitStampBox({27, 237, 22, 90}, 3), (BoxPx{27, 237, 27, 90}));     // 150 × 504
+    EXPECT_EQ(FitStampBox({27, 237, 22, 90}, 16), (BoxPx{27, 237, 67, 20}));    // 504 × 150
+    EXPECT_EQ(FitStampBox({27, 237, 60, 300}, 12), (BoxPx{27, 237, 158, 300})); // 親展 150 × 285
+}
+
+} // namespace
