@@ -6,6 +6,7 @@
 #include "AddressPagePicture.h"
 #include "AddressPrintOptions.h"
 #include "BookLoading.h"
+#include "CliCommand.h"
 #include "DataFolder.h"
 #include "PaperKind.h"
 #include "PdfPageWriter.h"
@@ -40,12 +41,6 @@ struct PrintAddressArgs {
     std::string mark;
     std::string font;
 };
-
-const char kUsage[] =
-    "使い方: zorvane-cli print-address BOOK.ZVN --out FILE.pdf [--paper 用紙] [--horizontal]\n"
-    "        [--sender N [--sender-office] [--sender-zip-in-block]] [--barcode] [--insert 1,2,3,4]\n"
-    "        [--control 印刷コントロール] [--mark マーク] [--font フォント名] [--password PW | "
-    "--password-stdin]";
 
 bool parseInsert(const std::string& list, std::array<bool, 4>& insert) {
     std::stringstream in(list);
@@ -117,7 +112,7 @@ bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, 
     if (!parseCommandArgs(static_cast<int>(rest.size()), rest.data(), common, error))
         return false;
     if (common.positional.size() != 1 || a.out.empty()) {
-        error = kUsage;
+        error = CommandUsage("print-address");
         return false;
     }
     if ((a.senderOffice || a.senderZipInBlock) && a.sender == 0) {
