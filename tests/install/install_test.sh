@@ -36,7 +36,8 @@ loaded=$(ldd "$prefix/bin/zorvane-cli" | sed -n 's/.*libkestrune.so.1 => \(.*\) 
 # Every command of the help has its entry in the manual page.
 "$prefix/bin/zorvane-cli" help >"$tmp/help.txt"
 for command in $(sed -n 's/^  zorvane-cli \([a-z-]*\) .*/\1/p' "$tmp/help.txt"); do
-  grep -q "^\.B zorvane\\\\-cli $command" "$prefix/share/man/man1/zorvane-cli.1" ||
+  # roff writes every hyphen as "\-", also in a command's name (print-address).
+  grep -qxF ".B zorvane\-cli ${command//-/\\-}" "$prefix/share/man/man1/zorvane-cli.1" ||
     fail "no manual entry for $command"
 done
 
