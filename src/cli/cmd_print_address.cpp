@@ -236,9 +236,10 @@ int runPrintAddressCommand(int argc, char** argv) {
         printError(a.out + ": " + file.errorString().toStdString());
         return ExitFailure;
     }
-    PdfPageWriter pdf(&file, QSizeF(options.PaperWidthMm, options.PaperHeightMm), kPdfDpi);
+    PrintFonts fonts; // released before the application
+    PdfPageWriter pdf(&file, QSizeF(options.PaperWidthMm, options.PaperHeightMm), kPdfDpi, &fonts);
     for (const TUserInfo* record : marked)
-        if (!pdf.AddPage(RenderAddressPagePicture(*record, options)))
+        if (!pdf.AddPage(RenderAddressPagePicture(*record, options, &fonts)))
             break;
     if (!pdf.Finish() || !file.commit()) {
         printError(a.out + ": " + (pdf.Error().isEmpty() ? file.errorString() : pdf.Error()).toStdString());

@@ -183,4 +183,16 @@ TEST(NameBlock, CompanyPostPositionName) {
     EXPECT_EQ(b.One("部長").y, 0);
 }
 
+TEST(NameBlock, CompanyFormWithoutAPersonKeepsTheCompanySize) {
+    AddressPageData d = company();
+    d.FullName = " ";
+    d.Honorific.clear();
+    Block b;
+    b.Draw(d, {0, 0, 200, 400}, true, PrintControl::CompanyPostPositionName);
+    // No name to spread: the name size stays at its fit (50, the 0.7 length rule holds for one
+    // blank), so the company name is printed at 45 points, not shrunk to 1.
+    EXPECT_EQ(b.One("株式会社ＡＢＣ").height, 45);
+    EXPECT_EQ(b.One("営業部").height, 45);
+}
+
 } // namespace
