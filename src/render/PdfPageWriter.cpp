@@ -20,36 +20,30 @@ PdfPageWriter::~PdfPageWriter() {
     Finish();
 }
 
+bool PdfPageWriter::Fail() {
+    FFailed = true;
+    FError = QStringLiteral("PDF を書き込めません");
+    return false;
+}
+
 bool PdfPageWriter::Begin() {
     FPainter = std::make_unique<QPainter>();
-    if (!FPainter->begin(FWriter.get())) {
-        FFailed = true;
-        FError = QStringLiteral("PDF を書き込めません");
-        return false;
-    }
-    return true;
+    return FPainter->begin(FWriter.get()) || Fail();
 }
 
 bool PdfPageWriter::AddPage(const PagePicture& page) {
     if (FFailed)
         return false;
-    if (!FPainter) {
-        if (!Begin())
-            return false;
-    } else if (!FWriter->newPage()) {
-        FFailed = true;
-        FError = QStringLiteral("PDF を書き込めません");
+    const bool ready = FPainter ? FWriter->newPage() || Fail() : Begin();
+    if (!ready)
         return false;
-    }
     PlayPage(page, *FPainter, {}, FFonts);
     ++FPages;
     return true;
 }
 
 bool PdfPageWriter::Finish() {
-    if (FPainter && FPainter->isActive() && !FPainter->end()) {
-        FFailed = true;
-        FError = QStringLiteral("PDF を書き込めません");
-    }
+    if (FPainter && FPainter->isActive() && !FPainter->end())
+        Fail();
     return !FFailed;
 }

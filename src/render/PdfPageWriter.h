@@ -30,6 +30,7 @@ public:
 
 private:
     bool Begin();
+    bool Fail(); // records the failure; always false
 
     std::unique_ptr<QPdfWriter> FWriter;
     std::unique_ptr<QPainter> FPainter;
