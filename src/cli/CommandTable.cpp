@@ -3,6 +3,9 @@
 #include "cmd_build.h"
 #include "cmd_dump.h"
 #include "cmd_print_address.h"
+#include "cmd_print_fax.h"
+#include "cmd_print_karute.h"
+#include "cmd_print_list.h"
 
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
@@ -29,6 +32,30 @@ const std::vector<CliCommand>& CliCommands() {
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintAddressCommand},
+        {"print-list",
+         "BOOK.ZVN --out FILE.pdf [--layout 1-10] [--portrait] [--no-lines] [--no-page-numbers] "
+         "[--password PW | --password-stdin]",
+         "印刷マークの付いた顧客の一覧を、住所録を開いたときの一覧の順に A4 の PDF にします。\n"
+         "--layout: 1〜5 はタイプ１〜５、6〜10 はデータフォルダの CustomCfg/custom1.dat〜custom5.dat "
+         "(自由印刷１〜５)。既定は 1、横向き、罫線とページ番号あり。\n"
+         "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
+         "で終わります。",
+         runPrintListCommand},
+        {"print-karute", "BOOK.ZVN --out FILE.pdf [--password PW | --password-stdin]",
+         "印刷マークの付いた顧客のカルテを、一ページに二人ずつ A4 縦の PDF にします (ページ番号付き)。\n"
+         "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
+         "で終わります。",
+         runPrintKaruteCommand},
+        {"print-fax",
+         "BOOK.ZVN --out FILE.pdf --sender N [--title 要件] [--pages N] [--message 連絡事項] [--tick "
+         "1,2,3,4] "
+         "[--password PW | --password-stdin]",
+         "印刷マークの付いた顧客一人に一枚の FAX 送付状を A4 縦の PDF にします。\n"
+         "--sender は 1〜5 (差出人１〜５)、--pages は送付枚数 (既定 1)、--message の \\n は改行、\n"
+         "--tick は 1 至急, 2 ご参考まで, 3 ご確認ください, 4 ご返信ください。日付は今日です。\n"
+         "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
+         "で終わります。",
+         runPrintFaxCommand},
     };
     return commands;
 }

@@ -1,0 +1,105 @@
+#include "ReportCommand.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "AddressListColumns.h"
+#include "AddressListFilter.h"
+#include "AddressListSorter.h"
+#include "BookLoading.h"
+#include "CliCommand.h"
+#include "PrintFonts.h"
+#include "Report.h"
+#include "ReportPages.h"
+#include "UnitUserInfo.h"
+
+namespace {
+
+constexpr int kPdfDpi = 600;
+
+} // namespace
+
+bool ParseReportArgs(int argc, char** argv, std::string_view command,
+                     const std::set<std::string>& valueOptions, const std::set<std::string>& flagOptions,
+                     ReportCommandArgs& args, std::string& error) {
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--out" || valueOptions.count(arg)) {
+            if (i + 1 >= argc) {
+                error = arg + " の後に値を指定してください";
+                return false;
+            }
+            (arg == "--out" ? args.out : args.values[arg]) = argv[++i];
+        } else if (flagOptions.count(arg)) {
+            args.flags.insert(arg);
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    if (!parseCommandArgs(static_cast<int>(rest.size()), rest.data(), args.common, error) ||
+        !readPasswordFromStdin(args.common, error))
+        return false;
+    if (args.common.positional.size() != 1 || args.out.empty()) {
+        error = CommandUsage(command);
+        return false;
+    }
+    return true;
+}
+
+bool ParseNumberList(const std::string& list, int max, std::vector<bool>& numbers) {
+    numbers.assign(static_cast<std::size_t>(max), false);
+    std::stringstream in(list);
+    std::string item;
+    bool any = false;
+    while (std::getline(in, item, ',')) {
+        if (item.empty() || item.find_first_not_of("0123456789") != std::string::npos || item.size() > 4)
+            return false;
+        const int n = std::stoi(item);
+        if (n < 1 || n > max)
+            return false;
+        numbers[static_cast<std::size_t>(n - 1)] = true;
+        any = true;
+    }
+    return any;
+}
+
+int RunReportCommand(const ReportCommandArgs& args, const ReportBuilder& build) {
+    TUserInfoList book;
+    if (const int code = OpenBookForCommand(args.common.positional[0], args.common, book); code != ExitOk)
+        return code;
+    TUserInfoList view(TUserInfoList::Ownership::Reference);
+    RebuildViewList(book, view, AddressListFilter{});
+    SortViewList(view, AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
+    bool marked = false;
+    for (int i = 0; i < view.Count() && !marked; ++i)
+        marked = view.Items(i)->CommonPrintCheck;
+    if (!marked) {
+        printError("印刷対象がありません");
+        return ExitFailure;
+    }
+
+    // Pages are drawn without a screen: the offscreen platform unless the caller chose one. Qt's
+    // own notes are not for the user of a script.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << message.toStdString() << '\n';
+    });
+    int qtArgc = 1;
+    char qtName[] = "zorvane-cli";
+    char* qtArgv[] = {qtName, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+
+    PrintFonts fonts; // released before the application
+    std::unique_ptr<Report> report = build(view, kPdfDpi);
+    QString error;
+    if (!WriteReportPdf(*report, kPdfDpi, QString::fromUtf8(args.out.c_str()), &error, &fonts)) {
+        printError(error.toStdString());
+        return ExitFailure;
+    }
+    std::cout << report->PageCount() << '\n';
+    return ExitOk;
+}

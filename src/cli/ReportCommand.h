@@ -1,0 +1,35 @@
+#pragma once
+// What the report commands (print-list, print-karute, print-fax) share: their options, the book's
+// marked records in the main window's order, and the PDF written from a report.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "CliCommon.h"
+
+class Report;
+class TUserInfoList;
+
+struct ReportCommandArgs {
+    CommandArgs common;                        // the book and its password
+    std::string out;                           // --out FILE.pdf
+    std::map<std::string, std::string> values; // options with a value, by name
+    std::set<std::string> flags;               // options without one
+};
+
+// Takes out --out and the command's own options (those in valueOptions take a value); the rest
+// goes to the shared parser. False, with a message, for anything unknown or missing.
+bool ParseReportArgs(int argc, char** argv, std::string_view command,
+                     const std::set<std::string>& valueOptions, const std::set<std::string>& flagOptions,
+                     ReportCommandArgs& args, std::string& error);
+
+// A list of numbers from 1 to max separated by commas ("1,3"): numbers[i − 1] set for each i.
+bool ParseNumberList(const std::string& list, int max, std::vector<bool>& numbers);
+
+// Opens the book, puts the records in the order the main window lists them after opening it and,
+// when one of them is marked for printing, builds the report for that list at 600 dpi and writes
+// it as a PDF, printing the page count. Exit 1 with "印刷対象がありません" when none is marked.
+using ReportBuilder = std::function<std::unique_ptr<Report>(const TUserInfoList& view, int dpi)>;
+int RunReportCommand(const ReportCommandArgs& args, const ReportBuilder& build);

@@ -1,0 +1,2 @@
+#pragma once
+int runPrintFaxCommand(int argc, char** argv);

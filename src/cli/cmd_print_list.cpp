@@ -1,0 +1,51 @@
+#include "cmd_print_list.h"
+
+#include "CustomPrintItems.h"
+#include "DataFolder.h"
+#include "ListReport.h"
+#include "ReportCommand.h"
+#include "sjis.h"
+
+int runPrintListCommand(int argc, char** argv) {
+    ReportCommandArgs args;
+    std::string error;
+    if (!ParseReportArgs(argc, argv, "print-list", {"--layout"},
+                         {"--portrait", "--no-lines", "--no-page-numbers"}, args, error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    int layout = 1;
+    if (args.values.count("--layout")) {
+        const std::string& v = args.values["--layout"];
+        layout = v.size() <= 2 && !v.empty() && v.find_first_not_of("0123456789") == std::string::npos
+                     ? std::stoi(v)
+                     : 0;
+        if (layout < 1 || layout > kFixedLayoutCount + kCustomLayoutCount) {
+            printError("--layout は 1 から 10 で指定してください (1〜5 タイプ１〜５、6〜10 自由印刷１〜５)");
+            return ExitFailure;
+        }
+    }
+    ListPrintOptions options;
+    options.portrait = args.flags.count("--portrait") > 0;
+    options.printLines = args.flags.count("--no-lines") == 0;
+    options.printPageNumber = args.flags.count("--no-page-numbers") == 0;
+    if (layout <= kFixedLayoutCount) {
+        options.layout = FixedListLayout(layout);
+    } else {
+        const std::string path =
+            DataFolder(DataFolder::DefaultDir()).CustomItemFileName(layout - kFixedLayoutCount);
+        std::string line;
+        if (!ReadPrintItemFile(path, line, &error)) {
+            printError(error);
+            return ExitFailure;
+        }
+        options.layout = CustomListLayout(ParsePrintItemLine(line));
+        if (options.layout.columns.empty()) {
+            printError("印刷する項目が設定されていません: " + path);
+            return ExitFailure;
+        }
+    }
+    return RunReportCommand(args, [&](const TUserInfoList& view, int dpi) {
+        return std::make_unique<ListReport>(view, options, ReportDevice::A4(dpi, dpi, !options.portrait));
+    });
+}

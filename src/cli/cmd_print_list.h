@@ -1,0 +1,2 @@
+#pragma once
+int runPrintListCommand(int argc, char** argv);
