@@ -1,15 +1,10 @@
 #include "ReportCommand.h"
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
-#include "AddressListColumns.h"
-#include "AddressListFilter.h"
-#include "AddressListSorter.h"
-#include "BookLoading.h"
 #include "CliCommand.h"
+#include "PageCommand.h"
 #include "PrintFonts.h"
 #include "Report.h"
 #include "ReportPages.h"
@@ -68,30 +63,10 @@ bool ParseNumberList(const std::string& list, int max, std::vector<bool>& number
 
 int RunReportCommand(const ReportCommandArgs& args, const ReportBuilder& build) {
     TUserInfoList book;
-    if (const int code = OpenBookForCommand(args.common.positional[0], args.common, book); code != ExitOk)
-        return code;
     TUserInfoList view(TUserInfoList::Ownership::Reference);
-    RebuildViewList(book, view, AddressListFilter{});
-    SortViewList(view, AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
-    bool marked = false;
-    for (int i = 0; i < view.Count() && !marked; ++i)
-        marked = view.Items(i)->CommonPrintCheck;
-    if (!marked) {
-        printError("印刷対象がありません");
-        return ExitFailure;
-    }
-
-    // Pages are drawn without a screen: the offscreen platform unless the caller chose one. Qt's
-    // own notes are not for the user of a script.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << message.toStdString() << '\n';
-    });
-    int qtArgc = 1;
-    char qtName[] = "zorvane-cli";
-    char* qtArgv[] = {qtName, nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
+    if (const int code = OpenMarkedBook(args.common.positional[0], args.common, book, view); code != ExitOk)
+        return code;
+    const std::unique_ptr<QGuiApplication> app = StartPageDrawing();
 
     PrintFonts fonts; // released before the application
     std::unique_ptr<Report> report = build(view, kPdfDpi);

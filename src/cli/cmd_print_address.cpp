@@ -1,13 +1,10 @@
 #include "cmd_print_address.h"
 
-#include "AddressListColumns.h"
-#include "AddressListFilter.h"
-#include "AddressListSorter.h"
 #include "AddressPagePicture.h"
 #include "AddressPrintOptions.h"
-#include "BookLoading.h"
 #include "CliCommand.h"
 #include "DataFolder.h"
+#include "PageCommand.h"
 #include "PaperKind.h"
 #include "PdfPageWriter.h"
 #include "PrintFonts.h"
@@ -189,32 +186,14 @@ int runPrintAddressCommand(int argc, char** argv) {
     options.InsertStr = a.insert;
 
     TUserInfoList book;
-    if (const int code = OpenBookForCommand(common.positional[0], common, book); code != ExitOk)
-        return code;
-    // The records the main window lists after opening the book, in its order, that are marked.
     TUserInfoList view(TUserInfoList::Ownership::Reference);
-    RebuildViewList(book, view, AddressListFilter{});
-    SortViewList(view, AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
+    if (const int code = OpenMarkedBook(common.positional[0], common, book, view); code != ExitOk)
+        return code;
     std::vector<const TUserInfo*> marked;
     for (int i = 0; i < view.Count(); ++i)
         if (view.Items(i)->CommonPrintCheck)
             marked.push_back(view.Items(i));
-    if (marked.empty()) {
-        printError("印刷対象がありません");
-        return ExitFailure;
-    }
-
-    // Pages are drawn without a screen: the offscreen platform unless the caller chose one. Qt's
-    // own notes (a missing runtime folder and the like) are not for the user of a script.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::cerr << message.toStdString() << '\n';
-    });
-    int qtArgc = 1;
-    char qtName[] = "zorvane-cli";
-    char* qtArgv[] = {qtName, nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
+    const std::unique_ptr<QGuiApplication> app = StartPageDrawing();
 
     if (!a.font.empty() && !chooseFace(a.font, vertical, options.Face, error)) {
         printError(error);

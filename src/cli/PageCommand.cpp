@@ -1,0 +1,35 @@
+#include "PageCommand.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "AddressListColumns.h"
+#include "AddressListFilter.h"
+#include "AddressListSorter.h"
+#include "BookLoading.h"
+#include "UnitUserInfo.h"
+
+int OpenMarkedBook(const std::string& path, const CommandArgs& args, TUserInfoList& book,
+                   TUserInfoList& view) {
+    if (const int code = OpenBookForCommand(path, args, book); code != ExitOk)
+        return code;
+    RebuildViewList(book, view, AddressListFilter{});
+    SortViewList(view, AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
+    for (int i = 0; i < view.Count(); ++i)
+        if (view.Items(i)->CommonPrintCheck)
+            return ExitOk;
+    printError("印刷対象がありません");
+    return ExitFailure;
+}
+
+std::unique_ptr<QGuiApplication> StartPageDrawing() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << message.toStdString() << '\n';
+    });
+    static int qtArgc = 1;
+    static char qtName[] = "zorvane-cli";
+    static char* qtArgv[] = {qtName, nullptr};
+    return std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+}
