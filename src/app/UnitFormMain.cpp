@@ -29,8 +29,10 @@
 #include "MessageTexts.h"
 #include "Messages.h"
 #include "QtText.h"
+#include "SaveFileName.h"
 #include "SenderFile.h"
 #include "ThMailConfig.h"
+#include "UnitFormDirectMail.h"
 #include "UnitFormEditPassword.h"
 #include "UnitFormPasswordAuth.h"
 #include "UnitFormSearch.h"
@@ -141,6 +143,10 @@ void TFormMain::CreateDialogs() {
     FSenderEditor = [this](TSenderInfoList& senders) { return FFormSender->Execute(senders); };
     FFormSearch = new TFormSearch(FDataFolder.Category1FileName(), FDataFolder.Category2FileName(), this);
     FSearchPrompt = [this] { return FFormSearch->exec() == QDialog::Accepted; };
+    FFormDirectMail = new TFormDirectMail(this);
+    FDirectMailOpener = [this](const TUserInfoList& list, const TthMailConfig& config) {
+        FFormDirectMail->ShowFor(list, config);
+    };
 }
 
 QWidget* TFormMain::BuildToolbar() {
@@ -181,14 +187,15 @@ QWidget* TFormMain::BuildToolbar() {
     bar->addStretch(1);
 
     // Windows that join in later work stay unavailable until then.
-    for (QToolButton* button : {pngBtnAddAddress, pngBtnPrint, pngBtnConfig, PngBtnDirectMail, pngBtnImport,
-                                pngBtnExport, PngBtnZipUpdate})
+    for (QToolButton* button :
+         {pngBtnAddAddress, pngBtnPrint, pngBtnConfig, pngBtnImport, pngBtnExport, PngBtnZipUpdate})
         button->setEnabled(false);
 
     connect(pngBtnOpen, &QToolButton::clicked, this, &TFormMain::OpenFile);
     connect(pngBtnSave, &QToolButton::clicked, this, &TFormMain::SaveFile);
     connect(pngBtnNew, &QToolButton::clicked, this, &TFormMain::NewFile);
     connect(pngBtnAddSender, &QToolButton::clicked, this, &TFormMain::EditSenders);
+    connect(PngBtnDirectMail, &QToolButton::clicked, this, &TFormMain::SendDirectMail);
     return PanelMenu;
 }
 
@@ -560,19 +567,10 @@ bool TFormMain::OpenAddressFile(const QString& path) {
 
 void TFormMain::SaveFile() {
     QString proposal = FFileName.isEmpty() ? FDocumentsDir : FFileName;
-    QString path = FileDialogs::instance().saveFileName(this, QStringLiteral("住所録ファイルを保存"),
-                                                        proposal, kAddressFilter);
+    const QString path = AskSaveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
+                                         kAddressFilter, QStringLiteral(".ZVN"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // The dialog asked about overwriting the name without the extension.
-        path += QStringLiteral(".ZVN");
-        if (QFileInfo::exists(path) &&
-            !Messages::instance().question(
-                this,
-                QStringLiteral("「%1」は既に存在します。上書きしますか？").arg(QFileInfo(path).fileName())))
-            return;
-    }
     bool saved = false;
     try {
         saved = FUserInfoList.SaveToFile(toLocalPath(path));
@@ -641,6 +639,18 @@ void TFormMain::EditSenders() {
         Messages::instance().error(this,
                                    QStringLiteral("差出人ファイル（sender.dat）を保存できませんでした\r\n") +
                                        QString::fromLocal8Bit(result.reason.c_str()));
+}
+
+void TFormMain::SendDirectMail() {
+    if (!FMailConfig->IsConfigured()) {
+        Messages::instance().information(this, QString::fromUtf8(MessageTexts::MailNotConfigured));
+        return;
+    }
+    if (FViewList.Count() == 0) {
+        Messages::instance().information(this, QString::fromUtf8(MessageTexts::NoMailRecipients));
+        return;
+    }
+    FDirectMailOpener(FViewList, *FMailConfig);
 }
 
 void TFormMain::RequestProgramEnd() {

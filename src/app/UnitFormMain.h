@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QTableView;
 class QToolButton;
+class TFormDirectMail;
 class TFormEditPassword;
 class TFormPasswordAuth;
 class TFormSearch;
@@ -59,6 +60,9 @@ public:
     void SetPrintCheckOfSelection(bool on);
     void DeleteSelectedRecords();
     void EditSenders();
+    // The broadcast mail button: the mail window for the shown records, once the mail settings are
+    // complete and something is shown.
+    void SendDirectMail();
 
     // The password prompt and the sender editor are the dialogs unless replaced (tests script them).
     void SetPasswordPrompt(PasswordPrompt prompt) { FPasswordPrompt = std::move(prompt); }
@@ -68,6 +72,8 @@ public:
     using SearchPrompt = std::function<bool()>;
     void SetSearchPrompt(SearchPrompt prompt) { FSearchPrompt = std::move(prompt); }
     TFormSearch& FormSearch() { return *FFormSearch; }
+    using DirectMailOpener = std::function<void(const TUserInfoList&, const TthMailConfig&)>;
+    void SetDirectMailOpener(DirectMailOpener opener) { FDirectMailOpener = std::move(opener); }
     TFormPasswordAuth& FormPasswordAuth() { return *FFormPasswordAuth; }
     TFormEditPassword& FormEditPassword() { return *FFormEditPassword; }
 
@@ -124,8 +130,10 @@ private:
     TFormEditPassword* FFormEditPassword = nullptr;
     TFormSearch* FFormSearch = nullptr;
     SearchPrompt FSearchPrompt;
+    TFormDirectMail* FFormDirectMail = nullptr;
     PasswordPrompt FPasswordPrompt;
     SenderEditor FSenderEditor;
+    DirectMailOpener FDirectMailOpener;
 
     AddressListModel* FListModel = nullptr;
     QWidget* PanelMenu = nullptr;

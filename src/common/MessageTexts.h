@@ -14,6 +14,15 @@ inline constexpr char TooManyWrongPasswords[] = "規定の回数パスワード�
 // %1 stands for the verifier marker.
 inline constexpr char PasswordBeginsWithMarker[] = "「%1」で始まるパスワードは設定できません";
 
+// Broadcast mail.
+inline constexpr char MailSettingsDamaged[] = "設定ファイルが破損しているため設定を読み込めません";
+inline constexpr char MailPasswordsUnreadable[] =
+    "保存されたパスワードを読み出せませんでした。設定画面で入力し直してください";
+inline constexpr char MailNotConfigured[] =
+    "メール送信設定が完了していないため使用できません\n設定ボタンから設定を行ってください";
+inline constexpr char NoMailRecipients[] =
+    "メール送信の対象がいないため使用できません\n送信対象者を抽出してください";
+
 // The text with its "%1" replaced by the argument.
 inline std::string WithArgument(std::string_view text, std::string_view argument) {
     std::string out(text);

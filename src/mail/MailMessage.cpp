@@ -1,5 +1,6 @@
 #include "MailMessage.h"
 
+#include "ListFile.h"
 #include "PzConv.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
@@ -32,23 +33,12 @@ std::string displayName(const TPzConv& conv, std::string_view name) {
     return quoted + "\"";
 }
 
-// The body's lines, as the memo holds them: CR LF, a lone CR or a lone LF ends a line, and a line
-// end after the last line does not start another one.
+// The body's lines, as the memo holds them (CR LF, a lone CR or a lone LF ends a line), each
+// ended by CR LF.
 std::string withCrLf(std::string_view text) {
     std::string out;
-    out.reserve(text.size() + text.size() / 16 + 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            out += kCrLf;
-        } else {
-            out += c;
-        }
-    }
-    if (!out.empty() && !out.ends_with(kCrLf))
-        out += kCrLf;
+    for (const std::string& line : splitListText(text))
+        out += line + std::string(kCrLf);
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include "SenderFile.h"
+#include "ThMailConfig.h"
 #include "UnitFormSearch.h"
 
 namespace {
@@ -386,6 +387,43 @@ TEST_F(SenderButtonTest, OkWritesTheSendersAndCancelKeepsThem) {
     TSenderInfoList reread;
     ASSERT_EQ(LoadSenderFile(toLocalPath(senderFile), reread).status, SenderFileStatus::Loaded);
     EXPECT_EQ(reread.Items(0)->SenderName_1, cp("山田"));
+}
+
+} // namespace
+
+namespace {
+
+class MailButtonTest : public MainWindowTest {};
+
+TEST_F(MailButtonTest, OpensTheMailWindowOnlyWhenConfiguredAndSomethingIsShown) {
+    TUserInfoList book;
+    book.Add(makeRecord("アオキ", "青木"));
+    book.Add(makeRecord("カトウ", "加藤"));
+    const QString path = writeBook(book);
+    makeForm();
+    int opened = 0;
+    form->SetDirectMailOpener([&](const TUserInfoList& list, const TthMailConfig&) {
+        ++opened;
+        EXPECT_EQ(&list, &form->ViewList());
+        EXPECT_EQ(list.Count(), 2);
+    });
+
+    clickButton("PngBtnDirectMail");
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8("メール送信設定が完了していないため使用できません\n"
+                                            "設定ボタンから設定を行ってください")});
+    form->MailConfig().SenderName = "shop";
+    form->MailConfig().SenderMailAddress = "shop@example.jp";
+    form->MailConfig().SMTPServerAddress = "smtp.example.jp";
+    clickButton("PngBtnDirectMail");
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("メール送信の対象がいないため使用できません\n"
+                                                             "送信対象者を抽出してください")});
+    EXPECT_EQ(opened, 0);
+
+    ASSERT_TRUE(form->OpenFromCommandLine(path));
+    clickButton("PngBtnDirectMail");
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_EQ(opened, 1);
 }
 
 } // namespace
