@@ -1,5 +1,8 @@
 #include "BookLoading.h"
 
+#include "AddressListColumns.h"
+#include "AddressListFilter.h"
+#include "AddressListSorter.h"
 #include "MessageTexts.h"
 #include "PasswordVerifier.h"
 #include "UnitUserInfo.h"
@@ -25,5 +28,14 @@ int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserIn
         printError(e.what());
         return ExitFailure;
     }
+    return ExitOk;
+}
+
+int OpenShownBook(const std::string& path, const CommandArgs& args, TUserInfoList& book,
+                  TUserInfoList& view) {
+    if (const int code = OpenBookForCommand(path, args, book); code != ExitOk)
+        return code;
+    RebuildViewList(book, view, AddressListFilter{});
+    SortViewList(view, AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
     return ExitOk;
 }

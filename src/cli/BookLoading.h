@@ -7,3 +7,7 @@ class TUserInfoList;
 // Loads `path` into `book`, asking for the password given with the command when the book has
 // one. Returns ExitOk, or the exit code after printing the reason.
 int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserInfoList& book);
+
+// The same, then fills `view` with the records the main window lists after opening the book
+// (tab 全, no display filter) in its order.
+int OpenShownBook(const std::string& path, const CommandArgs& args, TUserInfoList& book, TUserInfoList& view);

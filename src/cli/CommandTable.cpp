@@ -6,6 +6,7 @@
 #include "cmd_print_fax.h"
 #include "cmd_print_karute.h"
 #include "cmd_print_list.h"
+#include "cmd_send_mail.h"
 
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
@@ -56,6 +57,20 @@ const std::vector<CliCommand>& CliCommands() {
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintFaxCommand},
+        {"send-mail",
+         "BOOK.ZVN (--subject 件名 --body-file FILE | --template FILE.mtl) [--dry-run] "
+         "[--password PW | --password-stdin]",
+         "住所録を開いたときの一覧 (タブ「全」、絞り込みなし) の顧客一人ずつに、一斉メールを送ります。\n"
+         "メールの設定はデータフォルダの mail.dat (設定画面で設定したもの) です。件名と本文の [NAME] "
+         "[NAME_TITLE] [STR_1]〜[STR_4] は\n"
+         "各顧客の値に置き換わります (大文字小文字は区別しません)。本文ファイルは Shift-JIS か UTF-8、"
+         "--template は送信画面のテンプレート (.mtl)。\n"
+         "送信状況を一行ずつ標準エラーに、終わりのメッセージを標準出力に書きます。メールアドレスのない顧客は"
+         "飛ばして数えます。\n"
+         "--dry-run はどこにも接続せず、各メールのバイト列 (ヘッダーと ISO-2022-JP の本文、CR LF) を "
+         "\"--- n/N <アドレス>\" の行で区切って標準出力に書きます。\n"
+         "アドレスのある全員に送れたときだけ 0 で終わります。",
+         runSendMailCommand},
     };
     return commands;
 }

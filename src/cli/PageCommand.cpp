@@ -3,18 +3,13 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "AddressListColumns.h"
-#include "AddressListFilter.h"
-#include "AddressListSorter.h"
 #include "BookLoading.h"
 #include "UnitUserInfo.h"
 
 int OpenMarkedBook(const std::string& path, const CommandArgs& args, TUserInfoList& book,
                    TUserInfoList& view) {
-    if (const int code = OpenBookForCommand(path, args, book); code != ExitOk)
+    if (const int code = OpenShownBook(path, args, book, view); code != ExitOk)
         return code;
-    RebuildViewList(book, view, AddressListFilter{});
-    SortViewList(view, AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
     for (int i = 0; i < view.Count(); ++i)
         if (view.Items(i)->CommonPrintCheck)
             return ExitOk;

@@ -1,0 +1,168 @@
+#include "cmd_send_mail.h"
+
+#include "BookLoading.h"
+#include "CliCommand.h"
+#include "CliCommon.h"
+#include "CurlMailTransport.h"
+#include "DataFolder.h"
+#include "DryRunMailTransport.h"
+#include "MailSendRun.h"
+#include "MailTemplate.h"
+#include "MessageTexts.h"
+#include "ThMailConfig.h"
+#include "UnitUserInfo.h"
+#include "fileio.h"
+#include "sjis.h"
+#include "textencoding.h"
+
+#include <csignal>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+// Status texts one per line on stderr; Ctrl+C works as the status window's cancel button.
+class StderrProgress : public SendMailProgress {
+public:
+    void SetRange(int, int) override {}
+    void SetPosition(int) override {}
+    void SetStatusText(const std::string& text) override { std::cerr << sjis::toUtf8(text) << std::endl; }
+    bool CancelRequested() override { return interrupted != 0; }
+};
+
+struct SendMailArgs {
+    CommandArgs common;
+    std::optional<std::string> subject; // UTF-8
+    std::optional<std::string> bodyFile;
+    std::optional<std::string> templateFile;
+    bool dryRun = false;
+};
+
+bool parseSendMailArgs(int argc, char** argv, SendMailArgs& a, std::string& error) {
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::optional<std::string>* value = arg == "--subject"     ? &a.subject
+                                            : arg == "--body-file" ? &a.bodyFile
+                                            : arg == "--template"  ? &a.templateFile
+                                                                   : nullptr;
+        if (value) {
+            if (i + 1 >= argc || value->has_value()) {
+                error = CommandUsage("send-mail");
+                return false;
+            }
+            *value = argv[++i];
+        } else if (arg == "--dry-run") {
+            a.dryRun = true;
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    if (!parseCommandArgs(static_cast<int>(rest.size()), rest.data(), a.common, error) ||
+        !readPasswordFromStdin(a.common, error))
+        return false;
+    const bool typed = a.subject && a.bodyFile && !a.templateFile;
+    const bool fromTemplate = a.templateFile && !a.subject && !a.bodyFile;
+    if (a.common.positional.size() != 1 || !(typed || fromTemplate)) {
+        error = CommandUsage("send-mail");
+        return false;
+    }
+    return true;
+}
+
+// Subject and body in CP932: a template as the mail window opens it, or the subject from the
+// command line and a body file in Shift-JIS or UTF-8.
+bool readMailText(const SendMailArgs& a, MailTemplate& text, std::string& error) {
+    if (a.templateFile) {
+        std::string bytes;
+        if (!readWholeFile(*a.templateFile, bytes, &error))
+            return false;
+        text = ParseMailTemplate(bytes);
+        return true;
+    }
+    if (!sjis::fromUtf8(*a.subject, text.Subject)) {
+        error = "件名に Shift-JIS で表せない文字があります";
+        return false;
+    }
+    std::string bytes;
+    if (!readWholeFile(*a.bodyFile, bytes, &error))
+        return false;
+    const TextDecodeResult decoded = DecodeTextToCp932(bytes, TextEncoding::Auto, text.Body);
+    if (!decoded.ok()) {
+        error =
+            *a.bodyFile + ": " + std::to_string(decoded.line) + " 行目に Shift-JIS で表せない文字があります";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runSendMailCommand(int argc, char** argv) {
+    SendMailArgs a;
+    std::string error;
+    if (!parseSendMailArgs(argc, argv, a, error)) {
+        printError(error);
+        return ExitFailure;
+    }
+
+    TthMailConfig config;
+    if (!config.LoadFromFile(DataFolder(DataFolder::DefaultDir()).MailFileName())) {
+        printError(MessageTexts::MailSettingsDamaged);
+        return ExitFailure;
+    }
+    if (config.PasswordsUnreadable())
+        printError(MessageTexts::MailPasswordsUnreadable);
+    if (!config.IsConfigured()) {
+        printError(MessageTexts::MailNotConfigured);
+        return ExitFailure;
+    }
+
+    MailTemplate text;
+    if (!readMailText(a, text, error)) {
+        printError(error);
+        return ExitFailure;
+    }
+
+    TUserInfoList book;
+    TUserInfoList shown(TUserInfoList::Ownership::Reference);
+    if (const int code = OpenShownBook(a.common.positional[0], a.common, book, shown); code != ExitOk)
+        return code;
+    std::vector<MailRecipient> recipients;
+    for (int i = 0; i < shown.Count(); ++i)
+        recipients.push_back(MailRecipientOf(*shown.Items(i)));
+    if (recipients.empty()) {
+        printError(MessageTexts::NoMailRecipients);
+        return ExitFailure;
+    }
+
+    const MailSendRun run(SendMailSettingsOf(config), std::move(recipients), text.Subject, text.Body);
+    StderrProgress progress;
+    interrupted = 0;
+    auto previous = std::signal(SIGINT, [](int) { interrupted = 1; });
+    SendMailResult result;
+    if (a.dryRun) {
+        DryRunMailTransport transport;
+        result = run.Execute(transport, progress);
+        const std::size_t count = transport.Messages.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const MailMessage& m = transport.Messages[i];
+            std::cout << "--- " << i + 1 << "/" << count << " <" << m.EnvelopeTo << ">\n" << m.Bytes;
+        }
+        std::cout.flush();
+        // Standard output holds the messages alone.
+        printError(sjis::toUtf8(CompletionMessage(result)));
+    } else {
+        CurlMailTransport transport;
+        result = run.Execute(transport, progress);
+        std::cout << sjis::toUtf8(CompletionMessage(result)) << std::endl;
+    }
+    std::signal(SIGINT, previous);
+    if (!std::cout) {
+        printError("標準出力に書き込めません");
+        return ExitFailure;
+    }
+    return result.AllSent() ? ExitOk : ExitFailure;
+}
