@@ -7,6 +7,7 @@
 #include "cmd_print_karute.h"
 #include "cmd_print_list.h"
 #include "cmd_send_mail.h"
+#include "cmd_zip.h"
 
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
@@ -71,6 +72,8 @@ const std::vector<CliCommand>& CliCommands() {
          "\"--- n/N <アドレス>\" の行で区切って標準出力に書きます。\n"
          "アドレスのある全員に送れたときだけ 0 で終わります。",
          runSendMailCommand},
+        {"zip", "郵便番号 | --address 住所 [--dict 辞書ファイル]",
+         "郵便番号辞書を郵便番号または住所で引きます (詳しくは zorvane-cli zip --help)。", runZipCommand},
     };
     return commands;
 }

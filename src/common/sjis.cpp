@@ -197,6 +197,29 @@ std::string upperAnsi(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// The capitals upperAnsi produces: A–Z, Ａ–Ｚ, Α–Ω and А–Я.
+bool isCapitalLetter(std::string_view ch) {
+    const unsigned char b = static_cast<unsigned char>(ch[0]);
+    if (ch.size() == 1)
+        return b >= 'A' && b <= 'Z';
+    const unsigned char t = static_cast<unsigned char>(ch[1]);
+    return (b == 0x82 && t >= 0x60 && t <= 0x79) || (b == 0x83 && t >= 0x9F && t <= 0xB6) ||
+           (b == 0x84 && t >= 0x40 && t <= 0x60);
+}
+
+} // namespace
+
+bool hasCasedLetter(std::string_view s) {
+    bool cased = false;
+    forEachChar(s, [&](std::string_view ch, std::size_t) {
+        if (!cased && (isCapitalLetter(ch) || upperAnsi(ch) != ch))
+            cased = true;
+    });
+    return cased;
+}
+
 std::size_t find(std::string_view text, std::string_view key, std::size_t from) {
     if (key.empty())
         return from <= text.size() ? from : std::string_view::npos;

@@ -46,6 +46,11 @@ bool isBlank(std::string_view s);
 // Cyrillic small letters. Trail bytes are never touched.
 std::string upperAnsi(std::string_view s);
 
+// True when s holds a letter that upper-casing folds (a–z and A–Z, and their full-width, Greek and
+// Cyrillic forms). Without one, containsText(text, s) is find(text, s) != npos, so a search for s
+// need not upper-case the text it searches.
+bool hasCasedLetter(std::string_view s);
+
 // Multi-byte-aware substring search: a match never starts on a trail byte. npos when absent.
 std::size_t find(std::string_view text, std::string_view key, std::size_t from = 0);
 // Case-insensitive containment (both sides upper-cased first). An empty key is contained.

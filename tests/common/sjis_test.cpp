@@ -65,6 +65,14 @@ TEST(Sjis, SearchNeverMatchesFromATrailByte) {
     EXPECT_TRUE(sjis::containsText("abc", ""));
 }
 
+TEST(Sjis, CasedLettersAreThoseUpperCasingFolds) {
+    for (const char* letter : {"a", "Z", "ｊ", "Ｊ", "ω", "Ω", "ё", "Я"})
+        EXPECT_TRUE(sjis::hasCasedLetter(fromUtf8(letter))) << letter;
+    // ヂ and ボ end in the bytes 0x61 and 0x7B, which are no letters there.
+    for (const char* text : {"千代田1-2", "ヂボ", "＠［", ""})
+        EXPECT_FALSE(sjis::hasCasedLetter(fromUtf8(text))) << text;
+}
+
 TEST(Sjis, SuffixTestRefusesASuffixStartingOnATrailByte) {
     std::string s = fromUtf8("ソ"); // 0x83 0x5C
     EXPECT_FALSE(sjis::endsWithText(s, "\\"));

@@ -1,0 +1,45 @@
+#include "ZipLookup.h"
+
+#include "sjis.h"
+
+namespace {
+
+ZipLookupResult lookup(const std::string& dictFile, const ZipLineSearch& search) {
+    ZipLookupResult result;
+    const bool read = ForEachLineBlock(
+        dictFile,
+        [&](std::string_view block) {
+            for (std::string_view line : search.FindLines(block))
+                result.Rows.push_back(ZipRowFromLine(line));
+        },
+        &result.Error);
+    if (!read) {
+        result.Rows.clear();
+        result.Status = ZipLookupStatus::ReadFailed;
+    } else {
+        result.Status = result.Rows.empty() ? ZipLookupStatus::NoHit : ZipLookupStatus::Found;
+    }
+    return result;
+}
+
+ZipLookupResult badKey() {
+    ZipLookupResult result;
+    result.Status = ZipLookupStatus::BadKey;
+    return result;
+}
+
+} // namespace
+
+ZipLookupResult ListByZip(const std::string& dictFile, std::string_view zip1, std::string_view zip2) {
+    if (zip1.size() < 3)
+        return badKey();
+    std::string key(zip1);
+    key.append(zip2);
+    return lookup(dictFile, ZipLineSearch::StartingWith(key));
+}
+
+ZipLookupResult ListByAddress(const std::string& dictFile, std::string_view address) {
+    if (sjis::isBlank(address))
+        return badKey();
+    return lookup(dictFile, ZipLineSearch::Containing(address));
+}

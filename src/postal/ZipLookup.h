@@ -1,0 +1,32 @@
+#pragma once
+// The two lookups of the postal-code dictionary: by code and by address. Each reads the whole
+// dictionary file anew and lists every hit in file order.
+#include "ZipDictionary.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The messages of a lookup without a hit; a key that cannot be looked up gets the same message.
+inline constexpr char ZipUnknownMessage[] = "郵便番号が不明です";
+inline constexpr char AddressUnknownMessage[] = "住所が不明です";
+
+enum class ZipLookupStatus {
+    Found,
+    BadKey,    // a code key shorter than three bytes or an address key of blanks: nothing was read
+    NoHit,     // the dictionary was read and holds no hit
+    ReadFailed // the dictionary could not be read: Error says why
+};
+
+struct ZipLookupResult {
+    ZipLookupStatus Status = ZipLookupStatus::NoHit;
+    std::vector<ZipRow> Rows;
+    std::string Error;
+};
+
+// zip1 (at least three bytes) and zip2 (may be empty or partial) together are the key: a line
+// is a hit when it begins with zip1 + zip2, byte for byte.
+ZipLookupResult ListByZip(const std::string& dictFile, std::string_view zip1, std::string_view zip2);
+// A line is a hit when it contains address (untrimmed), without regard to letter case. The code
+// digits and the comma are searched too.
+ZipLookupResult ListByAddress(const std::string& dictFile, std::string_view address);

@@ -1,0 +1,95 @@
+// The lookups on a dictionary file: what they read, what they refuse and how they fail.
+#include "ZipLookup.h"
+
+#include "fileio.h"
+#include "sjis.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+
+namespace {
+
+std::string cp(const char* utf8) {
+    return sjis::fromUtf8(utf8);
+}
+
+class ZipLookupTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(writeFileAtomic(dict, cp("1000005,東京都千代田区丸の内\r\n"
+                                             "1000004,東京都千代田区大手町\r\n"
+                                             "1000005,東京都千代田区丸の内ＪＰタワー\r\n"
+                                             "1010000,東京都千代田区\r\n"
+                                             "東京都港区\r\n")));
+    }
+
+    TempDir temp{"zorvane-zip"};
+    std::string dict = temp.File("zip.dat");
+};
+
+std::vector<std::string> codes(const ZipLookupResult& r) {
+    std::vector<std::string> out;
+    for (const ZipRow& row : r.Rows)
+        out.push_back(row.Code);
+    return out;
+}
+
+TEST_F(ZipLookupTest, ByCodeListsEveryLineWithThePrefixInFileOrder) {
+    ZipLookupResult r = ListByZip(dict, "100", "");
+    EXPECT_EQ(r.Status, ZipLookupStatus::Found);
+    EXPECT_EQ(codes(r), (std::vector<std::string>{"100-0005", "100-0004", "100-0005"}));
+    r = ListByZip(dict, "100", "0005");
+    ASSERT_EQ(r.Rows.size(), 2u);
+    EXPECT_EQ(r.Rows[1].Address, cp("東京都千代田区丸の内ＪＰタワー"));
+    EXPECT_EQ(ListByZip(dict, "100", "9").Status, ZipLookupStatus::NoHit);
+}
+
+TEST_F(ZipLookupTest, ByAddressFindsTheLineWithoutACommaToo) {
+    ZipLookupResult r = ListByAddress(dict, cp("ｊｐ"));
+    EXPECT_EQ(codes(r), (std::vector<std::string>{"100-0005"}));
+    r = ListByAddress(dict, cp("港区"));
+    ASSERT_EQ(r.Rows.size(), 1u);
+    EXPECT_EQ(r.Rows[0].Code, "-");
+    EXPECT_EQ(r.Rows[0].Address, cp("東京都港区"));
+    EXPECT_EQ(ListByAddress(dict, cp("大阪")).Status, ZipLookupStatus::NoHit);
+}
+
+TEST_F(ZipLookupTest, BadKeysAreRefusedWithoutReadingTheFile) {
+    const std::string missing = temp.File("none.dat");
+    EXPECT_EQ(ListByZip(missing, "10", "00005").Status, ZipLookupStatus::BadKey);
+    EXPECT_EQ(ListByZip(missing, "", "").Status, ZipLookupStatus::BadKey);
+    EXPECT_EQ(ListByAddress(missing, " \t\r\n").Status, ZipLookupStatus::BadKey);
+    EXPECT_EQ(ListByAddress(missing, "").Status, ZipLookupStatus::BadKey);
+}
+
+TEST_F(ZipLookupTest, AnUnreadableDictionarySaysWhy) {
+    for (const std::string& file : {temp.File("none.dat"), temp.Str()}) {
+        ZipLookupResult r = ListByZip(file, "100", "");
+        EXPECT_EQ(r.Status, ZipLookupStatus::ReadFailed);
+        EXPECT_NE(r.Error.find(file), std::string::npos) << r.Error;
+        EXPECT_EQ(ListByAddress(file, "x").Status, ZipLookupStatus::ReadFailed);
+    }
+}
+
+TEST_F(ZipLookupTest, BlocksHoldWholeLinesWhateverTheBlockSize) {
+    const std::string text =
+        "1000005,aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n1,b\n\n1000004,c\r1000003,no line end";
+    ASSERT_TRUE(writeFileAtomic(dict, text));
+    for (std::size_t size : {1u, 2u, 3u, 7u, 16u, 1000u}) {
+        std::string joined;
+        ASSERT_TRUE(ForEachLineBlock(
+            dict,
+            [&](std::string_view block) {
+                joined += block;
+                // Every block but the last ends at a line end, so no line is cut in two.
+                if (joined.size() < text.size()) {
+                    EXPECT_TRUE(block.back() == '\n' || block.back() == '\r') << size;
+                }
+            },
+            nullptr, size));
+        EXPECT_EQ(joined, text) << size;
+    }
+}
+
+} // namespace
