@@ -1,0 +1,30 @@
+#pragma once
+// HttpClient over libcurl: the request headers of the update (Accept "text/html, */*", user agent
+// "Mozilla/3.0 (compatible; Indy Library)"), cookies kept between requests, an optional proxy,
+// and time-outs so that a server that stops answering cannot hold the caller for ever.
+#include "HttpClient.h"
+
+#include <cstddef>
+
+struct HttpOptions {
+    HttpProxy Proxy;
+    long ConnectTimeoutSeconds = 15;
+    // An answer that brings no byte for this long is given up.
+    long StallTimeoutSeconds = 30;
+    // A larger answer is refused: the dictionary is about 4 MB.
+    std::size_t MaxBodyBytes = std::size_t(256) << 20;
+};
+
+class CurlHttpClient : public HttpClient {
+public:
+    explicit CurlHttpClient(HttpOptions options = {});
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    HttpResponse Get(const std::string& url) override;
+
+private:
+    void* FCurl; // CURL*: one handle for every request, so that its cookies carry over
+    HttpOptions FOptions;
+};

@@ -1,0 +1,157 @@
+#pragma once
+// Real servers for the update tests, each on 127.0.0.1 and a free port, started by the test and
+// ended when the object goes: the update server (update_server.py) and tinyproxy.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A child process, sent SIGTERM and waited for when the object goes.
+class ChildProcess {
+public:
+    // With readPort, the child's first line of standard output is taken as its port.
+    ChildProcess(const std::vector<std::string>& argv, bool readPort) {
+        int out[2] = {-1, -1};
+        if (readPort && ::pipe(out) != 0)
+            throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (readPort) {
+            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+            posix_spawn_file_actions_addclose(&actions, out[0]);
+        }
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        extern char** environ;
+        const int rc = posix_spawnp(&FPid, args[0], &actions, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0)
+            throw std::runtime_error("cannot start " + argv[0]);
+        if (readPort) {
+            ::close(out[1]);
+            std::string line;
+            char c;
+            while (::read(out[0], &c, 1) == 1 && c != '\n')
+                line += c;
+            ::close(out[0]);
+            Port = line.empty() ? 0 : std::stoi(line);
+            if (Port == 0)
+                throw std::runtime_error(argv[0] + " gave no port");
+        }
+    }
+    ~ChildProcess() {
+        ::kill(FPid, SIGTERM);
+        int status = 0;
+        ::waitpid(FPid, &status, 0);
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool Running() const { return ::waitpid(FPid, nullptr, WNOHANG) == 0; }
+
+    int Port = 0;
+
+private:
+    pid_t FPid = 0;
+};
+
+inline std::string readTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool acceptsConnections(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A port that nothing listens on at the moment.
+inline int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// update_server.py serving root; options as the script takes them (--status PATH=CODE, --cut
+// PATH, --stall PATH, --set-cookie PATH=NAME=VALUE). Requests() lists what it was asked, one JSON
+// line per request.
+class UpdateServer {
+public:
+    UpdateServer(const std::string& root, const std::string& logFile, std::vector<std::string> options = {})
+        : FLog(logFile), FProcess(arguments(root, logFile, std::move(options)), true) {}
+
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(FProcess.Port); }
+    int Port() const { return FProcess.Port; }
+    std::string RequestLog() const { return readTextFile(FLog); }
+
+private:
+    static std::vector<std::string> arguments(const std::string& root, const std::string& log,
+                                              std::vector<std::string> options) {
+        std::vector<std::string> argv = {"python3", ZORVANE_UPDATE_SERVER, root, log};
+        argv.insert(argv.end(), options.begin(), options.end());
+        return argv;
+    }
+
+    std::string FLog;
+    ChildProcess FProcess;
+};
+
+// tinyproxy in the foreground with its own configuration and log in dir.
+class TinyProxy {
+public:
+    explicit TinyProxy(const std::string& dir) : FLog(dir + "/tinyproxy.log") {
+        for (int attempt = 0; attempt < 5 && !FProcess; ++attempt) {
+            FPort = freePort();
+            const std::string config = dir + "/tinyproxy.conf";
+            std::ofstream(config, std::ios::trunc)
+                << "Port " << FPort << "\nListen 127.0.0.1\nTimeout 30\nLogLevel Info\nLogFile \"" << FLog
+                << "\"\nPidFile \"" << dir << "/tinyproxy.pid\"\nMaxClients 10\nAllow 127.0.0.1\n";
+            auto process = std::make_unique<ChildProcess>(
+                std::vector<std::string>{"tinyproxy", "-d", "-c", config}, false);
+            for (int wait = 0; wait < 100 && process->Running(); ++wait) {
+                if (acceptsConnections(FPort)) {
+                    FProcess = std::move(process);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        if (!FProcess)
+            throw std::runtime_error("tinyproxy did not start");
+    }
+
+    int Port() const { return FPort; }
+    std::string Log() const { return readTextFile(FLog); }
+
+private:
+    std::string FLog;
+    int FPort = 0;
+    std::unique_ptr<ChildProcess> FProcess;
+};
