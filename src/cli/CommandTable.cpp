@@ -7,6 +7,7 @@
 #include "cmd_print_karute.h"
 #include "cmd_print_list.h"
 #include "cmd_send_mail.h"
+#include "cmd_update_zip.h"
 #include "cmd_zip.h"
 
 const std::vector<CliCommand>& CliCommands() {
@@ -74,6 +75,10 @@ const std::vector<CliCommand>& CliCommands() {
          runSendMailCommand},
         {"zip", "郵便番号 | --address 住所 [--dict 辞書ファイル]",
          "郵便番号辞書を郵便番号または住所で引きます (詳しくは zorvane-cli zip --help)。", runZipCommand},
+        {"update-zip",
+         "[--url URL] [--proxy ホスト:ポート [--proxy-user ユーザ --proxy-password-stdin]] [--yes]",
+         "更新サーバに新しい郵便番号データがあれば、確かめてから取得してデータフォルダの辞書を置き換えます。",
+         runUpdateZipCommand},
     };
     return commands;
 }

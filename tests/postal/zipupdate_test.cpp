@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "LocalServers.h"
 #include "TempDir.h"
@@ -273,6 +275,35 @@ TEST_F(ZipUpdateServerTest, TheProxyCarriesBothRequests) {
     options.Proxy = {"user@127.0.0.1/", proxy.Port(), "", ""};
     CurlHttpClient odd(options);
     EXPECT_EQ(CheckForUpdate(odd, server.BaseUrl(), "20250930").Result, -1);
+}
+
+// zorvane-cli update-zip on a data folder of its own, against the same server.
+TEST_F(ZipUpdateServerTest, TheCommandChecksAsksAndReplaces) {
+    UpdateServer server = startServer();
+    const std::string data = temp.File("local");
+    auto run = [&](const std::string& args, const std::string& input) {
+        const std::string out = temp.File("out.txt");
+        const std::string command = "printf '" + input + "' | ZORVANE_DATA_DIR='" + data +
+                                    "' '" ZORVANE_CLI "' update-zip --url " + server.BaseUrl() + " " + args +
+                                    " >'" + out + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, readTextFile(out));
+    };
+    const std::string before = localFiles();
+    auto [code, out] = run("", "n\\n");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("更新を行いますか？"), std::string::npos) << out;
+    EXPECT_EQ(localFiles(), before);
+    std::tie(code, out) = run("--yes", "");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("更新しました。"), std::string::npos) << out;
+    EXPECT_EQ(readTextFile(localVersion), cp("20251031\r\n2025年10月31日版データ\r\n"));
+    std::tie(code, out) = run("--yes", "");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("データの更新はありませんでした。"), std::string::npos) << out;
+    std::tie(code, out) = run("--yes --proxy 127.0.0.1:" + std::to_string(freePort()), "");
+    EXPECT_EQ(code, 1) << out;
+    EXPECT_NE(out.find("更新データを確認できませんでした。"), std::string::npos) << out;
 }
 
 } // namespace
