@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""tools/make-zip-update on a few records in KEN_ALL.CSV's form: joined towns, the notes Japan Post
+uses, building floors, and the two files the update server serves."""
+import os
+import subprocess
+import sys
+import tempfile
+
+TOOL = sys.argv[1]
+RECORDS = [
+    ("0600000", "北海道", "札幌市中央区", "以下に掲載がない場合"),
+    ("0640941", "北海道", "札幌市中央区", "旭ケ丘"),
+    ("0600042", "北海道", "札幌市中央区", "大通西（１～１９丁目）"),
+    ("0660005", "北海道", "千歳市", "協和（８８－２、２７１－１０、３４３－２、"),
+    ("0660005", "北海道", "千歳市", "４０４－１、４２７－３番地）"),
+    ("1006890", "東京都", "千代田区", "大手町ＪＡビル（地階・階層不明）"),
+    ("1006801", "東京都", "千代田区", "大手町ＪＡビル（１階）"),
+    ("1000301", "東京都", "利島村", "利島村一円"),
+    ("4530000", "愛知県", "名古屋市中村区", "名古屋市中村区の次に番地がくる場合"),
+]
+EXPECTED = [
+    "0600000,北海道札幌市中央区", "0640941,北海道札幌市中央区旭ケ丘", "0600042,北海道札幌市中央区大通西",
+    "0660005,北海道千歳市協和", "1006890,東京都千代田区大手町ＪＡビル", "1006801,東京都千代田区大手町ＪＡビル１階",
+    "1000301,東京都利島村", "4530000,愛知県名古屋市中村区",
+]
+
+with tempfile.TemporaryDirectory() as tmp:
+    csv_path = os.path.join(tmp, "KEN_ALL.CSV")
+    with open(csv_path, "wb") as f:
+        for code, pref, city, town in RECORDS:
+            f.write(f'01101,"{code[:3]}  ","{code}","ｶﾅ","ｶﾅ","ｶﾅ","{pref}","{city}","{town}",0,0,0,0,0,0\r\n'
+                    .encode("cp932"))
+    subprocess.run([sys.executable, TOOL, csv_path, tmp, "--version", "20251031", "--text", "2025年10月31日版"],
+                   check=True, stdout=subprocess.DEVNULL)
+    folder = os.path.join(tmp, "liveupdate", "zipcode")
+    with open(os.path.join(folder, "zip.dat"), "rb") as f:
+        got = f.read()
+    assert got == "".join(l + "\r\n" for l in EXPECTED).encode("cp932"), got.decode("cp932")
+    with open(os.path.join(folder, "version.txt"), "rb") as f:
+        version = f.read()
+    assert version == "20251031\n2025年10月31日版\n".encode("cp932"), version
+print("1 passed, 0 failed")
