@@ -24,6 +24,7 @@
 #include "AddressListModel.h"
 #include "AddressListSorter.h"
 #include "CommonSettings.h"
+#include "FileFilters.h"
 #include "KanaTabBar.h"
 #include "ListFile.h"
 #include "MessageTexts.h"
@@ -32,6 +33,7 @@
 #include "SaveFileName.h"
 #include "SenderFile.h"
 #include "ThMailConfig.h"
+#include "UnitFormConfig.h"
 #include "UnitFormDirectMail.h"
 #include "UnitFormEditPassword.h"
 #include "UnitFormPasswordAuth.h"
@@ -45,7 +47,6 @@ static void initIconResources() {
 namespace {
 
 const QString kTitle = QStringLiteral("Hakumo");
-const QString kAddressFilter = QStringLiteral("Hakumo ファイル (*.ZVN *.zvn)");
 
 QToolButton* makeButton(QWidget* parent, const char* name, const QString& icon, const QString& caption,
                         const QString& tip) {
@@ -147,6 +148,10 @@ void TFormMain::CreateDialogs() {
     FDirectMailOpener = [this](const TUserInfoList& list, const TthMailConfig& config) {
         FFormDirectMail->ShowFor(list, config);
     };
+    FFormConfig = new TFormConfig(FDataFolder, this);
+    FConfigEditor = [this](TUserInfoList& book, TthMailConfig& config) {
+        return FFormConfig->Execute(book, config) == QDialog::Accepted;
+    };
 }
 
 QWidget* TFormMain::BuildToolbar() {
@@ -187,8 +192,7 @@ QWidget* TFormMain::BuildToolbar() {
     bar->addStretch(1);
 
     // Windows that join in later work stay unavailable until then.
-    for (QToolButton* button :
-         {pngBtnAddAddress, pngBtnPrint, pngBtnConfig, pngBtnImport, pngBtnExport, PngBtnZipUpdate})
+    for (QToolButton* button : {pngBtnAddAddress, pngBtnPrint, pngBtnImport, pngBtnExport, PngBtnZipUpdate})
         button->setEnabled(false);
 
     connect(pngBtnOpen, &QToolButton::clicked, this, &TFormMain::OpenFile);
@@ -196,6 +200,7 @@ QWidget* TFormMain::BuildToolbar() {
     connect(pngBtnNew, &QToolButton::clicked, this, &TFormMain::NewFile);
     connect(pngBtnAddSender, &QToolButton::clicked, this, &TFormMain::EditSenders);
     connect(PngBtnDirectMail, &QToolButton::clicked, this, &TFormMain::SendDirectMail);
+    connect(pngBtnConfig, &QToolButton::clicked, this, &TFormMain::EditSettings);
     return PanelMenu;
 }
 
@@ -509,7 +514,7 @@ void TFormMain::OpenFile() {
                 "現在のファイルは変更されています。変更を保存せず別のファイルを開いてよろしいですか？")))
         return;
     const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("住所録ファイルを開く"),
-                                                              FDocumentsDir, kAddressFilter);
+                                                              FDocumentsDir, AddressBookFileFilter());
     if (path.isEmpty())
         return;
     OpenAddressFile(path);
@@ -568,7 +573,7 @@ bool TFormMain::OpenAddressFile(const QString& path) {
 void TFormMain::SaveFile() {
     QString proposal = FFileName.isEmpty() ? FDocumentsDir : FFileName;
     const QString path = AskSaveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
-                                         kAddressFilter, QStringLiteral(".ZVN"));
+                                         AddressBookFileFilter(), QStringLiteral(".ZVN"));
     if (path.isEmpty())
         return;
     bool saved = false;
@@ -639,6 +644,15 @@ void TFormMain::EditSenders() {
         Messages::instance().error(this,
                                    QStringLiteral("差出人ファイル（sender.dat）を保存できませんでした\r\n") +
                                        QString::fromLocal8Bit(result.reason.c_str()));
+}
+
+void TFormMain::EditSettings() {
+    if (!FConfigEditor(FUserInfoList, *FMailConfig))
+        return;
+    LoadDisplayFilters();
+    RefreshView();
+    FSaved = false;
+    ShowTitle();
 }
 
 void TFormMain::SendDirectMail() {

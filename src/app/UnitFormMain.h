@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QTableView;
 class QToolButton;
+class TFormConfig;
 class TFormDirectMail;
 class TFormEditPassword;
 class TFormPasswordAuth;
@@ -63,6 +64,9 @@ public:
     // The broadcast mail button: the mail window for the shown records, once the mail settings are
     // complete and something is shown.
     void SendDirectMail();
+    // The settings button: on OK the choice lists are read again and the book counts as changed
+    // (its file password may be new).
+    void EditSettings();
 
     // The password prompt and the sender editor are the dialogs unless replaced (tests script them).
     void SetPasswordPrompt(PasswordPrompt prompt) { FPasswordPrompt = std::move(prompt); }
@@ -72,6 +76,8 @@ public:
     using SearchPrompt = std::function<bool()>;
     void SetSearchPrompt(SearchPrompt prompt) { FSearchPrompt = std::move(prompt); }
     TFormSearch& FormSearch() { return *FFormSearch; }
+    using ConfigEditor = std::function<bool(TUserInfoList&, TthMailConfig&)>; // true on OK
+    void SetConfigEditor(ConfigEditor editor) { FConfigEditor = std::move(editor); }
     using DirectMailOpener = std::function<void(const TUserInfoList&, const TthMailConfig&)>;
     void SetDirectMailOpener(DirectMailOpener opener) { FDirectMailOpener = std::move(opener); }
     TFormPasswordAuth& FormPasswordAuth() { return *FFormPasswordAuth; }
@@ -131,9 +137,11 @@ private:
     TFormSearch* FFormSearch = nullptr;
     SearchPrompt FSearchPrompt;
     TFormDirectMail* FFormDirectMail = nullptr;
+    TFormConfig* FFormConfig = nullptr;
     PasswordPrompt FPasswordPrompt;
     SenderEditor FSenderEditor;
     DirectMailOpener FDirectMailOpener;
+    ConfigEditor FConfigEditor;
 
     AddressListModel* FListModel = nullptr;
     QWidget* PanelMenu = nullptr;

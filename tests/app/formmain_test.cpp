@@ -426,4 +426,25 @@ TEST_F(MailButtonTest, OpensTheMailWindowOnlyWhenConfiguredAndSomethingIsShown) 
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(MailButtonTest, SettingsOkReloadsTheListsAndMarksTheBookChanged) {
+    makeForm();
+    bool accept = false;
+    form->SetConfigEditor([&](TUserInfoList& book, TthMailConfig& config) {
+        EXPECT_EQ(&book, &form->UserInfoList());
+        EXPECT_EQ(&config, &form->MailConfig());
+        if (accept)
+            writeBytes(dataDir + "/category_1.dat", cp("友達\r\n会社\r\n取引先\r\n"));
+        return accept;
+    });
+    clickButton("pngBtnConfig");
+    EXPECT_TRUE(form->Saved());
+    EXPECT_EQ(control<QComboBox>("CBDisplayCategory_1")->count(), 3);
+
+    accept = true;
+    clickButton("pngBtnConfig");
+    EXPECT_FALSE(form->Saved());
+    EXPECT_EQ(control<QComboBox>("CBDisplayCategory_1")->count(), 4);
+    EXPECT_TRUE(messages.take().isEmpty());
+}
+
 } // namespace
