@@ -122,7 +122,7 @@ bool CurlMailTransport::PopBeforeSmtp(const MailServerLogin& pop3, std::string& 
     login.UseLogin = true;
     CURL* h = newHandle(url, login, FCaFile, &replies);
     if (!h) {
-        error = "out of memory";
+        error = curl_easy_strerror(CURLE_FAILED_INIT); // libcurl missing: the loader's reason
         return false;
     }
     curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "NOOP");
@@ -145,7 +145,7 @@ bool CurlMailTransport::Connect(const MailServerLogin& smtp, std::string& error)
         return false;
     FSmtp = newHandle(url, smtp, FCaFile, &FReplies);
     if (!FSmtp) {
-        error = "out of memory";
+        error = curl_easy_strerror(CURLE_FAILED_INIT); // libcurl missing: the loader's reason
         return false;
     }
     // A NOOP after the greeting, EHLO, STARTTLS and the login: the connection then stays open in
