@@ -34,10 +34,16 @@
 #include "SenderFile.h"
 #include "ThMailConfig.h"
 #include "UnitFormConfig.h"
+#include "UnitFormCustomPrint.h"
 #include "UnitFormDirectMail.h"
 #include "UnitFormEditPassword.h"
 #include "UnitFormPasswordAuth.h"
+#include "UnitFormPrintAllAddressList.h"
+#include "UnitFormPrintFaxSender.h"
+#include "UnitFormPrintKarute.h"
+#include "UnitFormPrintPreview.h"
 #include "UnitFormSearch.h"
+#include "UnitFormSelectPrintType.h"
 #include "UnitFormSender.h"
 
 static void initIconResources() {
@@ -152,6 +158,19 @@ void TFormMain::CreateDialogs() {
     FConfigEditor = [this](TUserInfoList& book, TthMailConfig& config) {
         return FFormConfig->Execute(book, config) == QDialog::Accepted;
     };
+    FFormSelectPrintType = new TFormSelectPrintType(this);
+    FFormPrintPreview = new TFormPrintPreview(this);
+    FFormCustomPrint = new TFormCustomPrint(this);
+    FFormPrintAllAddressList =
+        new TFormPrintAllAddressList(FDataFolder, FFormPrintPreview, FFormCustomPrint, this);
+    FFormPrintKarute = new TFormPrintKarute(FFormPrintPreview, this);
+    FFormPrintFaxSender = new TFormPrintFaxSender(FDataFolder.ConfigFileName(), FFormPrintPreview, this);
+    FPrintWindows.chooseKind = [this] { return FFormSelectPrintType->exec(); };
+    // The address print window joins here (FPrintWindows.address); until then its choice is off.
+    FFormSelectPrintType->SetAddressPrintAvailable(static_cast<bool>(FPrintWindows.address));
+    FPrintWindows.list = [this] { FFormPrintAllAddressList->ShowFor(FViewList); };
+    FPrintWindows.karute = [this] { FFormPrintKarute->ShowFor(FViewList); };
+    FPrintWindows.fax = [this] { FFormPrintFaxSender->ShowFor(FViewList, FSenderInfoList); };
 }
 
 QWidget* TFormMain::BuildToolbar() {
@@ -192,7 +211,7 @@ QWidget* TFormMain::BuildToolbar() {
     bar->addStretch(1);
 
     // Windows that join in later work stay unavailable until then.
-    for (QToolButton* button : {pngBtnAddAddress, pngBtnPrint, pngBtnImport, pngBtnExport, PngBtnZipUpdate})
+    for (QToolButton* button : {pngBtnAddAddress, pngBtnImport, pngBtnExport, PngBtnZipUpdate})
         button->setEnabled(false);
 
     connect(pngBtnOpen, &QToolButton::clicked, this, &TFormMain::OpenFile);
@@ -201,6 +220,7 @@ QWidget* TFormMain::BuildToolbar() {
     connect(pngBtnAddSender, &QToolButton::clicked, this, &TFormMain::EditSenders);
     connect(PngBtnDirectMail, &QToolButton::clicked, this, &TFormMain::SendDirectMail);
     connect(pngBtnConfig, &QToolButton::clicked, this, &TFormMain::EditSettings);
+    connect(pngBtnPrint, &QToolButton::clicked, this, &TFormMain::PrintButtonClick);
     return PanelMenu;
 }
 
@@ -680,4 +700,33 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+}
+
+void TFormMain::PrintButtonClick() {
+    bool marked = false;
+    for (int i = 0; i < FViewList.Count() && !marked; ++i)
+        marked = FViewList.Items(i)->CommonPrintCheck;
+    if (!marked) {
+        Messages::instance().information(this, QStringLiteral("印刷対象がありません"));
+        return;
+    }
+    std::function<void()> open;
+    switch (FPrintWindows.chooseKind()) {
+    case TFormSelectPrintType::Atena:
+        open = FPrintWindows.address;
+        break;
+    case TFormSelectPrintType::Ichiran:
+        open = FPrintWindows.list;
+        break;
+    case TFormSelectPrintType::Karute:
+        open = FPrintWindows.karute;
+        break;
+    case TFormSelectPrintType::FaxSender:
+        open = FPrintWindows.fax;
+        break;
+    default:
+        break;
+    }
+    if (open)
+        open();
 }

@@ -27,6 +27,12 @@ class TFormDirectMail;
 class TFormEditPassword;
 class TFormPasswordAuth;
 class TFormSearch;
+class TFormSelectPrintType;
+class TFormPrintPreview;
+class TFormCustomPrint;
+class TFormPrintAllAddressList;
+class TFormPrintKarute;
+class TFormPrintFaxSender;
 class TFormSender;
 class TthMailConfig;
 
@@ -80,6 +86,18 @@ public:
     void SetConfigEditor(ConfigEditor editor) { FConfigEditor = std::move(editor); }
     using DirectMailOpener = std::function<void(const TUserInfoList&, const TthMailConfig&)>;
     void SetDirectMailOpener(DirectMailOpener opener) { FDirectMailOpener = std::move(opener); }
+
+    // The print button: "印刷対象がありません" when no shown record is marked, else the print-kind
+    // choice and the window its answer names.
+    void PrintButtonClick();
+    // What the print button runs: the choice (its modal result) and the window of each answer. The
+    // dialogs unless replaced; tests record the answers instead.
+    struct PrintWindows {
+        std::function<int()> chooseKind;
+        std::function<void()> address; // unset until the address print window is part of the program
+        std::function<void()> list, karute, fax;
+    };
+    void SetPrintWindows(PrintWindows windows) { FPrintWindows = std::move(windows); }
     TFormPasswordAuth& FormPasswordAuth() { return *FFormPasswordAuth; }
     TFormEditPassword& FormEditPassword() { return *FFormEditPassword; }
 
@@ -135,6 +153,13 @@ private:
     TFormPasswordAuth* FFormPasswordAuth = nullptr;
     TFormEditPassword* FFormEditPassword = nullptr;
     TFormSearch* FFormSearch = nullptr;
+    TFormSelectPrintType* FFormSelectPrintType = nullptr;
+    TFormPrintPreview* FFormPrintPreview = nullptr;
+    TFormCustomPrint* FFormCustomPrint = nullptr;
+    TFormPrintAllAddressList* FFormPrintAllAddressList = nullptr;
+    TFormPrintKarute* FFormPrintKarute = nullptr;
+    TFormPrintFaxSender* FFormPrintFaxSender = nullptr;
+    PrintWindows FPrintWindows;
     SearchPrompt FSearchPrompt;
     TFormDirectMail* FFormDirectMail = nullptr;
     TFormConfig* FFormConfig = nullptr;

@@ -448,3 +448,50 @@ TEST_F(MailButtonTest, SettingsOkReloadsTheListsAndMarksTheBookChanged) {
 }
 
 } // namespace
+
+namespace {
+
+// The print button: nothing marked gives the message; each answer of the print-kind choice opens
+// its window, cancel none.
+TEST_F(MainWindowTest, PrintButtonOpensTheWindowOfTheChosenKind) {
+    TUserInfoList book;
+    book.Add(makeRecord("アオキ", "青木"));
+    book.Add(makeRecord("カトウ", "加藤"));
+    const QString path = writeBook(book);
+    makeForm();
+    ASSERT_TRUE(form->OpenFromCommandLine(path));
+    QStringList opened;
+    int answer = 0;
+    TFormMain::PrintWindows windows;
+    windows.chooseKind = [&] {
+        opened << "choice";
+        return answer;
+    };
+    windows.address = [&] { opened << "address"; };
+    windows.list = [&] { opened << "list"; };
+    windows.karute = [&] { opened << "karute"; };
+    windows.fax = [&] { opened << "fax"; };
+    form->SetPrintWindows(windows);
+
+    QToolButton* print = control<QToolButton>("pngBtnPrint");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    EXPECT_EQ(messages.take(), QStringList{QStringLiteral("印刷対象がありません")});
+    EXPECT_TRUE(opened.isEmpty());
+
+    form->ViewList().Items(1)->CommonPrintCheck = true;
+    const std::pair<int, const char*> answers[] = {
+        {1, "address"}, {6, "list"}, {10, "karute"}, {4, "fax"}, {2, ""}};
+    for (const auto& [result, window] : answers) {
+        opened.clear();
+        answer = result;
+        print->click();
+        QStringList expected{"choice"};
+        if (*window)
+            expected << window;
+        EXPECT_EQ(opened, expected) << result;
+    }
+    EXPECT_TRUE(messages.take().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "ReportPrintPanel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "DialogParts.h"
+#include "Messages.h"
+#include "ReportPages.h"
+#include "ReportPrinter.h"
+#include "UnitFormPrintPreview.h"
+
+ReportPrintPanel::ReportPrintPanel(QDialog* dialog, TFormPrintPreview* preview, QString jobTitle)
+    : QObject(dialog), FDialog(dialog), FPreview(preview), FJobTitle(std::move(jobTitle)) {
+    LblPrinter = new QLabel(QStringLiteral("プリンタ"), dialog);
+    LblPrinter->setObjectName(QStringLiteral("LblPrinter"));
+    CBPrinterList = new QComboBox(dialog);
+    CBPrinterList->setObjectName(QStringLiteral("CBPrinterList"));
+    CBPrinterList->setMinimumWidth(260);
+    LblPrinter->setBuddy(CBPrinterList);
+    BtnPrinterConfig = NamedButton(dialog, QStringLiteral("プリンタ設定"), "BtnPrinterConfig");
+    GBNumberOfCopies = new QGroupBox(QStringLiteral("印刷部数"), dialog);
+    GBNumberOfCopies->setObjectName(QStringLiteral("GBNumberOfCopies"));
+    SENumberOfCopies = new QSpinBox(GBNumberOfCopies);
+    SENumberOfCopies->setObjectName(QStringLiteral("SENumberOfCopies"));
+    SENumberOfCopies->setRange(1, 99);
+    SENumberOfCopies->setValue(1);
+    SENumberOfCopies->setSuffix(QStringLiteral(" 部"));
+    auto* copies = new QHBoxLayout(GBNumberOfCopies);
+    copies->addWidget(SENumberOfCopies);
+    BtnPreview = NamedButton(dialog, QStringLiteral("プレビュー"), "BtnPreview");
+    BtnPrintStart = NamedButton(dialog, QStringLiteral("印刷開始"), "BtnPrintStart");
+    BtnCancel = NamedButton(dialog, QStringLiteral("キャンセル"), "BtnCancel");
+    BtnPrintStart->setDefault(true);
+
+    showPreview = [](TFormPrintPreview& p) { p.exec(); };
+
+    connect(CBPrinterList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            ReportPrinter::instance().SetCurrent(index);
+    });
+    connect(SENumberOfCopies, &QSpinBox::valueChanged, this,
+            [](int value) { ReportPrinter::instance().SetCopies(value); });
+    connect(BtnPrinterConfig, &QPushButton::clicked, this, &ReportPrintPanel::PrinterConfig);
+    connect(BtnPreview, &QPushButton::clicked, this, &ReportPrintPanel::Preview);
+    connect(BtnPrintStart, &QPushButton::clicked, this, &ReportPrintPanel::PrintStart);
+    connect(BtnCancel, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
+void ReportPrintPanel::FillPrinters() {
+    const QSignalBlocker block(CBPrinterList);
+    CBPrinterList->clear();
+    CBPrinterList->addItems(ReportPrinter::instance().Names());
+    SelectCurrentPrinter();
+}
+
+void ReportPrintPanel::SelectCurrentPrinter() {
+    if (CBPrinterList->count() == 0)
+        return;
+    const QSignalBlocker block(CBPrinterList);
+    CBPrinterList->setCurrentIndex(ReportPrinter::instance().CurrentIndex());
+}
+
+void ReportPrintPanel::UseChosenPrinter() {
+    ReportPrinter& printer = ReportPrinter::instance();
+    if (CBPrinterList->currentIndex() >= 0)
+        printer.SetCurrent(CBPrinterList->currentIndex());
+    printer.SetLandscape(landscape());
+}
+
+void ReportPrintPanel::PrinterConfig() {
+    ReportPrinter& printer = ReportPrinter::instance();
+    printer.SetCopies(SENumberOfCopies->value());
+    if (!printer.Setup(FDialog))
+        return;
+    SelectCurrentPrinter();
+    if (afterSetup)
+        afterSetup();
+    const QSignalBlocker block(SENumberOfCopies);
+    SENumberOfCopies->setValue(printer.Copies());
+}
+
+void ReportPrintPanel::PrintStart() {
+    if (!Messages::instance().question(FDialog, QStringLiteral("印刷を開始しますか？")))
+        return;
+    if (beforePrint)
+        beforePrint();
+    ReportPrinter& printer = ReportPrinter::instance();
+    UseChosenPrinter();
+    if (copiesOnPrint)
+        printer.SetCopies(SENumberOfCopies->value());
+    std::unique_ptr<Report> report = makeReport(printer.Device());
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReportPrinter::Outcome outcome = printer.Print(FDialog, FJobTitle, *report, &error);
+    QApplication::restoreOverrideCursor();
+    if (outcome == ReportPrinter::Outcome::Failed) {
+        Messages::instance().error(FDialog, error);
+        return;
+    }
+    if (outcome == ReportPrinter::Outcome::Printed)
+        FDialog->accept();
+}
+
+void ReportPrintPanel::Preview() {
+    ReportPrinter& printer = ReportPrinter::instance();
+    UseChosenPrinter();
+    std::unique_ptr<Report> report = makeReport(printer.Device());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FPreview->ClearPages();
+    for (PagePicture& page : RecordReportPages(*report))
+        FPreview->AddPage(std::move(page));
+    QApplication::restoreOverrideCursor();
+    showPreview(*FPreview);
+}

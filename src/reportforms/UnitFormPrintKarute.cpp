@@ -1,0 +1,56 @@
+#include "UnitFormPrintKarute.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "DialogParts.h"
+#include "KaruteReport.h"
+#include "ReportPages.h"
+#include "ReportPrintPanel.h"
+#include "ReportPrinter.h"
+
+TFormPrintKarute::TFormPrintKarute(TFormPrintPreview* preview, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormPrintKarute"));
+    setWindowTitle(QStringLiteral("カルテ印刷"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(536, 130);
+    FPanel = new ReportPrintPanel(this, preview, QStringLiteral("-カルテ印刷-"));
+    CBPrintPageNumber = new QCheckBox(QStringLiteral("ページ番号をつける"), this);
+    CBPrintPageNumber->setObjectName(QStringLiteral("CBPrintPageNumber"));
+    CBPrintPageNumber->setChecked(true);
+
+    auto* printerRow = new QHBoxLayout;
+    printerRow->addWidget(FPanel->LblPrinter);
+    printerRow->addWidget(FPanel->CBPrinterList, 1);
+    printerRow->addWidget(FPanel->BtnPrinterConfig);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(FPanel->GBNumberOfCopies);
+    lower->addWidget(CBPrintPageNumber);
+    lower->addStretch();
+    lower->addLayout(ButtonRow({FPanel->BtnPreview, FPanel->BtnPrintStart, FPanel->BtnCancel}));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(printerRow);
+    layout->addLayout(lower);
+
+    FPanel->makeReport = [this](const ReportDevice& device) {
+        return std::make_unique<KaruteReport>(*FRecords, CBPrintPageNumber->isChecked(), device,
+                                              QtPictureSizes());
+    };
+    FPanel->afterSetup = [] { ReportPrinter::instance().SetLandscape(false); };
+    FPanel->FillPrinters(); // FormCreate
+}
+
+void TFormPrintKarute::Prepare(TUserInfoList& records) {
+    FRecords = &records;
+    FPanel->FillPrinters(); // FormShow
+}
+
+void TFormPrintKarute::ShowFor(TUserInfoList& records) {
+    Prepare(records);
+    exec();
+}
