@@ -37,6 +37,7 @@
 #include "UnitFormCustomPrint.h"
 #include "UnitFormDirectMail.h"
 #include "UnitFormEditPassword.h"
+#include "UnitFormImport.h"
 #include "UnitFormPasswordAuth.h"
 #include "UnitFormPrintAllAddressList.h"
 #include "UnitFormPrintFaxSender.h"
@@ -45,6 +46,7 @@
 #include "UnitFormSearch.h"
 #include "UnitFormSelectPrintType.h"
 #include "UnitFormSender.h"
+#include "fileio.h"
 
 static void initIconResources() {
     Q_INIT_RESOURCE(icons);
@@ -149,7 +151,8 @@ void TFormMain::CreateDialogs() {
     FPasswordPrompt = PromptWith(*FFormPasswordAuth);
     FSenderEditor = [this](TSenderInfoList& senders) { return FFormSender->Execute(senders); };
     FFormSearch = new TFormSearch(FDataFolder.Category1FileName(), FDataFolder.Category2FileName(), this);
-    FSearchPrompt = [this] { return FFormSearch->exec() == QDialog::Accepted; };
+    FFormImport = new TFormImport(this);
+    FModalRunner = [](QDialog& dialog) { return dialog.exec(); };
     FFormDirectMail = new TFormDirectMail(this);
     FDirectMailOpener = [this](const TUserInfoList& list, const TthMailConfig& config) {
         FFormDirectMail->ShowFor(list, config);
@@ -211,7 +214,7 @@ QWidget* TFormMain::BuildToolbar() {
     bar->addStretch(1);
 
     // Windows that join in later work stay unavailable until then.
-    for (QToolButton* button : {pngBtnAddAddress, pngBtnImport, pngBtnExport, PngBtnZipUpdate})
+    for (QToolButton* button : {pngBtnAddAddress, pngBtnExport, PngBtnZipUpdate})
         button->setEnabled(false);
 
     connect(pngBtnOpen, &QToolButton::clicked, this, &TFormMain::OpenFile);
@@ -221,6 +224,7 @@ QWidget* TFormMain::BuildToolbar() {
     connect(PngBtnDirectMail, &QToolButton::clicked, this, &TFormMain::SendDirectMail);
     connect(pngBtnConfig, &QToolButton::clicked, this, &TFormMain::EditSettings);
     connect(pngBtnPrint, &QToolButton::clicked, this, &TFormMain::PrintButtonClick);
+    connect(pngBtnImport, &QToolButton::clicked, this, &TFormMain::ImportCsv);
     return PanelMenu;
 }
 
@@ -401,13 +405,18 @@ void TFormMain::RebuildView() {
 
 void TFormMain::RefreshView() {
     // On the search tab the list changes only when the search dialog is closed with "検索開始".
-    if (TCAddressList->currentIndex() == AddressListFilter::TabSearch && !FSearchPrompt())
+    if (TCAddressList->currentIndex() == AddressListFilter::TabSearch &&
+        FModalRunner(*FFormSearch) != QDialog::Accepted)
         return;
     RebuildView();
-    FSortAscending = true;
-    SortView(AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
+    SortByReading();
     if (!LVAddressList->selectionModel()->hasSelection())
         ClearInputArea();
+}
+
+void TFormMain::SortByReading() {
+    FSortAscending = true;
+    SortView(AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
 }
 
 void TFormMain::SortView(int column, bool ascending) {
@@ -547,8 +556,7 @@ void TFormMain::OpenFile() {
     RebuildView();
     FSaved = true;
     ClearInputArea();
-    FSortAscending = true;
-    SortView(AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
+    SortByReading();
 }
 
 bool TFormMain::OpenAddressFile(const QString& path) {
@@ -685,6 +693,28 @@ void TFormMain::SendDirectMail() {
         return;
     }
     FDirectMailOpener(FViewList, *FMailConfig);
+}
+
+void TFormMain::ImportCsv() {
+    const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("CSVファイルを開く"),
+                                                              FDocumentsDir, CsvFileFilter());
+    if (path.isEmpty())
+        return;
+    std::string bytes;
+    std::string error;
+    if (!readWholeFile(toLocalPath(path), bytes, &error)) {
+        Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
+        return;
+    }
+    // A file that cannot be read as text is reported by the dialog and nothing of it is taken.
+    if (!FFormImport->SetSource(std::move(bytes), path, FUserInfoList))
+        return;
+    if (FModalRunner(*FFormImport) != QDialog::Accepted)
+        return;
+    FSaved = false;
+    RebuildView();
+    SortByReading();
+    ClearInputArea();
 }
 
 void TFormMain::RequestProgramEnd() {

@@ -26,6 +26,8 @@ class TFormConfig;
 class TFormDirectMail;
 class TFormEditPassword;
 class TFormPasswordAuth;
+class QDialog;
+class TFormImport;
 class TFormSearch;
 class TFormSelectPrintType;
 class TFormPrintPreview;
@@ -73,14 +75,16 @@ public:
     // The settings button: on OK the choice lists are read again and the book counts as changed
     // (its file password may be new).
     void EditSettings();
+    void ImportCsv();
 
     // The password prompt and the sender editor are the dialogs unless replaced (tests script them).
     void SetPasswordPrompt(PasswordPrompt prompt) { FPasswordPrompt = std::move(prompt); }
     using SenderEditor = std::function<bool(TSenderInfoList&)>; // true on OK
     void SetSenderEditor(SenderEditor editor) { FSenderEditor = std::move(editor); }
-    // The search dialog shown on the "検索" tab: true when closed with "検索開始".
-    using SearchPrompt = std::function<bool()>;
-    void SetSearchPrompt(SearchPrompt prompt) { FSearchPrompt = std::move(prompt); }
+    // Shows the search, import and export dialogs modally and returns their result; tests drive
+    // the dialogs instead.
+    using ModalRunner = std::function<int(QDialog&)>;
+    void SetModalRunner(ModalRunner runner) { FModalRunner = std::move(runner); }
     TFormSearch& FormSearch() { return *FFormSearch; }
     using ConfigEditor = std::function<bool(TUserInfoList&, TthMailConfig&)>; // true on OK
     void SetConfigEditor(ConfigEditor editor) { FConfigEditor = std::move(editor); }
@@ -98,6 +102,7 @@ public:
         std::function<void()> list, karute, fax;
     };
     void SetPrintWindows(PrintWindows windows) { FPrintWindows = std::move(windows); }
+    TFormImport& FormImport() { return *FFormImport; }
     TFormPasswordAuth& FormPasswordAuth() { return *FFormPasswordAuth; }
     TFormEditPassword& FormEditPassword() { return *FFormEditPassword; }
 
@@ -132,6 +137,7 @@ private:
     AddressListFilter CurrentFilter() const;
     void ResetFiltersAndTab();
     void SortView(int column, bool ascending);
+    void SortByReading();
     void SelectCurrentUserRow();
     void OnSelectionChanged();
     void UpdatePopupMenu();
@@ -160,9 +166,10 @@ private:
     TFormPrintKarute* FFormPrintKarute = nullptr;
     TFormPrintFaxSender* FFormPrintFaxSender = nullptr;
     PrintWindows FPrintWindows;
-    SearchPrompt FSearchPrompt;
     TFormDirectMail* FFormDirectMail = nullptr;
     TFormConfig* FFormConfig = nullptr;
+    TFormImport* FFormImport = nullptr;
+    ModalRunner FModalRunner;
     PasswordPrompt FPasswordPrompt;
     SenderEditor FSenderEditor;
     DirectMailOpener FDirectMailOpener;

@@ -1,7 +1,11 @@
 #pragma once
 // What the commands of zorvane-cli share: exit codes, messages, the password option.
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class TUserInfoList;
 
 enum CliExit : int {
     ExitOk = 0,
@@ -25,3 +29,20 @@ struct CommandArgs {
 bool parseCommandArgs(int argc, char** argv, CommandArgs& args, std::string& error);
 // Reads the password line when --password-stdin was given.
 bool readPasswordFromStdin(CommandArgs& args, std::string& error);
+
+// The options of one command beyond the password: each with the number of values it takes.
+struct CommandOption {
+    std::string_view name; // "--map"
+    int values;            // 0 for a switch
+    bool repeatable = false;
+};
+// Takes the command's own options out of argv, in the order given, and parses the rest with
+// parseCommandArgs. taken[name] holds one entry per occurrence, each with its values. False with
+// a message for a missing value, an option given twice that may be given once, or anything
+// parseCommandArgs refuses.
+using TakenOptions = std::map<std::string, std::vector<std::vector<std::string>>, std::less<>>;
+bool parseCommandArgs(int argc, char** argv, const std::vector<CommandOption>& options, TakenOptions& taken,
+                      CommandArgs& args, std::string& error);
+
+// Writes the book (atomically). ExitOk, or ExitFailure after the message has been printed.
+int saveBookChecked(const std::string& path, TUserInfoList& book);

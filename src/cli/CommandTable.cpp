@@ -1,6 +1,7 @@
 #include "CliCommand.h"
 #include "cmd_barcode.h"
 #include "cmd_build.h"
+#include "cmd_csv.h"
 #include "cmd_dump.h"
 #include "cmd_print_address.h"
 #include "cmd_print_fax.h"
@@ -79,6 +80,13 @@ const std::vector<CliCommand>& CliCommands() {
          "[--url URL] [--proxy ホスト:ポート [--proxy-user ユーザ --proxy-password-stdin]] [--yes]",
          "更新サーバに新しい郵便番号データがあれば、確かめてから取得してデータフォルダの辞書を置き換えます。",
          runUpdateZipCommand},
+        {"import-csv",
+         "BOOK.ZVN IN.csv --map 項目,項目,… [--skip-first-line] [--use-type 個人用|会社用]"
+         " [--encoding auto|sjis|utf8] [--password PW | --password-stdin]",
+         "CSV ファイルの各行を新しい顧客として住所録に追加します (住所録がなければ作ります)。\n"
+         "--map は CSV の1列目から順に、その列を取り込む項目名 (名前、フリガナ、郵便番号、住所１、電話、\n"
+         "備考、履歴、用途、性別、差込１ など) を , で区切って指定します。取り込まない列は空にします。",
+         runImportCsvCommand},
     };
     return commands;
 }

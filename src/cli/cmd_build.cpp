@@ -110,14 +110,5 @@ int runBuildCommand(int argc, char** argv) {
     }
     book.SetFilePassword(password);
 
-    try {
-        if (!book.SaveToFile(output)) {
-            printError(MessageTexts::SaveFailed);
-            return ExitFailure;
-        }
-    } catch (const EFileError& e) {
-        printError(e.what());
-        return ExitFailure;
-    }
-    return ExitOk;
+    return saveBookChecked(output, book);
 }

@@ -23,6 +23,12 @@ inline constexpr char MailNotConfigured[] =
 inline constexpr char NoMailRecipients[] =
     "メール送信の対象がいないため使用できません\n送信対象者を抽出してください";
 
+// CSV import and export. %1 stands for a line number or a count.
+inline constexpr char TextNotInCp932[] = "%1行目に Shift-JIS で表せない文字があるため、インポートできません";
+inline constexpr char TextNotUtf8[] = "%1行目が UTF-8 として読めないため、インポートできません";
+inline constexpr char ImportDone[] = "%1件の追加を完了しました";
+inline constexpr char ExportDone[] = "%1件の出力を完了しました";
+
 // The text with its "%1" replaced by the argument.
 inline std::string WithArgument(std::string_view text, std::string_view argument) {
     std::string out(text);

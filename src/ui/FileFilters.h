@@ -6,3 +6,8 @@
 inline QString AddressBookFileFilter() {
     return QStringLiteral("Hakumo ファイル (*.ZVN *.zvn)");
 }
+
+// The CSV files of the import and export.
+inline QString CsvFileFilter() {
+    return QStringLiteral("CSVファイル(*.csv) (*.csv *.CSV)");
+}

@@ -5,13 +5,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTableWidget>
 
 #include "SenderFile.h"
 #include "ThMailConfig.h"
+#include "UnitFormImport.h"
 #include "UnitFormSearch.h"
 
 namespace {
@@ -91,10 +94,11 @@ TEST_F(MainWindowListTest, SearchTabAppliesTheDialogOnEveryPressAndCancelKeepsTh
     EXPECT_EQ(child<QComboBox>(search, "CB_1_Topic2")->currentText(), QString::fromUtf8("友達"));
     int shown = 0;
     bool start = true;
-    form->SetSearchPrompt([&] {
+    form->SetModalRunner([&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, &search);
         ++shown;
         QTest::mouseClick(child<QPushButton>(search, start ? "BtnStart" : "BtnCancel"), Qt::LeftButton);
-        return search.result() == QDialog::Accepted;
+        return search.result();
     });
 
     pressTab(13);
@@ -125,6 +129,47 @@ TEST_F(MainWindowListTest, SearchTabAppliesTheDialogOnEveryPressAndCancelKeepsTh
     EXPECT_EQ(tabs()->currentIndex(), 13);
     EXPECT_EQ(names(), QStringList{QString::fromUtf8("加藤")});
     EXPECT_TRUE(messages.take().isEmpty());
+}
+
+TEST_F(MainWindowListTest, ImportAddsRecordsAndMarksTheBookChanged) {
+    writeBytes(dir.filePath("in.csv"), cp("ｱｶｲ ﾊﾅｺ,赤井 花子\r\nイノウエ,井上\r\n"));
+    writeBytes(dir.filePath("bad.csv"), "ok\r\n\xF0\x9F\x98\x80\r\n");
+    TFormImport& import = form->FormImport();
+    int shown = 0;
+    form->SetModalRunner([&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, &import);
+        ++shown;
+        auto* grid = child<QTableWidget>(import, "SGMain");
+        auto* items = child<QListWidget>(import, "ListBoxContents");
+        for (int row : {0, 1}) {
+            grid->setCurrentCell(row, 0);
+            items->setCurrentRow(row); // 個人フリガナ, 個人名前
+            QTest::mouseClick(child<QToolButton>(import, "SBAddContent"), Qt::LeftButton);
+        }
+        QTest::mouseClick(child<QPushButton>(import, "BtnImport"), Qt::LeftButton);
+        return import.result();
+    });
+    pressTab(1);
+    dialogs.openAnswers = {dir.filePath("in.csv")};
+    clickButton("pngBtnImport");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("2件の追加を完了しました")});
+    EXPECT_EQ(countLabel(), QString::fromUtf8("5/12件該当")); // the ア tab, with both new records
+    EXPECT_FALSE(form->Saved());
+    pressTab(0);
+    EXPECT_TRUE(names().contains(QString::fromUtf8("赤井 花子")));
+
+    // A file that cannot be read as CP932 text: said, no dialog, nothing added.
+    dialogs.openAnswers = {dir.filePath("bad.csv")};
+    clickButton("pngBtnImport");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8(
+                                   "2行目に Shift-JIS で表せない文字があるため、インポートできません")});
+    EXPECT_EQ(form->UserInfoList().Count(), 12);
+    // Cancelled file dialog.
+    dialogs.openAnswers = {QString()};
+    clickButton("pngBtnImport");
+    EXPECT_EQ(dialogs.filters.last(), QString::fromUtf8("CSVファイル(*.csv) (*.csv *.CSV)"));
 }
 
 TEST_F(MainWindowListTest, DisplayFiltersCombineWithTheTab) {
