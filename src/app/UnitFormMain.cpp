@@ -168,9 +168,12 @@ void TFormMain::CreateDialogs() {
         new TFormPrintAllAddressList(FDataFolder, FFormPrintPreview, FFormCustomPrint, this);
     FFormPrintKarute = new TFormPrintKarute(FFormPrintPreview, this);
     FFormPrintFaxSender = new TFormPrintFaxSender(FDataFolder.ConfigFileName(), FFormPrintPreview, this);
-    FPrintWindows.chooseKind = [this] { return FFormSelectPrintType->exec(); };
-    // The address print window joins here (FPrintWindows.address); until then its choice is off.
-    FFormSelectPrintType->SetAddressPrintAvailable(static_cast<bool>(FPrintWindows.address));
+    // "宛名印刷" is offered once the address print window is set in FPrintWindows.address; asked at
+    // every showing, so the order in which the windows are set here does not matter.
+    FPrintWindows.chooseKind = [this] {
+        FFormSelectPrintType->SetAddressPrintAvailable(static_cast<bool>(FPrintWindows.address));
+        return FFormSelectPrintType->exec();
+    };
     FPrintWindows.list = [this] { FFormPrintAllAddressList->ShowFor(FViewList); };
     FPrintWindows.karute = [this] { FFormPrintKarute->ShowFor(FViewList); };
     FPrintWindows.fax = [this] { FFormPrintFaxSender->ShowFor(FViewList, FSenderInfoList); };

@@ -1,5 +1,6 @@
 #include "PictureButton.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -23,7 +24,11 @@ QImage PictureButton::Picture(State state) const {
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Paint(painter, isDown() ? State::Pressed : FHover ? State::Hover : State::Normal);
+    const State state = !isEnabled() ? State::Disabled
+                        : isDown()   ? State::Pressed
+                        : FHover     ? State::Hover
+                                     : State::Normal;
+    Paint(painter, state);
 }
 
 void PictureButton::enterEvent(QEnterEvent* event) {
@@ -40,22 +45,26 @@ void PictureButton::leaveEvent(QEvent* event) {
 
 void PictureButton::Paint(QPainter& p, State state) const {
     p.setRenderHint(QPainter::Antialiasing);
+    const bool disabled = state == State::Disabled;
+    const QColor accent = disabled ? QColor(150, 150, 150) : FAccent;
     const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
     const int shift = state == State::Pressed ? 1 : 0;
     const QRectF face = r.translated(shift, shift);
 
-    if (state != State::Pressed) { // a soft shadow under the raised face
+    if (state != State::Pressed && !disabled) { // a soft shadow under the raised face
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 40));
         p.drawRoundedRect(r.translated(1.5, 2), 8, 8);
     }
     QLinearGradient fill(face.topLeft(), face.bottomLeft());
-    const QColor top = state == State::Hover ? FAccent.lighter(175) : QColor(255, 255, 255);
-    const QColor bottom = state == State::Pressed ? FAccent.lighter(140) : FAccent.lighter(160);
+    const QColor top = state == State::Hover ? accent.lighter(175)
+                       : disabled            ? QColor(240, 240, 240)
+                                             : QColor(255, 255, 255);
+    const QColor bottom = state == State::Pressed ? accent.lighter(140) : accent.lighter(160);
     fill.setColorAt(0, top);
     fill.setColorAt(1, bottom);
     p.setBrush(fill);
-    p.setPen(QPen(state == State::Normal ? FAccent.lighter(120) : FAccent.darker(110), 1.5));
+    p.setPen(QPen(state == State::Normal || disabled ? accent.lighter(120) : accent.darker(110), 1.5));
     p.drawRoundedRect(face, 8, 8);
 
     // The glyph in a circle of the accent colour at the left.
@@ -64,7 +73,7 @@ void PictureButton::Paint(QPainter& p, State state) const {
     const QRectF circle(face.left() + 12, face.center().y() - d / 2, d, d);
     if (hasGlyph) {
         p.setPen(Qt::NoPen);
-        p.setBrush(FAccent);
+        p.setBrush(accent);
         p.drawEllipse(circle);
         p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
@@ -106,11 +115,16 @@ void PictureButton::Paint(QPainter& p, State state) const {
 
     const double textLeft = hasGlyph ? circle.right() + 12 : face.left();
     const QRectF textArea(textLeft, face.top(), face.right() - textLeft - 8, face.height());
+    // The caption shrinks until it fits the face rather than being cut.
     QFont captionFont = font();
-    captionFont.setPixelSize(hasGlyph ? 19 : 16);
     captionFont.setBold(true);
+    for (int pixels = hasGlyph ? 19 : 16; pixels >= 10; --pixels) {
+        captionFont.setPixelSize(pixels);
+        if (QFontMetricsF(captionFont).horizontalAdvance(text()) <= textArea.width())
+            break;
+    }
     p.setFont(captionFont);
-    p.setPen(FAccent.darker(160));
+    p.setPen(disabled ? QColor(130, 130, 130) : accent.darker(160));
     if (FNote.isEmpty()) {
         p.drawText(textArea, Qt::AlignCenter, text());
         return;
@@ -120,7 +134,7 @@ void PictureButton::Paint(QPainter& p, State state) const {
     QFont noteFont = font();
     noteFont.setPixelSize(11);
     p.setFont(noteFont);
-    p.setPen(QColor(70, 70, 70));
+    p.setPen(disabled ? QColor(140, 140, 140) : QColor(70, 70, 70));
     p.drawText(textArea.adjusted(0, textArea.height() / 2 + 4, 0, 0),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, FNote);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A picture button of the print-kind choice: our own artwork, drawn in three states (normal,
-// hover, pressed), without a frame.
+// hover, pressed) and greyed when disabled, without a frame.
 #include <QAbstractButton>
 #include <QColor>
 
@@ -12,7 +12,7 @@ public:
     PictureButton(QWidget* parent, const QString& caption, const QString& note, Glyph glyph, QColor accent);
 
     // The picture of one state, as painted (for tests and screenshots).
-    enum class State { Normal, Hover, Pressed };
+    enum class State { Normal, Hover, Pressed, Disabled };
     QImage Picture(State state) const;
 
 protected:

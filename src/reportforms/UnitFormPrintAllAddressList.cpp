@@ -70,7 +70,8 @@ TFormPrintAllAddressList::TFormPrintAllAddressList(const DataFolder& folder, TFo
         LblBkType[i]->setObjectName(QStringLiteral("LblBkType_%1").arg(number));
         LblBkType[i]->setProperty("tag", number);
         LblBkType[i]->setAutoFillBackground(true);
-        LblBkType[i]->setMinimumWidth(560);
+        // A long user caption is cut at the frame rather than widening the fixed dialog.
+        LblBkType[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         LblBkType[i]->installEventFilter(this);
         if (number <= kFixedLayoutCount)
             LblBkType[i]->setText(toQString(FixedLayoutCaption(number)));
@@ -78,6 +79,7 @@ TFormPrintAllAddressList::TFormPrintAllAddressList(const DataFolder& folder, TFo
         types->addWidget(LblBkType[i], i, 1);
         connect(RBPrintType[i], &QRadioButton::clicked, this, [this, number] { RBPrintTypeClick(number); });
     }
+    types->setColumnStretch(1, 1);
     RBPrintType[0]->setChecked(true);
     HighlightCaption(1);
 

@@ -67,10 +67,12 @@ TEST(SelectPrintTypeTest, PictureButtonsCloseWithTheirResults) {
     dialog.show();
     child<PictureButton>(dialog, "pngBtnAtena")->click();
     EXPECT_EQ(dialog.result(), 1);
-    // The three states differ.
+    // The states differ.
     PictureButton* fax = child<PictureButton>(dialog, "pngBtnFax");
-    EXPECT_NE(fax->Picture(PictureButton::State::Normal), fax->Picture(PictureButton::State::Hover));
-    EXPECT_NE(fax->Picture(PictureButton::State::Normal), fax->Picture(PictureButton::State::Pressed));
+    const QImage normal = fax->Picture(PictureButton::State::Normal);
+    for (auto state :
+         {PictureButton::State::Hover, PictureButton::State::Pressed, PictureButton::State::Disabled})
+        EXPECT_NE(normal, fax->Picture(state));
 }
 
 TEST(PrintPreviewTest, NavigationCounterAndScaling) {
