@@ -32,8 +32,9 @@ int runPrintListCommand(int argc, char** argv) {
     if (layout <= kFixedLayoutCount) {
         options.layout = FixedListLayout(layout);
     } else {
-        const std::string path =
-            DataFolder(DataFolder::DefaultDir()).CustomItemFileName(layout - kFixedLayoutCount);
+        // Seeded first as the program does at start: an item file created empty here would
+        // otherwise keep the shipped layout out of the folder for good.
+        const std::string path = DataFolder::Prepare().CustomItemFileName(layout - kFixedLayoutCount);
         std::string line;
         if (!ReadPrintItemFile(path, line, &error)) {
             printError(error);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -101,11 +102,16 @@ TEST_F(PrintReportsTest, UserLayoutsComeFromTheDataFolder) {
     const std::string t = text(pdf);
     EXPECT_LT(t.find("03-0000-0003"), t.find("青木")) << t;
 
-    // An unset layout (the file is created empty) prints nothing and says why.
+    // A data folder without the file gets the shipped layout, as when the program starts.
+    const CliResult shipped = run({"print-list", dir.File("book.ZVN"), "--out", pdf, "--layout", "6"});
+    ASSERT_EQ(shipped.code, 0) << shipped.err;
+    EXPECT_NE(text(pdf).find("フリガナ"), std::string::npos);
+
+    // An unset layout prints nothing and says why.
+    std::ofstream(dir.File("data/CustomCfg/custom5.dat"), std::ios::binary).flush();
     const CliResult unset = run({"print-list", dir.File("book.ZVN"), "--out", pdf, "--layout", "10"});
     EXPECT_EQ(unset.code, 1);
     EXPECT_NE(unset.err.find("印刷する項目が設定されていません"), std::string::npos) << unset.err;
-    EXPECT_TRUE(std::filesystem::exists(dir.File("data/CustomCfg/custom5.dat")));
 }
 
 TEST_F(PrintReportsTest, RecordSheetsTwoToAPage) {
