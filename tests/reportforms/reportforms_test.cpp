@@ -154,10 +154,17 @@ TEST_F(ReportDialogTest, ListPrintsToPdfAfterTheStartQuestion) {
     child<QPushButton>(dialog, "BtnPrintStart")->click();
     EXPECT_EQ(messages.take(), QStringList{"印刷を開始しますか？"});
 
+    // A file that cannot be written is reported and the dialog stays open.
+    messages.answers = {true};
+    files.saveAnswers = {QString::fromStdString(dir.File("missing/list.pdf"))};
+    dialog.show();
+    child<QPushButton>(dialog, "BtnPrintStart")->click();
+    EXPECT_EQ(messages.take(), (QStringList{"印刷を開始しますか？", "印刷を開始できません: PDF"}));
+    EXPECT_TRUE(dialog.isVisible());
+
     const QString pdf = QString::fromStdString(dir.File("list.pdf"));
     messages.answers = {true};
     files.saveAnswers = {pdf};
-    dialog.show();
     child<QPushButton>(dialog, "BtnPrintStart")->click();
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(dialog.isVisible());
