@@ -17,6 +17,14 @@ std::string printMark(const TUserInfo& r) {
     return r.CommonPrintCheck ? mark : std::string();
 }
 
+std::string birthday(const TUserInfo& r) {
+    return BirthdayText(r);
+}
+
+std::string age(const TUserInfo& r) {
+    return AgeText(r);
+}
+
 // Left to right; the print mark column stays narrow.
 const Column kColumns[] = {
     {Id::CommonPrintCheck, 3, Align::Center, SortKind::Number, nullptr, printMark, false, 40, 60},
@@ -32,8 +40,8 @@ const Column kColumns[] = {
     {Id::PerSonalMail_1, 12},
     {Id::PerSonalMail_2, 12},
     {Id::PerSonalHomePage, 12},
-    {Id::CommonBirthday, 6, Align::Left, SortKind::DateText},
-    {Id::PersonalAge, 4, Align::Right, SortKind::Number},
+    {Id::CommonBirthday, 6, Align::Left, SortKind::DateText, nullptr, birthday},
+    {Id::PersonalAge, 4, Align::Right, SortKind::Number, nullptr, age},
     {Id::PersonalSex, 4, Align::Left, SortKind::Number},
     {Id::OfficeKana, 9, Align::Left, SortKind::Text, "フリガナ"},
     {Id::OfficeName, 16},
@@ -108,6 +116,30 @@ const std::string& Header(int column) {
 std::string Text(const TUserInfo& r, int column) {
     const Column& c = At(column);
     return c.text ? c.text(r) : RecordItems::Of(c.item).text(r);
+}
+
+namespace {
+
+bool birthdayUnset(const TUserInfo& r) {
+    return dateOf(r.CommonBirthday) == 0;
+}
+
+} // namespace
+
+std::string BirthdayText(const TUserInfo& r) {
+    return birthdayUnset(r) ? std::string() : formatDate(r.CommonBirthday);
+}
+
+std::string AgeText(const TUserInfo& r) {
+    return birthdayUnset(r) ? std::string() : std::to_string(r.PersonalAge());
+}
+
+std::string SortText(const TUserInfo& r, int column) {
+    const Column& c = At(column);
+    // A date column sorts by the stored date also where it shows none.
+    if (c.sort == SortKind::DateText)
+        return RecordItems::Of(c.item).text(r);
+    return Text(r, column);
 }
 
 SortKind SortKindOf(int column) {

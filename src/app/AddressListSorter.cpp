@@ -153,7 +153,7 @@ void SortViewList(TUserInfoList& view, int column, bool ascending) {
         std::vector<std::string> texts;
         texts.reserve(records.size());
         for (const TUserInfo* r : records)
-            texts.push_back(Text(*r, column));
+            texts.push_back(SortText(*r, column));
         const DistinctTexts distinct = distinctTexts(texts);
         keys = kind == SortKind::Text ? collationRanks(distinct, texts.size())
                                       : byteRanks(distinct, texts.size());

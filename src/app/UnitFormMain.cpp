@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
 #include <vector>
@@ -27,16 +29,25 @@
 #include "FileFilters.h"
 #include "KanaTabBar.h"
 #include "ListFile.h"
+#include "MailtoUrl.h"
 #include "MessageTexts.h"
 #include "Messages.h"
+#include "PictureImage.h"
 #include "QtText.h"
+#include "RecordHistoryBox.h"
+#include "RecordInputArea.h"
+#include "RecordPictureBox.h"
 #include "SaveFileName.h"
 #include "SenderFile.h"
 #include "ThMailConfig.h"
+#include "ToolbarTips.h"
+#include "UnitFormAddData.h"
 #include "UnitFormConfig.h"
 #include "UnitFormCustomPrint.h"
 #include "UnitFormDirectMail.h"
+#include "UnitFormEditHistory.h"
 #include "UnitFormEditPassword.h"
+#include "UnitFormImgPreview.h"
 #include "UnitFormImport.h"
 #include "UnitFormPasswordAuth.h"
 #include "UnitFormPrintAllAddressList.h"
@@ -46,7 +57,10 @@
 #include "UnitFormSearch.h"
 #include "UnitFormSelectPrintType.h"
 #include "UnitFormSender.h"
+#include "WindowPlacement.h"
 #include "fileio.h"
+#include "kanarow.h"
+#include "sjis.h"
 
 static void initIconResources() {
     Q_INIT_RESOURCE(icons);
@@ -55,6 +69,9 @@ static void initIconResources() {
 namespace {
 
 const QString kTitle = QStringLiteral("Hakumo");
+const QString kPictureFilter = QStringLiteral("画像ファイル (*.png *.jpg *.jpeg *.bmp);;"
+                                              "JPEG イメージファイル (*.jpg *.jpeg);;PNG Format (*.png);;"
+                                              "ビットマップ (*.bmp)");
 
 QToolButton* makeButton(QWidget* parent, const char* name, const QString& icon, const QString& caption,
                         const QString& tip) {
@@ -63,7 +80,7 @@ QToolButton* makeButton(QWidget* parent, const char* name, const QString& icon, 
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(icon)));
     button->setIconSize(QSize(32, 32));
     button->setText(caption);
-    button->setToolTip(tip);
+    SetToolbarTip(button, tip);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -101,6 +118,8 @@ TFormMain::TFormMain(const DataFolder& dataFolder, QWidget* parent)
     LoadSenders();
     LoadMailConfig();
     LoadDisplayFilters();
+    FInputArea->LoadChoiceLists(FDataFolder.NameTitleFileName(), FDataFolder.Category1FileName(),
+                                FDataFolder.Category2FileName());
     ClearInputArea();
     ShowCount();
     FSaved = true;
@@ -108,8 +127,10 @@ TFormMain::TFormMain(const DataFolder& dataFolder, QWidget* parent)
 }
 
 TFormMain::~TFormMain() {
-    // The list view must not read the view list while the records go away.
+    // Neither the list view nor the input area may read the records while they go away.
     LVAddressList->setModel(nullptr);
+    FCurrentUser = nullptr;
+    GBHistory->SetRecord(nullptr);
 }
 
 void TFormMain::BuildWindow() {
@@ -122,25 +143,61 @@ void TFormMain::BuildWindow() {
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setObjectName(QStringLiteral("SplitterMain"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(BuildListArea());
+    auto* left = new QWidget(splitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(4);
+    leftLayout->addWidget(BuildListArea(), 1);
+    leftLayout->addWidget(BuildRecordBoxes());
+    splitter->addWidget(left);
 
-    // The record input area (顧客情報) has its own window part; it starts empty and disabled.
-    FInputArea = new QGroupBox(QStringLiteral("顧客情報"), splitter);
-    FInputArea->setObjectName(QStringLiteral("GBInputArea"));
-    FInputArea->setMinimumWidth(340);
+    // The record input area; it starts empty and disabled.
+    FInputArea = new RecordInputArea(splitter);
     splitter->addWidget(FInputArea);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
+    // The input area as narrow as its controls allow; the list takes the rest.
+    splitter->setSizes({width(), FInputArea->minimumSizeHint().width()});
     layout->addWidget(splitter, 1);
+    connect(FInputArea, &RecordInputArea::edited, this, &TFormMain::StoreInputArea);
+    connect(FInputArea, &RecordInputArea::mailRequested, this, &TFormMain::OpenMailTo);
+    connect(FInputArea, &RecordInputArea::sendMailRequested, this, &TFormMain::SendCompanyInfoMail);
+    connect(FInputArea, &RecordInputArea::deleteRequested, this, &TFormMain::DeleteSelectedRecords);
+
+    // Tab goes from the filters to the kana tabs, the list and then the record.
+    setTabOrder(CBDisplayCategory_1, CBDisplayCategory_2);
+    setTabOrder(CBDisplayCategory_2, TCAddressList);
+    setTabOrder(TCAddressList, LVAddressList);
+    setTabOrder(LVAddressList, FInputArea);
 
     setCentralWidget(central);
     setMinimumSize(990, 680);
-    resize(1180, 760);
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        resize(size().boundedTo(area.size()).expandedTo(minimumSize()));
-        move(area.center() - rect().center());
+    if (const QScreen* screen = this->screen())
+        setGeometry(FittedWindowGeometry(QSize(1180, 760), minimumSize(), screen->availableGeometry(),
+                                         EstimatedFrameMargins()));
+    else
+        resize(1180, 760);
+}
+
+// Under the list: the record's history and its two pictures.
+QWidget* TFormMain::BuildRecordBoxes() {
+    auto* boxes = new QWidget(this);
+    boxes->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(boxes);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    GBHistory = new RecordHistoryBox(boxes);
+    row->addWidget(GBHistory, 1);
+    for (int i = 0; i < 2; ++i) {
+        GBImage[i] = new RecordPictureBox(i + 1, boxes);
+        row->addWidget(GBImage[i]);
+        connect(GBImage[i], &RecordPictureBox::loadClicked, this, &TFormMain::LoadPicture);
+        connect(GBImage[i], &RecordPictureBox::clearClicked, this, &TFormMain::ClearPicture);
+        connect(GBImage[i], &RecordPictureBox::imageClicked, this, &TFormMain::PreviewPicture);
     }
+    // History changes are changes of the book, and closing must not lose them.
+    connect(GBHistory, &RecordHistoryBox::historyChanged, this, [this] { FSaved = false; });
+    return boxes;
 }
 
 // The dialogs of this window, created once and reused.
@@ -148,6 +205,9 @@ void TFormMain::CreateDialogs() {
     FFormSender = new TFormSender(this);
     FFormPasswordAuth = new TFormPasswordAuth(this);
     FFormEditPassword = new TFormEditPassword(this);
+    FFormAddData = new TFormAddData(this);
+    FFormEditHistory = new TFormEditHistory(this);
+    FFormImgPreview = new TFormImgPreview(this);
     FPasswordPrompt = PromptWith(*FFormPasswordAuth);
     FSenderEditor = [this](TSenderInfoList& senders) { return FFormSender->Execute(senders); };
     FFormSearch = new TFormSearch(FDataFolder.Category1FileName(), FDataFolder.Category2FileName(), this);
@@ -177,6 +237,21 @@ void TFormMain::CreateDialogs() {
     FPrintWindows.list = [this] { FFormPrintAllAddressList->ShowFor(FViewList); };
     FPrintWindows.karute = [this] { FFormPrintKarute->ShowFor(FViewList); };
     FPrintWindows.fax = [this] { FFormPrintFaxSender->ShowFor(FViewList, FSenderInfoList); };
+    FAddDataPrompt = [this]() -> std::optional<NewRecordNames> {
+        if (!FFormAddData->Execute())
+            return std::nullopt;
+        return NewRecordNames{FFormAddData->Name1(), FFormAddData->Name2(), FFormAddData->Kana1(),
+                              FFormAddData->Kana2()};
+    };
+    SetHistoryEditor([this](THistoryObject& entry, const QString& caption) {
+        return FFormEditHistory->Execute(entry, caption);
+    });
+    FPicturePreview = [this](const TPicture& picture) { FFormImgPreview->Execute(picture); };
+    FUrlOpener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+}
+
+void TFormMain::SetHistoryEditor(HistoryEditor editor) {
+    GBHistory->SetEditor(std::move(editor));
 }
 
 QWidget* TFormMain::BuildToolbar() {
@@ -217,9 +292,10 @@ QWidget* TFormMain::BuildToolbar() {
     bar->addStretch(1);
 
     // Windows that join in later work stay unavailable until then.
-    for (QToolButton* button : {pngBtnAddAddress, pngBtnExport, PngBtnZipUpdate})
+    for (QToolButton* button : {pngBtnExport, PngBtnZipUpdate})
         button->setEnabled(false);
 
+    connect(pngBtnAddAddress, &QToolButton::clicked, this, &TFormMain::AddRecord);
     connect(pngBtnOpen, &QToolButton::clicked, this, &TFormMain::OpenFile);
     connect(pngBtnSave, &QToolButton::clicked, this, &TFormMain::SaveFile);
     connect(pngBtnNew, &QToolButton::clicked, this, &TFormMain::NewFile);
@@ -293,6 +369,7 @@ QWidget* TFormMain::BuildListArea() {
     LVAddressList->setTextElideMode(Qt::ElideRight);
     LVAddressList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     LVAddressList->setContextMenuPolicy(Qt::CustomContextMenu);
+    LVAddressList->setTabKeyNavigation(false); // Tab leaves the list instead of walking its cells
     QHeaderView* rows = LVAddressList->verticalHeader();
     rows->setVisible(false);
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -344,6 +421,12 @@ QWidget* TFormMain::BuildListArea() {
     connect(CBDisplayCategory_2, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshView);
     connect(LVAddressList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TFormMain::OnSelectionChanged);
+    // A reset drops the selection without telling: the record shown may have left the view, and the
+    // input area must never write into a record that is no longer there.
+    connect(FListModel, &QAbstractItemModel::modelReset, this, [this] {
+        if (FCurrentUser)
+            ClearInputArea();
+    });
     return area;
 }
 
@@ -442,12 +525,8 @@ void TFormMain::SortByColumn(int column) {
     LVAddressList->viewport()->update();
 }
 
-void TFormMain::SelectCurrentUserRow() {
-    if (!FCurrentUser)
-        return;
-    const int row = FViewList.IndexOf(FCurrentUser);
-    LVAddressList->clearSelection();
-    if (row < 0)
+void TFormMain::SelectRow(int row) {
+    if (row < 0 || row >= FViewList.Count())
         return;
     const QModelIndex index = FListModel->index(row, 0);
     LVAddressList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
@@ -455,10 +534,33 @@ void TFormMain::SelectCurrentUserRow() {
     LVAddressList->scrollTo(index);
 }
 
-void TFormMain::OnSelectionChanged() {
+void TFormMain::SelectCurrentUserRow() {
+    if (!FCurrentUser)
+        return;
+    const int row = FViewList.IndexOf(FCurrentUser);
+    LVAddressList->clearSelection();
+    SelectRow(row);
+}
+
+// Selecting a row shows its record (of several, the one selected last); deselecting any row
+// empties the area.
+void TFormMain::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (selected.isEmpty() && deselected.isEmpty())
+        return;
+    SetInputArea(false);
+    if (selected.isEmpty()) {
+        ClearInputArea();
+        return;
+    }
     const QModelIndex current = LVAddressList->selectionModel()->currentIndex();
-    const bool selected = current.isValid() && LVAddressList->selectionModel()->isRowSelected(current.row());
-    FCurrentUser = selected ? FListModel->RecordAt(current.row()) : nullptr;
+    const int row =
+        current.isValid() && selected.contains(current) ? current.row() : selected.last().bottom();
+    if (row < 0 || row >= FViewList.Count()) {
+        ClearInputArea();
+        return;
+    }
+    LoadInputArea(row);
+    SetInputArea(true);
 }
 
 void TFormMain::ShowTitle() {
@@ -472,9 +574,120 @@ void TFormMain::ShowCount() {
     LblPrintCount->setText(QStringLiteral("%1/%2件該当").arg(FViewList.Count()).arg(FUserInfoList.Count()));
 }
 
+void TFormMain::LoadInputArea(int index) {
+    FCurrentUser = FViewList.Items(index);
+    FInputArea->Load(*FCurrentUser);
+    GBImage[0]->SetPicture(FCurrentUser->CommonImg_1);
+    GBImage[1]->SetPicture(FCurrentUser->CommonImg_2);
+    GBHistory->SetRecord(FCurrentUser);
+}
+
+void TFormMain::StoreInputArea() {
+    if (!FCurrentUser || !FInputArea->IsAreaEnabled())
+        return;
+    FInputArea->Store(*FCurrentUser);
+    FInputArea->ShowAge(*FCurrentUser);
+    if (FCurrentUser->CommonImg_1 != GBImage[0]->Picture())
+        FCurrentUser->CommonImg_1 = GBImage[0]->Picture();
+    if (FCurrentUser->CommonImg_2 != GBImage[1]->Picture())
+        FCurrentUser->CommonImg_2 = GBImage[1]->Picture();
+    FSaved = false;
+    RefreshPictureButtons();
+    LVAddressList->viewport()->update();
+}
+
 void TFormMain::ClearInputArea() {
+    // Disabled first: emptying the controls must not store anything.
+    SetInputArea(false);
     FCurrentUser = nullptr;
-    FInputArea->setEnabled(false);
+    FInputArea->Clear();
+    for (RecordPictureBox* box : GBImage)
+        box->SetPicture({});
+    GBHistory->SetRecord(nullptr);
+    RefreshPictureButtons();
+}
+
+void TFormMain::SetInputArea(bool enabled) {
+    FInputArea->SetAreaEnabled(enabled);
+    GBHistory->SetBoxEnabled(enabled);
+    for (RecordPictureBox* box : GBImage)
+        box->SetLoadEnabled(enabled);
+}
+
+void TFormMain::RefreshPictureButtons() {
+    for (RecordPictureBox* box : GBImage)
+        box->RefreshButtons();
+}
+
+void TFormMain::AddRecord() {
+    const std::optional<NewRecordNames> names = FAddDataPrompt();
+    if (!names)
+        return;
+    const std::string honorific = sjis::fromUtf8("様");
+    auto record = std::make_unique<TUserInfo>();
+    record->PerSonalName_1 = names->name1;
+    record->PerSonalName_2 = names->name2;
+    record->PerSonalKana_1 = names->kana1;
+    record->PerSonalKana_2 = names->kana2;
+    record->PerSonalHonorificTitle = honorific;
+    record->PerSonalHomePage = "http://";
+    record->OfficeHomePage = "http://";
+    record->CommonPrintCheck = true;
+    record->CommonUseTypePersonal = true;
+    record->CommonRegistDate = nowDateTime();
+    record->CommonBirthday = record->CommonRegistDate;
+    for (int n = 1; n <= 4; ++n)
+        record->JointName(n).HonorificTitle = honorific;
+    TUserInfo* added = FUserInfoList.Add(std::move(record));
+
+    if (CBDisplayCategory_1->currentIndex() <= 0 && CBDisplayCategory_2->currentIndex() <= 0) {
+        {
+            const QSignalBlocker tabs(TCAddressList);
+            TCAddressList->setCurrentIndex(KanaRowOf(added->PerSonalKana_1));
+        }
+        RefreshView();
+        FCurrentUser = added;
+        SelectCurrentUserRow();
+    } else {
+        ShowCount();
+    }
+    FInputArea->FocusPersonalZip();
+    FSaved = false;
+}
+
+void TFormMain::LoadPicture(int number) {
+    const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("画像ファイルを開く"),
+                                                              FDocumentsDir, kPictureFilter);
+    if (path.isEmpty())
+        return;
+    const PictureFileResult result = LoadPictureFile(path);
+    if (!result.ok) {
+        Messages::instance().error(this, result.error);
+        return;
+    }
+    GBImage[number - 1]->SetPicture(result.picture);
+    StoreInputArea();
+}
+
+void TFormMain::ClearPicture(int number) {
+    if (!Messages::instance().question(this, QStringLiteral("画像%1を削除しますか？").arg(number)))
+        return;
+    GBImage[number - 1]->SetPicture({});
+    StoreInputArea();
+}
+
+void TFormMain::PreviewPicture(int number) {
+    if (GBImage[number - 1]->HasGraphic())
+        FPicturePreview(GBImage[number - 1]->Picture());
+}
+
+void TFormMain::OpenMailTo(int number) {
+    FUrlOpener(MailtoUrl(FInputArea->MailAddress(number)));
+}
+
+void TFormMain::SendCompanyInfoMail() {
+    if (FCurrentUser)
+        FUrlOpener(CompanyInfoMailUrl(toQString(FMailConfig->SenderMailAddress), *FCurrentUser));
 }
 
 void TFormMain::UpdatePopupMenu() {
@@ -680,6 +893,8 @@ void TFormMain::EditSenders() {
 void TFormMain::EditSettings() {
     if (!FConfigEditor(FUserInfoList, *FMailConfig))
         return;
+    FInputArea->LoadChoiceLists(FDataFolder.NameTitleFileName(), FDataFolder.Category1FileName(),
+                                FDataFolder.Category2FileName());
     LoadDisplayFilters();
     RefreshView();
     FSaved = false;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AddressListFilter.h"
@@ -18,13 +19,21 @@ class KanaTabBar;
 class QAction;
 class QComboBox;
 class QGroupBox;
+class QItemSelection;
 class QLabel;
 class QMenu;
 class QTableView;
 class QToolButton;
+class QUrl;
+class RecordHistoryBox;
+class RecordInputArea;
+class RecordPictureBox;
+class TFormAddData;
 class TFormConfig;
 class TFormDirectMail;
+class TFormEditHistory;
 class TFormEditPassword;
+class TFormImgPreview;
 class TFormPasswordAuth;
 class QDialog;
 class TFormImport;
@@ -56,11 +65,22 @@ public:
     void RefreshView();
     void ShowTitle();
     void ShowCount();
+    // Selects list row `row` alone, as a click on it does (nothing for a row that is not there).
+    void SelectRow(int row);
     // A click on the header of `column`.
     void SortByColumn(int column);
 
-    // Empties and disables the record input area; the current record becomes none.
+    // The record input area. LoadInputArea makes view item `index` the current record and shows
+    // it (call it with the area disabled). StoreInputArea copies every control into the current
+    // record, only while the area is enabled. ClearInputArea disables and empties the area, and the
+    // current record becomes none.
+    void LoadInputArea(int index);
+    void StoreInputArea();
     void ClearInputArea();
+    void SetInputArea(bool enabled);
+
+    // A new record from the add-record dialog, shown and selected when no display filter is set.
+    void AddRecord();
 
     // The file commands and the list commands, as the toolbar and the context menu run them.
     void NewFile();
@@ -103,6 +123,21 @@ public:
     };
     void SetPrintWindows(PrintWindows windows) { FPrintWindows = std::move(windows); }
     TFormImport& FormImport() { return *FFormImport; }
+
+    // The name and reading of a new record (CP932, as typed); none when the user cancelled.
+    struct NewRecordNames {
+        std::string name1, name2, kana1, kana2;
+    };
+    using AddDataPrompt = std::function<std::optional<NewRecordNames>()>;
+    void SetAddDataPrompt(AddDataPrompt prompt) { FAddDataPrompt = std::move(prompt); }
+    // Edits a history entry under a caption; true on OK.
+    using HistoryEditor = std::function<bool(THistoryObject& entry, const QString& caption)>;
+    void SetHistoryEditor(HistoryEditor editor);
+    using PicturePreview = std::function<void(const TPicture&)>;
+    void SetPicturePreview(PicturePreview preview) { FPicturePreview = std::move(preview); }
+    // Hands a mailto: URL to the user's mail program.
+    using UrlOpener = std::function<void(const QUrl&)>;
+    void SetUrlOpener(UrlOpener opener) { FUrlOpener = std::move(opener); }
     TFormPasswordAuth& FormPasswordAuth() { return *FFormPasswordAuth; }
     TFormEditPassword& FormEditPassword() { return *FFormEditPassword; }
 
@@ -133,13 +168,20 @@ private:
     void LoadMailConfig();
     QWidget* BuildToolbar();
     QWidget* BuildListArea();
+    QWidget* BuildRecordBoxes();
     void LoadDisplayFilters();
     AddressListFilter CurrentFilter() const;
     void ResetFiltersAndTab();
     void SortView(int column, bool ascending);
     void SortByReading();
     void SelectCurrentUserRow();
-    void OnSelectionChanged();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void RefreshPictureButtons();
+    void LoadPicture(int number);
+    void ClearPicture(int number);
+    void PreviewPicture(int number);
+    void OpenMailTo(int number);
+    void SendCompanyInfoMail();
     void UpdatePopupMenu();
     void RequestProgramEnd();
 
@@ -154,6 +196,7 @@ private:
     bool FSaved = true;
     bool FSortAscending = true;
     bool FProgramEndRequested = false;
+    bool FLoadFailed = false; // the last OpenAddressFile found a damaged file
 
     TFormSender* FFormSender = nullptr;
     TFormPasswordAuth* FFormPasswordAuth = nullptr;
@@ -174,6 +217,12 @@ private:
     SenderEditor FSenderEditor;
     DirectMailOpener FDirectMailOpener;
     ConfigEditor FConfigEditor;
+    TFormAddData* FFormAddData = nullptr;
+    TFormEditHistory* FFormEditHistory = nullptr;
+    TFormImgPreview* FFormImgPreview = nullptr;
+    AddDataPrompt FAddDataPrompt;
+    PicturePreview FPicturePreview;
+    UrlOpener FUrlOpener;
 
     AddressListModel* FListModel = nullptr;
     QWidget* PanelMenu = nullptr;
@@ -198,5 +247,7 @@ private:
     QAction* FActionPrintCheckOn = nullptr;
     QAction* FActionPrintCheckOff = nullptr;
     QAction* FActionDelete = nullptr;
-    QGroupBox* FInputArea = nullptr;
+    RecordInputArea* FInputArea = nullptr;
+    RecordHistoryBox* GBHistory = nullptr;
+    RecordPictureBox* GBImage[2] = {};
 };

@@ -16,6 +16,7 @@ namespace {
 struct Options {
     QString file;       // first argument: an address book to open
     QString screenshot; // --screenshot FILE: save a picture of the window and end
+    int selectRow = -1; // --select-row N: show the record of list row N (for the screenshot)
 };
 
 Options parseOptions(const QStringList& arguments) {
@@ -23,6 +24,8 @@ Options parseOptions(const QStringList& arguments) {
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--screenshot") && i + 1 < arguments.size())
             options.screenshot = arguments[++i];
+        else if (arguments[i] == QLatin1String("--select-row") && i + 1 < arguments.size())
+            options.selectRow = arguments[++i].toInt();
         else if (options.file.isEmpty())
             options.file = arguments[i];
     }
@@ -73,6 +76,8 @@ int main(int argc, char** argv) {
     if (!form.RunFirstShowSteps())
         return 0;
     form.show();
+    if (options.selectRow >= 0)
+        form.SelectRow(options.selectRow);
 
     if (!options.screenshot.isEmpty()) {
         QTimer::singleShot(500, &form, [&form, &options] {

@@ -1,6 +1,7 @@
 #include "DialogParts.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,11 +21,24 @@ QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
     return row;
 }
 
-QLineEdit* PasswordEdit(QWidget* parent, const char* name, int minimumWidth) {
+QLineEdit* Cp932LineEdit(QWidget* parent, const QString& name, int maxLength) {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
+    edit->setObjectName(name);
+    edit->setValidator(new Cp932Validator(edit, maxLength));
+    return edit;
+}
+
+QLabel* BuddyLabel(QWidget* parent, const QString& text, QWidget* buddy, const char* name) {
+    auto* label = new QLabel(text, parent);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit* PasswordEdit(QWidget* parent, const char* name, int minimumWidth) {
+    QLineEdit* edit = Cp932LineEdit(parent, QLatin1String(name));
     edit->setEchoMode(QLineEdit::Password);
-    edit->setValidator(new Cp932Validator(edit));
     edit->setMinimumWidth(minimumWidth);
     return edit;
 }

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Cp932Validator.h"
 #include "DialogParts.h"
 #include "Messages.h"
 
@@ -15,9 +14,7 @@ TFormInputBox::TFormInputBox(QWidget* parent)
 
     LblTitle = new QLabel(this);
     LblTitle->setObjectName(QStringLiteral("LblTitle"));
-    EditContent = new QLineEdit(this);
-    EditContent->setObjectName(QStringLiteral("EditContent"));
-    EditContent->setValidator(new Cp932Validator(EditContent));
+    EditContent = Cp932LineEdit(this, QStringLiteral("EditContent"));
     EditContent->setMinimumWidth(300);
     LblTitle->setBuddy(EditContent);
     BtnOK = NamedButton(this, QString(), "BtnOK");

@@ -12,20 +12,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "Cp932Validator.h"
 #include "DialogParts.h"
 #include "QtText.h"
 
 namespace {
-
-QLineEdit* makeEdit(QWidget* parent, const QString& name, int maxLength = 0) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setValidator(new Cp932Validator(edit));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
 
 QCheckBox* makePrintBox(QWidget* parent, const QString& name) {
     auto* box = new QCheckBox(QStringLiteral("印刷"), parent);
@@ -33,15 +23,9 @@ QCheckBox* makePrintBox(QWidget* parent, const QString& name) {
     return box;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 // A row of the grid: label, edit over the given columns, print box in the last column.
 void addItemRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* edit, QCheckBox* print) {
-    grid->addWidget(makeLabel(edit->parentWidget(), caption, edit), row, 0);
+    grid->addWidget(BuddyLabel(edit->parentWidget(), caption, edit), row, 0);
     grid->addWidget(edit, row, 1, 1, 3);
     if (print)
         grid->addWidget(print, row, 4);
@@ -62,18 +46,18 @@ TFormSender::TFormSender(QWidget* parent)
 
     auto* page = new QFrame(this);
     page->setFrameShape(QFrame::StyledPanel);
-    EditName_1 = makeEdit(page, QStringLiteral("EditName_1"));
-    EditName_2 = makeEdit(page, QStringLiteral("EditName_2"));
-    EditZip_1 = makeEdit(page, QStringLiteral("EditZip_1"), 3);
-    EditZip_2 = makeEdit(page, QStringLiteral("EditZip_2"), 4);
+    EditName_1 = Cp932LineEdit(page, QStringLiteral("EditName_1"));
+    EditName_2 = Cp932LineEdit(page, QStringLiteral("EditName_2"));
+    EditZip_1 = Cp932LineEdit(page, QStringLiteral("EditZip_1"), 3);
+    EditZip_2 = Cp932LineEdit(page, QStringLiteral("EditZip_2"), 4);
     EditZip_1->setFixedWidth(EditZip_1->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     EditZip_2->setFixedWidth(EditZip_2->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-    EditAddress_1 = makeEdit(page, QStringLiteral("EditAddress_1"));
-    EditAddress_2 = makeEdit(page, QStringLiteral("EditAddress_2"));
-    EditTel_1 = makeEdit(page, QStringLiteral("EditTel_1"));
-    EditFax_1 = makeEdit(page, QStringLiteral("EditFax_1"));
-    EditMail_1 = makeEdit(page, QStringLiteral("EditMail_1"));
-    EditHomePage = makeEdit(page, QStringLiteral("EditHomePage"));
+    EditAddress_1 = Cp932LineEdit(page, QStringLiteral("EditAddress_1"));
+    EditAddress_2 = Cp932LineEdit(page, QStringLiteral("EditAddress_2"));
+    EditTel_1 = Cp932LineEdit(page, QStringLiteral("EditTel_1"));
+    EditFax_1 = Cp932LineEdit(page, QStringLiteral("EditFax_1"));
+    EditMail_1 = Cp932LineEdit(page, QStringLiteral("EditMail_1"));
+    EditHomePage = Cp932LineEdit(page, QStringLiteral("EditHomePage"));
     CBPrintTel_1 = makePrintBox(page, QStringLiteral("CBPrintTel_1"));
     CBPrintFax_1 = makePrintBox(page, QStringLiteral("CBPrintFax_1"));
     CBPrintMail_1 = makePrintBox(page, QStringLiteral("CBPrintMail_1"));
@@ -82,7 +66,7 @@ TFormSender::TFormSender(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    grid->addWidget(makeLabel(page, QStringLiteral("名前"), EditName_1), 0, 0);
+    grid->addWidget(BuddyLabel(page, QStringLiteral("名前"), EditName_1), 0, 0);
     grid->addWidget(EditName_1, 0, 1);
     grid->addWidget(EditName_2, 0, 2, 1, 2);
     auto* zip = new QHBoxLayout;
@@ -90,7 +74,7 @@ TFormSender::TFormSender(QWidget* parent)
     zip->addWidget(new QLabel(QStringLiteral("-"), page));
     zip->addWidget(EditZip_2);
     zip->addStretch();
-    grid->addWidget(makeLabel(page, QStringLiteral("〒"), EditZip_1), 1, 0);
+    grid->addWidget(BuddyLabel(page, QStringLiteral("〒"), EditZip_1), 1, 0);
     grid->addLayout(zip, 1, 1, 1, 3);
     addItemRow(grid, 2, QStringLiteral("住所１"), EditAddress_1, nullptr);
     addItemRow(grid, 3, QStringLiteral("住所２"), EditAddress_2, nullptr);
@@ -107,9 +91,9 @@ TFormSender::TFormSender(QWidget* parent)
     personalGrid->setColumnStretch(1, 1);
     for (int i = 0; i < 4; ++i) {
         const QString number = QString::number(i + 1);
-        EditRen[i] = makeEdit(personal, QStringLiteral("EditRen_") + number);
+        EditRen[i] = Cp932LineEdit(personal, QStringLiteral("EditRen_") + number);
         CBPrintRen[i] = makePrintBox(personal, QStringLiteral("CBPrintRen_") + number);
-        personalGrid->addWidget(makeLabel(personal, QStringLiteral("連名者") + number, EditRen[i]), i, 0);
+        personalGrid->addWidget(BuddyLabel(personal, QStringLiteral("連名者") + number, EditRen[i]), i, 0);
         personalGrid->addWidget(EditRen[i], i, 1);
         personalGrid->addWidget(CBPrintRen[i], i, 2);
     }
@@ -117,9 +101,9 @@ TFormSender::TFormSender(QWidget* parent)
     office->setObjectName(QStringLiteral("TSOffice"));
     auto* officeGrid = new QGridLayout(office);
     officeGrid->setColumnStretch(1, 1);
-    EditOfficeName = makeEdit(office, QStringLiteral("EditOfficeName"));
-    EditOfficePost = makeEdit(office, QStringLiteral("EditOfficePost"));
-    EditOfficialPosition = makeEdit(office, QStringLiteral("EditOfficialPosition"));
+    EditOfficeName = Cp932LineEdit(office, QStringLiteral("EditOfficeName"));
+    EditOfficePost = Cp932LineEdit(office, QStringLiteral("EditOfficePost"));
+    EditOfficialPosition = Cp932LineEdit(office, QStringLiteral("EditOfficialPosition"));
     CBPrintOfficeName = makePrintBox(office, QStringLiteral("CBPrintOfficeName"));
     CBPrintOfficePost = makePrintBox(office, QStringLiteral("CBPrintOfficePost"));
     CBPrintOfficialPosition = makePrintBox(office, QStringLiteral("CBPrintOfficialPosition"));
@@ -129,7 +113,7 @@ TFormSender::TFormSender(QWidget* parent)
     const QString officeCaptions[] = {QStringLiteral("会社名"), QStringLiteral("部署名"),
                                       QStringLiteral("役職名")};
     for (int i = 0; i < 3; ++i) {
-        officeGrid->addWidget(makeLabel(office, officeCaptions[i], officeRows[i].first), i, 0);
+        officeGrid->addWidget(BuddyLabel(office, officeCaptions[i], officeRows[i].first), i, 0);
         officeGrid->addWidget(officeRows[i].first, i, 1);
         officeGrid->addWidget(officeRows[i].second, i, 2);
     }

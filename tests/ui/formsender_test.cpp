@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
 #include <QValidator>
 #include <gtest/gtest.h>
 
@@ -70,8 +72,6 @@ TEST_F(FormSenderTest, EveryControlCarriesItsName) {
     auto* pages = child<QTabWidget>(form, "TCSenderType");
     EXPECT_EQ(pages->tabText(0), QStringLiteral("個人用"));
     EXPECT_EQ(pages->tabText(1), QStringLiteral("会社用"));
-    EXPECT_EQ(edit("EditZip_1")->maxLength(), 3);
-    EXPECT_EQ(edit("EditZip_2")->maxLength(), 4);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("差出人"));
 }
 
@@ -124,6 +124,26 @@ TEST_F(FormSenderTest, TextsThatCodePage932CannotHoldAreRefused) {
     EXPECT_EQ(name->validator()->validate(text, pos), QValidator::Invalid);
     text = QStringLiteral("\u00E9"); // é is not in code page 932
     EXPECT_EQ(name->validator()->validate(text, pos), QValidator::Invalid);
+
+    // Typed, the refusal is said beside the edit.
+    form.show();
+    QApplication::setActiveWindow(&form);
+    name->setFocus();
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QStringLiteral("\u00E9"), Qt::NoModifier);
+    EXPECT_EQ(name->text(), QString());
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("「é」は使えない文字のため入力できません"));
+}
+
+TEST_F(FormSenderTest, PostalCodesTakeThreeAndFourDigitsAndKeepALongerStoredText) {
+    list.Items(0)->SenderZip_1 = "1000";
+    form.Prepare(list);
+    EXPECT_EQ(edit("EditZip_1")->text(), "1000"); // shown whole, not cut
+    QTest::keyClicks(edit("EditZip_2"), "123456");
+    EXPECT_EQ(edit("EditZip_2")->text(), "1234");
+    click("BtnOK");
+    EXPECT_EQ(list.Items(0)->SenderZip_1, "1000");
+    EXPECT_EQ(list.Items(0)->SenderZip_2, "1234");
 }
 
 } // namespace
