@@ -895,8 +895,12 @@ void TFormMain::EditSettings() {
         return;
     FInputArea->LoadChoiceLists(FDataFolder.NameTitleFileName(), FDataFolder.Category1FileName(),
                                 FDataFolder.Category2FileName());
+    // Reloading sets both filters to "指定なし"; the list follows only when a filter was set, so the
+    // shown record stays in the input area otherwise.
+    const bool filtered = selectedCategory(CBDisplayCategory_1) || selectedCategory(CBDisplayCategory_2);
     LoadDisplayFilters();
-    RefreshView();
+    if (filtered)
+        RefreshView();
     FSaved = false;
     ShowTitle();
 }

@@ -386,6 +386,14 @@ TEST_F(InputAreaTest, SettingsReloadTheChoiceListsAndKeepTheShownTexts) {
     EXPECT_EQ(honorific->currentText(), shown);
     EXPECT_EQ(category->currentText(), toQString(record(0)->CommonCategory_2));
     EXPECT_TRUE(changedItems(before, *record(0)).empty());
+
+    // A display filter that was set is reset by the reload, and the list follows it.
+    auto* filter = control<QComboBox>("CBDisplayCategory_1");
+    filter->setCurrentIndex(filter->findText(QStringLiteral("会社")));
+    ASSERT_EQ(form->ViewList().Count(), 1);
+    clickButton("pngBtnConfig");
+    EXPECT_EQ(filter->currentIndex(), 0);
+    EXPECT_EQ(form->ViewList().Count(), 3);
 }
 
 TEST_F(InputAreaTest, AddingARecord) {
