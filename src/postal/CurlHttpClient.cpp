@@ -35,6 +35,11 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* us
     return bytes;
 }
 
+int checkStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* stop = static_cast<const std::atomic<bool>*>(user);
+    return stop && stop->load() ? 1 : 0; // non-zero ends the transfer
+}
+
 // The proxy as libcurl takes it, or empty when the host holds anything but a host name or an
 // address: a "/", "@" or blank would change what the proxy URL means.
 std::string proxyUrl(const HttpProxy& proxy) {
@@ -99,6 +104,9 @@ HttpResponse CurlHttpClient::Get(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, FOptions.Stop ? 0L : 1L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &checkStop);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, static_cast<const void*>(FOptions.Stop));
 
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.Status);
@@ -109,7 +117,9 @@ HttpResponse CurlHttpClient::Get(const std::string& url) {
     curl_slist_free_all(headers);
 
     if (result != CURLE_OK) {
-        if (sink.tooLarge)
+        if (result == CURLE_ABORTED_BY_CALLBACK)
+            response.Error = "stopped";
+        else if (sink.tooLarge)
             response.Error = "the answer is larger than " + std::to_string(FOptions.MaxBodyBytes) + " bytes";
         else
             response.Error = *errorText ? errorText : curl_easy_strerror(result);

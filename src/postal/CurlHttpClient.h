@@ -4,6 +4,7 @@
 // and time-outs so that a server that stops answering cannot hold the caller for ever.
 #include "HttpClient.h"
 
+#include <atomic>
 #include <cstddef>
 
 struct HttpOptions {
@@ -13,6 +14,9 @@ struct HttpOptions {
     long StallTimeoutSeconds = 30;
     // A larger answer is refused: the dictionary is about 4 MB.
     std::size_t MaxBodyBytes = std::size_t(256) << 20;
+    // When set, a request in progress is given up as soon as this becomes true (another thread
+    // sets it: the user stopped the download).
+    const std::atomic<bool>* Stop = nullptr;
 };
 
 class CurlHttpClient : public HttpClient {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <tuple>
@@ -252,6 +253,25 @@ TEST_F(ZipUpdateServerTest, AStalledServerIsGivenUp) {
     ZipDownload download = DownloadZipUpdate(http, server.BaseUrl(), localZip, localVersion);
     EXPECT_FALSE(download.Ok);
     EXPECT_NE(download.Error.find("zip.dat"), std::string::npos) << download.Error;
+    EXPECT_EQ(localFiles(), before);
+}
+
+TEST_F(ZipUpdateServerTest, AStopFromAnotherThreadEndsTheRequestAtOnce) {
+    const std::string before = localFiles();
+    UpdateServer server = startServer({"--stall", "/liveupdate/zipcode/zip.dat"});
+    std::atomic<bool> stop = false;
+    HttpOptions options;
+    options.StallTimeoutSeconds = 600; // only the stop can end it
+    options.Stop = &stop;
+    CurlHttpClient http(options);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop = true;
+    });
+    ZipDownload download = DownloadZipUpdate(http, server.BaseUrl(), localZip, localVersion);
+    stopper.join();
+    EXPECT_FALSE(download.Ok);
+    EXPECT_EQ(download.Error, "zip.dat: stopped");
     EXPECT_EQ(localFiles(), before);
 }
 
