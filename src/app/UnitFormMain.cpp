@@ -55,8 +55,10 @@
 #include "UnitFormPrintKarute.h"
 #include "UnitFormPrintPreview.h"
 #include "UnitFormSearch.h"
+#include "UnitFormSearchZip.h"
 #include "UnitFormSelectPrintType.h"
 #include "UnitFormSender.h"
+#include "UnitZipUpdate.h"
 #include "WindowPlacement.h"
 #include "fileio.h"
 #include "kanarow.h"
@@ -248,6 +250,9 @@ void TFormMain::CreateDialogs() {
     });
     FPicturePreview = [this](const TPicture& picture) { FFormImgPreview->Execute(picture); };
     FUrlOpener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    FFormSearchZip = new TFormSearchZip(FDataFolder.ZipFileName(), this);
+    FFormSearchZip->SetShowModal([this](TFormSearchZip& form) { return FModalRunner(form); });
+    FFormZipUpdate = new Tzip_update(FDataFolder, this);
 }
 
 void TFormMain::SetHistoryEditor(HistoryEditor editor) {
@@ -292,7 +297,7 @@ QWidget* TFormMain::BuildToolbar() {
     bar->addStretch(1);
 
     // Windows that join in later work stay unavailable until then.
-    for (QToolButton* button : {pngBtnExport, PngBtnZipUpdate})
+    for (QToolButton* button : {pngBtnExport})
         button->setEnabled(false);
 
     connect(pngBtnAddAddress, &QToolButton::clicked, this, &TFormMain::AddRecord);
@@ -301,6 +306,7 @@ QWidget* TFormMain::BuildToolbar() {
     connect(pngBtnNew, &QToolButton::clicked, this, &TFormMain::NewFile);
     connect(pngBtnAddSender, &QToolButton::clicked, this, &TFormMain::EditSenders);
     connect(PngBtnDirectMail, &QToolButton::clicked, this, &TFormMain::SendDirectMail);
+    connect(PngBtnZipUpdate, &QToolButton::clicked, this, [this] { FModalRunner(*FFormZipUpdate); });
     connect(pngBtnConfig, &QToolButton::clicked, this, &TFormMain::EditSettings);
     connect(pngBtnPrint, &QToolButton::clicked, this, &TFormMain::PrintButtonClick);
     connect(pngBtnImport, &QToolButton::clicked, this, &TFormMain::ImportCsv);

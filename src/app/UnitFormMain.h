@@ -44,6 +44,8 @@ class TFormCustomPrint;
 class TFormPrintAllAddressList;
 class TFormPrintKarute;
 class TFormPrintFaxSender;
+class TFormSearchZip;
+class Tzip_update;
 class TFormSender;
 class TthMailConfig;
 
@@ -101,8 +103,8 @@ public:
     void SetPasswordPrompt(PasswordPrompt prompt) { FPasswordPrompt = std::move(prompt); }
     using SenderEditor = std::function<bool(TSenderInfoList&)>; // true on OK
     void SetSenderEditor(SenderEditor editor) { FSenderEditor = std::move(editor); }
-    // Shows the search, import and export dialogs modally and returns their result; tests drive
-    // the dialogs instead.
+    // Shows the search, import, export and dictionary update dialogs modally and returns their result; tests
+    // drive the dialogs instead.
     using ModalRunner = std::function<int(QDialog&)>;
     void SetModalRunner(ModalRunner runner) { FModalRunner = std::move(runner); }
     TFormSearch& FormSearch() { return *FFormSearch; }
@@ -138,6 +140,8 @@ public:
     // Hands a mailto: URL to the user's mail program.
     using UrlOpener = std::function<void(const QUrl&)>;
     void SetUrlOpener(UrlOpener opener) { FUrlOpener = std::move(opener); }
+    // The postal-code lookup of the record input area's 〒 and 住所 buttons.
+    TFormSearchZip& FormSearchZip() { return *FFormSearchZip; }
     TFormPasswordAuth& FormPasswordAuth() { return *FFormPasswordAuth; }
     TFormEditPassword& FormEditPassword() { return *FFormEditPassword; }
 
@@ -213,6 +217,8 @@ private:
     TFormConfig* FFormConfig = nullptr;
     TFormImport* FFormImport = nullptr;
     ModalRunner FModalRunner;
+    TFormSearchZip* FFormSearchZip = nullptr;
+    Tzip_update* FFormZipUpdate = nullptr;
     PasswordPrompt FPasswordPrompt;
     SenderEditor FSenderEditor;
     DirectMailOpener FDirectMailOpener;

@@ -492,6 +492,18 @@ TEST_F(MailButtonTest, SettingsOkReloadsTheListsAndMarksTheBookChanged) {
     EXPECT_TRUE(messages.take().isEmpty());
 }
 
+TEST_F(MailButtonTest, TheDictionaryUpdateButtonOpensTheUpdateDialog) {
+    makeForm();
+    QStringList shown;
+    form->SetModalRunner([&](QDialog& dialog) {
+        shown << dialog.objectName() + "|" + dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    clickButton("PngBtnZipUpdate");
+    EXPECT_EQ(shown, QStringList{QStringLiteral("zip_update|新しい郵便番号データの取得")});
+    EXPECT_TRUE(form->Saved());
+}
+
 } // namespace
 
 namespace {
