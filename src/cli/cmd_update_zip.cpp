@@ -4,6 +4,7 @@
 #include "CliCommon.h"
 #include "CurlHttpClient.h"
 #include "DataFolder.h"
+#include "MessageTexts.h"
 #include "ProxyFile.h"
 #include "ZipUpdate.h"
 #include "sjis.h"
@@ -114,16 +115,16 @@ int runUpdateZipCommand(int argc, char** argv) {
     CurlHttpClient http(options);
     const UpdateCheck check = CheckForUpdate(http, baseUrl, local.Key);
     if (check.Result < 0) {
-        printError(std::string(CheckFailedMessage) + "\n(" + baseUrl + ": " + check.Error + ")");
+        printError(std::string(MessageTexts::ZipCheckFailed) + "\n(" + baseUrl + ": " + check.Error + ")");
         return ExitFailure;
     }
     std::cout << "サーバのデータ: " << versionLine(check.Server) << std::endl;
     if (check.Result == 0) {
-        std::cout << NoUpdateMessage << std::endl;
+        std::cout << MessageTexts::ZipNoUpdate << std::endl;
         return ExitOk;
     }
     if (!yes) {
-        std::cout << UpdateQuestion << " [y/N] " << std::flush;
+        std::cout << MessageTexts::ZipUpdateQuestion << " [y/N] " << std::flush;
         std::string answer;
         if (!readLine(answer) || (answer != "y" && answer != "Y" && answer != "yes" && answer != "はい")) {
             std::cout << "\n更新しませんでした。" << std::endl;
@@ -133,10 +134,10 @@ int runUpdateZipCommand(int argc, char** argv) {
     const ZipDownload download =
         DownloadZipUpdate(http, baseUrl, folder.ZipFileName(), folder.ZipVersionFileName());
     if (!download.Ok) {
-        printError(std::string(DownloadFailedMessage) + "\n(" + download.Error + ")");
+        printError(std::string(MessageTexts::ZipDownloadFailed) + "\n(" + download.Error + ")");
         return ExitFailure;
     }
-    std::cout << UpdatedMessage << std::endl;
+    std::cout << MessageTexts::ZipUpdated << std::endl;
     if (ReadZipVersionFile(folder.ZipVersionFileName(), local))
         std::cout << "現在のデータ: " << versionLine(local) << std::endl;
     return ExitOk;

@@ -1,6 +1,7 @@
 #include "cmd_zip.h"
 
 #include "DataFolder.h"
+#include "MessageTexts.h"
 #include "ZipLookup.h"
 #include "sjis.h"
 
@@ -66,7 +67,7 @@ int runZipCommand(int argc, char** argv) {
     }
 
     const std::string dictFile = dict ? std::string(*dict) : DataFolder::Prepare().ZipFileName();
-    const char* const unknown = key ? ZipUnknownMessage : AddressUnknownMessage;
+    const char* const unknown = key ? MessageTexts::ZipUnknown : MessageTexts::AddressUnknown;
     std::string cpKey;
     if (!sjis::fromUtf8(key ? *key : *address, cpKey)) {
         // A character code page 932 cannot hold stands in no line of the dictionary.

@@ -29,6 +29,23 @@ inline constexpr char TextNotUtf8[] = "%1行目が UTF-8 として読めない�
 inline constexpr char ImportDone[] = "%1件の追加を完了しました";
 inline constexpr char ExportDone[] = "%1件の出力を完了しました";
 
+// Postal-code lookup; a key that cannot be looked up gets the message of no hit.
+inline constexpr char ZipUnknown[] = "郵便番号が不明です";
+inline constexpr char AddressUnknown[] = "住所が不明です";
+
+// Postal-code dictionary update.
+inline constexpr char ZipCheckFailed[] = "更新データを確認できませんでした。\n"
+                                         "インターネット接続がされているか確認して下さい。\n"
+                                         "セキュリティソフトを使っている場合はそちらも確認してください。";
+inline constexpr char ZipNoUpdate[] = "データの更新はありませんでした。";
+inline constexpr char ZipUpdateQuestion[] = "新しい更新データがありました\n"
+                                            "更新を行いますか？\n"
+                                            "データサイズが大きいため、接続速度によっては時間がかかります。";
+inline constexpr char ZipUpdated[] = "更新しました。";
+inline constexpr char ZipDownloadFailed[] = "更新データの取得に失敗しました。\n"
+                                            "インターネット接続がされているか確認してください。\n"
+                                            "セキュリティソフトを使っている場合はそちらも確認してください。";
+
 // The text with its "%1" replaced by the argument.
 inline std::string WithArgument(std::string_view text, std::string_view argument) {
     std::string out(text);

@@ -7,10 +7,6 @@
 #include <string_view>
 #include <vector>
 
-// The messages of a lookup without a hit; a key that cannot be looked up gets the same message.
-inline constexpr char ZipUnknownMessage[] = "郵便番号が不明です";
-inline constexpr char AddressUnknownMessage[] = "住所が不明です";
-
 enum class ZipLookupStatus {
     Found,
     BadKey,    // a code key shorter than three bytes or an address key of blanks: nothing was read

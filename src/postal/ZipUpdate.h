@@ -19,19 +19,6 @@ std::string ReadUpdateUrl(const std::string& configFile);
 // base + path, without a doubled "/" between them.
 std::string UpdateFileUrl(std::string_view baseUrl, std::string_view path);
 
-inline constexpr char CheckFailedMessage[] = "更新データを確認できませんでした。\n"
-                                             "インターネット接続がされているか確認して下さい。\n"
-                                             "セキュリティソフトを使っている場合はそちらも確認してください。";
-inline constexpr char NoUpdateMessage[] = "データの更新はありませんでした。";
-inline constexpr char UpdateQuestion[] = "新しい更新データがありました\n"
-                                         "更新を行いますか？\n"
-                                         "データサイズが大きいため、接続速度によっては時間がかかります。";
-inline constexpr char UpdatedMessage[] = "更新しました。";
-inline constexpr char DownloadFailedMessage[] =
-    "更新データの取得に失敗しました。\n"
-    "インターネット接続がされているか確認してください。\n"
-    "セキュリティソフトを使っている場合はそちらも確認してください。";
-
 // A text file from the server: every byte below 0x20 (CR and LF included) becomes CR LF, and the
 // result is split at CR LF. A file whose lines end with CR LF thus gives an empty line after each.
 std::vector<std::string> NormaliseLineBreaks(std::string_view text);

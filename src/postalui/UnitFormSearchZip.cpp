@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "DialogParts.h"
+#include "MessageTexts.h"
 #include "Messages.h"
 #include "QtText.h"
 #include "ZipLookup.h"
@@ -109,10 +110,10 @@ bool TFormSearchZip::ListByZip(const QString& zip1, const QString& zip2) {
     std::string key1, key2;
     // The edits refuse what code page 932 cannot hold; such a key could not stand in the file.
     if (!fromQString(zip1, key1) || !fromQString(zip2, key2))
-        return showResult(this, {}, ZipUnknownMessage);
+        return showResult(this, {}, MessageTexts::ZipUnknown);
     LblSearchWord->setText(QStringLiteral("検索キー：") + zip1 + QLatin1Char('-') + zip2);
     ZipLookupResult result = ::ListByZip(FDictFile, key1, key2);
-    if (!showResult(this, result, ZipUnknownMessage))
+    if (!showResult(this, result, MessageTexts::ZipUnknown))
         return false;
     FRows->SetRows(std::move(result.Rows));
     return true;
@@ -121,10 +122,10 @@ bool TFormSearchZip::ListByZip(const QString& zip1, const QString& zip2) {
 bool TFormSearchZip::ListByAddress(const QString& address) {
     std::string key;
     if (!fromQString(address, key))
-        return showResult(this, {}, AddressUnknownMessage);
+        return showResult(this, {}, MessageTexts::AddressUnknown);
     LblSearchWord->setText(QStringLiteral("検索キー：") + address);
     ZipLookupResult result = ::ListByAddress(FDictFile, key);
-    if (!showResult(this, result, AddressUnknownMessage))
+    if (!showResult(this, result, MessageTexts::AddressUnknown))
         return false;
     FRows->SetRows(std::move(result.Rows));
     return true;

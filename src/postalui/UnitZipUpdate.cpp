@@ -16,6 +16,7 @@
 
 #include "Cp932Validator.h"
 #include "DialogParts.h"
+#include "MessageTexts.h"
 #include "Messages.h"
 #include "ProxyFile.h"
 #include "QtText.h"
@@ -206,14 +207,14 @@ void Tzip_update::Button1Click() {
         check = CheckForUpdate(http, baseUrl, FLocalVersion);
     }
     if (check.Result < 0) {
-        Messages::instance().error(this, QString::fromUtf8(CheckFailedMessage));
+        Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipCheckFailed));
         return;
     }
     if (check.Result == 0) {
-        Messages::instance().information(this, QString::fromUtf8(NoUpdateMessage));
+        Messages::instance().information(this, QString::fromUtf8(MessageTexts::ZipNoUpdate));
         return;
     }
-    if (Messages::instance().question(this, QString::fromUtf8(UpdateQuestion))) {
+    if (Messages::instance().question(this, QString::fromUtf8(MessageTexts::ZipUpdateQuestion))) {
         FCloseAllowed = false;
         SetInputEnabled(false);
         BtnStop->setEnabled(true);
@@ -236,7 +237,7 @@ void Tzip_update::SetInputEnabled(bool enabled) {
 
 void Tzip_update::ReportSuccess() {
     if (!FDestroying)
-        Messages::instance().information(this, QString::fromUtf8(UpdatedMessage));
+        Messages::instance().information(this, QString::fromUtf8(MessageTexts::ZipUpdated));
 }
 
 void Tzip_update::ReportFailure(const std::string&, bool stopped) {
@@ -245,7 +246,7 @@ void Tzip_update::ReportFailure(const std::string&, bool stopped) {
     if (stopped)
         Messages::instance().information(this, QString::fromUtf8(StoppedMessage));
     else
-        Messages::instance().error(this, QString::fromUtf8(DownloadFailedMessage));
+        Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipDownloadFailed));
 }
 
 void Tzip_update::RestoreIdle() {
