@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -163,6 +164,7 @@ void TFormMain::BuildWindow() {
     layout->addWidget(splitter, 1);
     connect(FInputArea, &RecordInputArea::edited, this, &TFormMain::StoreInputArea);
     connect(FInputArea, &RecordInputArea::mailRequested, this, &TFormMain::OpenMailTo);
+    connect(FInputArea, &RecordInputArea::zipSearchRequested, this, &TFormMain::SearchZipFor);
     connect(FInputArea, &RecordInputArea::sendMailRequested, this, &TFormMain::SendCompanyInfoMail);
     connect(FInputArea, &RecordInputArea::deleteRequested, this, &TFormMain::DeleteSelectedRecords);
 
@@ -689,6 +691,17 @@ void TFormMain::PreviewPicture(int number) {
 
 void TFormMain::OpenMailTo(int number) {
     FUrlOpener(MailtoUrl(FInputArea->MailAddress(number)));
+}
+
+void TFormMain::SearchZipFor(int block, bool byAddress) {
+    const RecordInputArea::ZipFields edits = FInputArea->ZipBlock(block);
+    TFormSearchZip::ZipFields fields{edits.zip1->text(), edits.zip2->text(), edits.address1->text()};
+    if (!FFormSearchZip->SearchZip(fields, byAddress))
+        return;
+    // Each edit stores its item as it changes; address line 2 is left as it is.
+    edits.zip1->setText(fields.Zip1);
+    edits.zip2->setText(fields.Zip2);
+    edits.address1->setText(fields.Address);
 }
 
 void TFormMain::SendCompanyInfoMail() {

@@ -185,6 +185,9 @@ private:
     void ClearPicture(int number);
     void PreviewPicture(int number);
     void OpenMailTo(int number);
+    // The 〒 (byAddress false) and 住所１ buttons of block 1 (personal) or 2 (office): on a chosen
+    // row the block's two code fields and address line 1 take its code and address.
+    void SearchZipFor(int block, bool byAddress);
     void SendCompanyInfoMail();
     void UpdatePopupMenu();
     void RequestProgramEnd();

@@ -5,12 +5,14 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
+#include <QTreeView>
 #include <QUrlQuery>
 #include <map>
 
@@ -658,6 +660,93 @@ TEST_F(InputAreaTest, CharactersCp932CannotHoldAreRefusedWithAMessage) {
     EXPECT_TRUE(memo->toPlainText().endsWith(QString::fromUtf8("ab\nc")));
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(record(0)->CommonMemo, cp("一行目\r\n二行目ab\r\nc"));
+}
+
+TEST_F(InputAreaTest, PostalButtonsWriteTheChosenRowIntoTheirBlockAndCancelChangesNothing) {
+    writeBytes(dataDir + "/zip/zip.dat", cp("1000005,東京都千代田区丸の内\r\n"
+                                            "1000004,東京都千代田区大手町\r\n"
+                                            "5300001,大阪府大阪市北区梅田\r\n"));
+    clickRow(0);
+    TUserInfo& r = *record(0);
+    // The lookup dialog as the user answers it: the row to choose, or -1 for キャンセル.
+    int choose = -1;
+    QStringList shown;
+    form->SetModalRunner([&](QDialog& dialog) {
+        auto* rows = child<QTreeView>(dialog, "LVZipList");
+        for (int i = 0; i < rows->model()->rowCount(); ++i)
+            shown << rows->model()->index(i, 0).data().toString();
+        if (choose < 0)
+            return int(QDialog::Rejected);
+        rows->setCurrentIndex(rows->model()->index(choose, 0));
+        child<QPushButton>(dialog, "BtnOK")->click();
+        return dialog.result();
+    });
+    struct Case {
+        const char* button;
+        const char *zip1, *zip2, *address1; // typed before the lookup
+        int choose;
+        QStringList shown;
+        const char *item1, *item2, *itemAddress; // the block's items
+        const char *wantZip1, *wantZip2, *wantAddress;
+    } cases[] = {
+        {"BtnPersonalZip",
+         "100",
+         "",
+         "元の住所",
+         1,
+         {"100-0005", "100-0004"},
+         "PerSonalZip_1",
+         "PerSonalZip_2",
+         "PerSonalAddress_1",
+         "100",
+         "0004",
+         "東京都千代田区大手町"},
+        {"BtnOfficeAddress",
+         "",
+         "",
+         "梅田",
+         0,
+         {"530-0001"},
+         "OfficeZip_1",
+         "OfficeZip_2",
+         "OfficeAddress_1",
+         "530",
+         "0001",
+         "大阪府大阪市北区梅田"},
+        {"BtnPersonalZip",
+         "100",
+         "0005",
+         "元の住所",
+         -1,
+         {"100-0005"},
+         "PerSonalZip_1",
+         "PerSonalZip_2",
+         "PerSonalAddress_1",
+         "100",
+         "0005",
+         "元の住所"},
+    };
+    for (const Case& c : cases) {
+        const bool office = QByteArray(c.button).contains("Office");
+        const QString block = office ? "Office" : "Personal";
+        edit(("Edit" + block + "Zip_1").toLatin1())->setText(QString::fromUtf8(c.zip1));
+        edit(("Edit" + block + "Zip_2").toLatin1())->setText(QString::fromUtf8(c.zip2));
+        edit(("Edit" + block + "Address_1").toLatin1())->setText(QString::fromUtf8(c.address1));
+        markSaved();
+        const auto before = storedItems(r);
+        choose = c.choose;
+        shown.clear();
+        control<QPushButton>(c.button)->click();
+        EXPECT_EQ(shown, c.shown) << c.button;
+        EXPECT_EQ(itemNamed(c.item1).text(r), c.wantZip1) << c.button;
+        EXPECT_EQ(itemNamed(c.item2).text(r), c.wantZip2) << c.button;
+        EXPECT_EQ(itemNamed(c.itemAddress).text(r), cp(c.wantAddress)) << c.button;
+        // Address line 2 and every other item stay; only a choice counts as a change.
+        for (const std::string& changed : changedItems(before, r))
+            EXPECT_TRUE(changed == c.item1 || changed == c.item2 || changed == c.itemAddress) << changed;
+        EXPECT_EQ(form->Saved(), c.choose < 0) << c.button;
+    }
+    EXPECT_TRUE(messages.take().isEmpty());
 }
 
 } // namespace
