@@ -39,7 +39,8 @@ TFormSearchZip::TFormSearchZip(std::string dictFile, QWidget* parent)
     LVZipList->header()->setStretchLastSection(true);
     LVZipList->setColumnWidth(0, 75);
     LVZipList->setColumnWidth(1, 325);
-    LVZipList->setMinimumSize(440, 300);
+    // Wide enough for the usual address without eliding; the dialog can be made larger.
+    LVZipList->setMinimumSize(560, 320);
     LblSearchWord->setBuddy(LVZipList);
 
     BtnOK = NamedButton(this, QStringLiteral("OK"), "BtnOK");
