@@ -781,7 +781,7 @@ void TFormMain::OpenFile() {
                                                               FDocumentsDir, AddressBookFileFilter());
     if (path.isEmpty())
         return;
-    OpenAddressFile(path);
+    const OpenResult result = OpenAddressFile(path);
     if (FProgramEndRequested)
         return;
     {
@@ -789,30 +789,31 @@ void TFormMain::OpenFile() {
         TCAddressList->setCurrentIndex(0);
     }
     RebuildView();
-    FSaved = true;
+    if (result != OpenResult::Damaged)
+        FSaved = true;
     ClearInputArea();
     SortByReading();
 }
 
-bool TFormMain::OpenAddressFile(const QString& path) {
+TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
     if (!QFileInfo(path).isFile())
-        return false;
+        return OpenResult::NotRead;
     const std::string localPath = toLocalPath(path);
     std::string password;
     try {
         password = FUserInfoList.ReadPassword(localPath);
     } catch (const std::exception& e) {
         Messages::instance().error(this, QString::fromLocal8Bit(e.what()));
-        return false;
+        return OpenResult::NotRead;
     }
     switch (CheckFilePassword(password, FPasswordPrompt, this)) {
     case PasswordCheckResult::Continue:
         break;
     case PasswordCheckResult::Cancelled:
-        return false;
+        return OpenResult::NotRead;
     case PasswordCheckResult::EndProgram:
         RequestProgramEnd();
-        return false;
+        return OpenResult::NotRead;
     }
     ClearInputArea();
     bool loaded = false;
@@ -825,12 +826,16 @@ bool TFormMain::OpenAddressFile(const QString& path) {
     }
     FListModel->EndReset();
     if (!loaded) {
+        // The book no longer holds the previous file's records, so it must not keep its name.
+        FFileName.clear();
+        ShowTitle();
+        FSaved = FUserInfoList.Count() == 0;
         Messages::instance().error(this, failure);
-        return false;
+        return OpenResult::Damaged;
     }
     FFileName = path;
     ShowTitle();
-    return true;
+    return OpenResult::Loaded;
 }
 
 void TFormMain::SaveFile() {

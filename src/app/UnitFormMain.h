@@ -61,8 +61,11 @@ public:
     bool OpenFromCommandLine(const QString& argument);
     bool RunFirstShowSteps();
 
-    // Password check and load of an address book; true when it was loaded.
-    bool OpenAddressFile(const QString& path);
+    // Password check and load of an address book. A damaged file leaves the book to no file: what
+    // was read before the damage stays and counts as unsaved, so no save overwrites the file that
+    // was open before.
+    enum class OpenResult { NotRead, Loaded, Damaged };
+    OpenResult OpenAddressFile(const QString& path);
     void RebuildView();
     void RefreshView();
     void ShowTitle();
@@ -203,7 +206,6 @@ private:
     bool FSaved = true;
     bool FSortAscending = true;
     bool FProgramEndRequested = false;
-    bool FLoadFailed = false; // the last OpenAddressFile found a damaged file
 
     TFormSender* FFormSender = nullptr;
     TFormPasswordAuth* FFormPasswordAuth = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
@@ -305,6 +306,34 @@ TEST_F(MainWindowListTest, NewAsksAndKeepsTheFilePassword) {
     EXPECT_EQ(form->UserInfoList().FilePassword, "verifier");
 }
 
+TEST_F(MainWindowListTest, ADamagedFileCannotOverwriteTheBookOpenBefore) {
+    // A copy of the open book cut in the middle of its records.
+    QFile whole(bookPath);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const QString cut = dir.filePath("cut.ZVN");
+    writeBytes(cut, bytes.left(bytes.size() * 6 / 10).toStdString());
+
+    dialogs.openAnswers = {cut};
+    clickButton("pngBtnOpen");
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8(
+                  "指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません")});
+    const int read = form->UserInfoList().Count();
+    EXPECT_GT(read, 0);
+    EXPECT_LT(read, 10);
+    EXPECT_EQ(countLabel(), QString::fromUtf8("%1/%1件該当").arg(read));
+    EXPECT_EQ(form->windowTitle(), "Hakumo");
+    EXPECT_FALSE(form->Saved()); // closing asks before the remains are dropped
+
+    // Saving asks for a name as for a new book, never proposing the previous file.
+    dialogs.saveAnswers = {QString()};
+    clickButton("pngBtnSave");
+    ASSERT_FALSE(dialogs.proposals.isEmpty());
+    EXPECT_FALSE(dialogs.proposals.last().endsWith("book.ZVN"));
+    EXPECT_EQ(QFileInfo(bookPath).size(), bytes.size());
+}
+
 TEST_F(MainWindowListTest, OpenAsksWhenUnsavedAndReportsADamagedFile) {
     EXPECT_EQ(form->windowTitle(), "Hakumo - book.ZVN");
     selectRows({0});
@@ -334,10 +363,13 @@ TEST_F(MainWindowListTest, OpenAsksWhenUnsavedAndReportsADamagedFile) {
     EXPECT_EQ(
         messages.take().last(),
         QString::fromUtf8("指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません"));
-    EXPECT_EQ(form->FileName(), bookPath); // name and caption as they were
-    EXPECT_EQ(form->windowTitle(), "Hakumo - book.ZVN");
-    EXPECT_TRUE(form->Saved());               // an open always ends saved
-    EXPECT_EQ(QFileInfo(damaged).size(), 26); // and never touches the file
+    // The book no longer holds book.ZVN's records: it belongs to no file. Nothing was read, so
+    // there is nothing to save.
+    EXPECT_EQ(form->FileName(), QString());
+    EXPECT_EQ(form->windowTitle(), "Hakumo");
+    EXPECT_EQ(form->UserInfoList().Count(), 0);
+    EXPECT_TRUE(form->Saved());
+    EXPECT_EQ(QFileInfo(damaged).size(), 26); // the file is never touched
 
     // A good file: loaded, tab 全, sorted by reading; the filters keep their choice.
     control<QComboBox>("CBDisplayCategory_1")->setCurrentIndex(1);
