@@ -81,6 +81,7 @@ TFormDirectMail::TFormDirectMail(QWidget* parent)
     EditSubject->setValidator(new Cp932Validator(EditSubject));
     MemoBody = new QPlainTextEdit(gbCompose);
     MemoBody->setObjectName("MemoBody");
+    RefuseNonCp932(MemoBody);
     auto* insertRow = new QGridLayout;
     for (std::size_t i = 0; i < MailPlaceholderCount; ++i) {
         QPushButton* button =

@@ -78,6 +78,7 @@ TFormPrintFaxSender::TFormPrintFaxSender(const std::string& configFileName, TFor
     MemoContent = new QPlainTextEdit(content);
     MemoContent->setObjectName(QStringLiteral("MemoContent"));
     MemoContent->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RefuseNonCp932(MemoContent);
     auto* grid = new QGridLayout(content);
     grid->addWidget(namedLabel(content, QStringLiteral("日付"), "Label1"), 0, 0);
     grid->addWidget(DTPSendDate, 0, 1);

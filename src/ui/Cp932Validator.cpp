@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 
 #include "QtText.h"
 
@@ -60,9 +61,17 @@ void ShowCp932Refusal(QWidget* control, const QString& character) {
 void RefuseNonCp932(QPlainTextEdit* memo) {
     QObject::connect(
         memo->document(), &QTextDocument::contentsChange, memo, [memo](int position, int, int added) {
-            if (added <= 0 || !typingInto(memo))
+            // Whoever put the text in (typing, a paste, a drop), the memo never holds such a
+            // character; the message is shown only to the user typing.
+            if (added <= 0)
                 return;
             QTextDocument* document = memo->document();
+            QTextCursor range(document);
+            range.setPosition(position);
+            range.setPosition(std::min(position + added, document->characterCount() - 1),
+                              QTextCursor::KeepAnchor);
+            if (holdsInCp932(range.selectedText().remove(QChar::ParagraphSeparator)))
+                return;
             QString refused;
             // From the end, so that each removal leaves the positions before it alone.
             for (int at = position + added - 1; at >= position; --at) {

@@ -30,6 +30,6 @@ QString Cp932RefusalText(const QString& character);
 // keyboard focus: text put in by the program is not the user's typing.
 void ShowCp932Refusal(QWidget* control, const QString& character);
 
-// A memo has no validator: characters CP932 cannot hold are taken out again as the user types or
-// pastes them, with the same message.
+// A memo has no validator: characters CP932 cannot hold are taken out again as soon as they are
+// typed, pasted or dropped in, with the same message while the user is typing there.
 void RefuseNonCp932(QPlainTextEdit* memo);

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,24 @@ public:
     }
 };
 
+// Qt wraps a message wider than half the screen (at most 500 pixels) and breaks Japanese at any
+// character, which cuts phrases apart (「よろし／いですか」). The text label is made as wide as the
+// longest line, as far as the screen allows; the messages carry their own line breaks.
+void KeepLinesWhole(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int longest = 0;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r"))))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    // Qt's own limit for the whole box is the screen width less 480, at most 1000; the icon and the
+    // margins take about 100 of it.
+    const int limit = screen ? std::min(screen->availableGeometry().width() - 480, 1000) - 100 : longest;
+    label->setMinimumWidth(std::clamp(longest + 2, 0, std::max(limit, 0)));
+}
+
 Messages* g_messages = nullptr;
 FileDialogs* g_dialogs = nullptr;
 
@@ -46,6 +68,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, QWidget* parent,
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(caption());
     box->setText(text);
+    KeepLinesWhole(*box, text);
     switch (kind) {
     case MessageKind::Information:
     case MessageKind::Error:

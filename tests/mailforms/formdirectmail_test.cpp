@@ -172,6 +172,16 @@ TEST_F(DirectMailTest, InsertButtonsWriteAtTheCaretOfTheLastFocusedField) {
     EXPECT_EQ(control<QPushButton>("BtnInsertStr_2")->property("Tag").toInt(), 4);
 }
 
+TEST_F(DirectMailTest, TextCodePage932CannotHoldIsRefused) {
+    auto* subject = control<QLineEdit>("EditSubject");
+    auto* body = control<QPlainTextEdit>("MemoBody");
+    subject->setText(QString::fromUtf8("件名"));
+    QTest::sendKeyEvent(QTest::Click, subject, Qt::Key_unknown, QString::fromUtf8("😀"), Qt::NoModifier);
+    EXPECT_EQ(subject->text(), QString::fromUtf8("件名"));
+    body->insertPlainText(QString::fromUtf8("本文😀\né二行目"));
+    EXPECT_EQ(body->toPlainText(), QString::fromUtf8("本文\n二行目"));
+}
+
 TEST_F(DirectMailTest, TemplatesAreShiftJisLinesWithCrLf) {
     control<QLineEdit>("EditSubject")->setText(QStringLiteral("案内"));
     control<QPlainTextEdit>("MemoBody")->setPlainText(QStringLiteral("一行目\n二行目"));

@@ -216,6 +216,7 @@ TEST_F(ReportDialogTest, FaxSettingsAreSavedOnlyWhenAPrintStarts) {
     dialog.Prepare(records, senders);
     child<QLineEdit>(dialog, "EdtTitle")->setText(QStringLiteral("ご案内"));
     child<QPlainTextEdit>(dialog, "MemoContent")->setPlainText(QStringLiteral("一行目\n二行目"));
+    child<QPlainTextEdit>(dialog, "MemoContent")->insertPlainText(QString::fromUtf8("😀"));
     child<QCheckBox>(dialog, "CBOptionHenshin")->setChecked(true);
     choosePdf(dialog);
 
