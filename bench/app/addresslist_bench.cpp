@@ -1,10 +1,13 @@
 // The main window with a book of 100,000 customers: open and show the sorted list, switch kana
-// tabs and display filters, sort by header clicks, and the memory the list view takes.
+// tabs and display filters, sort by header clicks, load records into the input area and type into
+// it, and the memory the list view takes. Run it with 1,000 records as well: loading a record and
+// storing a keystroke take the same time whatever the size of the book.
 // Run: QT_QPA_PLATFORM=offscreen bench_address_list [records]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
@@ -208,6 +211,31 @@ int main(int argc, char** argv) {
     report("header click: 年齢", timed(list, [&] { clickHeader(14); }), 500);
     report("header click: 登録日", timed(list, [&] { clickHeader(44); }), 500);
     report("header click: 印刷", timed(list, [&] { clickHeader(0); }), 500);
+
+    // The input area touches only its own record: loading one and storing a keystroke (which also
+    // repaints the list) cost the same for any size of book. The load is timed without painting the
+    // list at its new place, which is the list's own cost (see the tab and sort lines).
+    constexpr int kLoads = 200;
+    auto* name = form.findChild<QLineEdit*>("EditPersonalName_1");
+    double loadMs = 0;
+    double keyMs = 0;
+    for (int i = 0; i < kLoads; ++i) {
+        const int row = static_cast<int>(static_cast<long long>(count - 1) * i / (kLoads - 1));
+        QElapsedTimer timer;
+        timer.start();
+        form.SelectRow(row);
+        loadMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        list->viewport()->repaint();
+        name->setFocus();
+        name->end(false);
+        keyMs += timed(list, [&] { QTest::keyClick(name, Qt::Key_A); });
+    }
+    if (!name->isEnabled() || !name->text().endsWith(QLatin1Char('a'))) {
+        std::fprintf(stderr, "the input area did not take the keystroke\n");
+        return 1;
+    }
+    report("input area: load a record (mean of 200)", loadMs / kLoads, 20);
+    report("input area: store a keystroke (mean of 200)", keyMs / kLoads, 5);
 
     // Scrolling through the whole list paints rows on demand; nothing is kept per row or column.
     const long rssBeforeScroll = memoryKb("VmRSS:");
