@@ -33,6 +33,12 @@ loaded=$(ldd "$prefix/bin/zorvane-cli" | sed -n 's/.*libkestrune.so.1 => \(.*\) 
 [[ -n $loaded && $(realpath "$loaded") == $(realpath "$prefix/lib/libkestrune.so.1") ]] ||
   fail "zorvane-cli does not load the installed libkestrune but '$loaded'"
 
+# zip, barcode, build and update-zip start without Qt and libcurl; the commands that need them
+# open their module or libcurl when they run.
+if ldd "$prefix/bin/zorvane-cli" | grep -E 'libQt6|libcurl'; then
+  fail "zorvane-cli loads the libraries above at every start"
+fi
+
 # Every command of the help has its entry in the manual page.
 "$prefix/bin/zorvane-cli" help >"$tmp/help.txt"
 for command in $(sed -n 's/^  zorvane-cli \([a-z-]*\) .*/\1/p' "$tmp/help.txt"); do
