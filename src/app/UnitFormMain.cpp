@@ -172,7 +172,7 @@ void TFormMain::BuildWindow() {
     setTabOrder(CBDisplayCategory_1, CBDisplayCategory_2);
     setTabOrder(CBDisplayCategory_2, TCAddressList);
     setTabOrder(TCAddressList, LVAddressList);
-    setTabOrder(LVAddressList, FInputArea);
+    setTabOrder(LVAddressList, FInputArea->FirstControl());
 
     setCentralWidget(central);
     setMinimumSize(990, 680);

@@ -3,9 +3,12 @@
 #include "GuiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +20,7 @@
 #include "ThMailConfig.h"
 #include "UnitFormImport.h"
 #include "UnitFormSearch.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -260,9 +264,58 @@ TEST_F(MainWindowListTest, DeleteThreeSelectedRows) {
         inBook << toQString(form->UserInfoList().Items(i)->PerSonalName_1);
     EXPECT_EQ(inBook.size(), 7);
     EXPECT_FALSE(inBook.intersects(doomed));
-    // Not sorted afterwards: the list follows the book.
+    // Not sorted afterwards: the list follows the book, and no header claims a sort.
     for (int row = 0; row < 7; ++row)
         EXPECT_EQ(form->ViewList().Items(row), form->UserInfoList().Items(row));
+    EXPECT_FALSE(list()->horizontalHeader()->isSortIndicatorShown());
+}
+
+TEST_F(MainWindowListTest, KeyboardLeavesTheListAndSwitchesKanaTabs) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    selectRows({0});
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_NE(focus, list()); // not cell by cell
+    EXPECT_EQ(focus->objectName(), "EditPersonalKana_1");
+
+    tabs()->setFocus();
+    QTest::keyClick(tabs(), Qt::Key_Right);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_EQ(countLabel(), QString::fromUtf8("3/10件該当")); // the list follows the key
+}
+
+TEST_F(MainWindowListTest, DialogsHaveNoMinimiseOrMaximiseButtons) {
+    for (const QDialog* dialog : form->findChildren<QDialog*>()) {
+        const QString name = QString::fromLatin1(dialog->metaObject()->className());
+        if (name == "TFormImgPreview" || name == "TFormPrintPreview")
+            continue; // the previews are resizable windows
+        EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << name.toStdString();
+    }
+}
+
+TEST(WindowPlacement, TheMainWindowFitsTheScreen) {
+    const QSize preferred(1180, 760), minimum(990, 680);
+    const QMargins frame(8, 40, 8, 8);
+    struct Case {
+        QRect available;
+        QSize client;
+    } cases[] = {
+        {QRect(0, 0, 1920, 1040), QSize(1180, 760)}, // room: the preferred size
+        {QRect(0, 0, 1366, 728), QSize(1180, 680)},  // 1366 × 768 less a panel
+        {QRect(0, 0, 1024, 600), QSize(1008, 680)},  // never below the minimum height
+    };
+    for (const Case& c : cases) {
+        const QRect client = FittedWindowGeometry(preferred, minimum, c.available, frame);
+        EXPECT_EQ(client.size(), c.client);
+        if (c.available.height() >= minimum.height() + frame.top() + frame.bottom())
+            EXPECT_TRUE(c.available.contains(client.marginsAdded(frame))) << c.available.width();
+        else // too small: the title bar stays on the screen
+            EXPECT_EQ(client.topLeft(), QPoint(frame.left(), frame.top()));
+    }
 }
 
 TEST_F(MainWindowListTest, PrintMarksOfTheSelection) {
