@@ -1,11 +1,15 @@
 #include "KanaTabBar.h"
 
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QWheelEvent>
 
 KanaTabBar::KanaTabBar(QWidget* parent) : QTabBar(parent) {
     setExpanding(false);
     setDrawBase(true);
+    // The scroll arrows are for the mouse; the arrow keys switch tabs, so Tab passes them by.
+    for (QToolButton* arrow : findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     connect(this, &QTabBar::currentChanged, this, [this](int index) {
         if (!FPressing && index >= 0)
             emit tabActivated(index);

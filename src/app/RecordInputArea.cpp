@@ -432,10 +432,6 @@ void RecordInputArea::ConnectChanges() {
     connect(BtnDel, &QPushButton::clicked, this, &RecordInputArea::deleteRequested);
 }
 
-QWidget* RecordInputArea::FirstControl() const {
-    return EditPersonalKana_1;
-}
-
 void RecordInputArea::LoadChoiceLists(const std::string& nameTitleFile, const std::string& category1File,
                                       const std::string& category2File) {
     reloadChoices(CBPerSonalHonorificTitle, nameTitleFile);

@@ -37,8 +37,6 @@ public:
     void Clear();
 
     void SetAreaEnabled(bool enabled);
-    // Where Tab enters the area.
-    QWidget* FirstControl() const;
     // Whether the area takes input (tested on EditPersonalName_1).
     bool IsAreaEnabled() const;
     // The focus to the personal postal code, when it takes input.

@@ -168,11 +168,11 @@ void TFormMain::BuildWindow() {
     connect(FInputArea, &RecordInputArea::sendMailRequested, this, &TFormMain::SendCompanyInfoMail);
     connect(FInputArea, &RecordInputArea::deleteRequested, this, &TFormMain::DeleteSelectedRecords);
 
-    // Tab goes from the filters to the kana tabs, the list and then the record.
+    // Tab goes from the filters to the kana tabs and the list, the history and pictures under it,
+    // and then the record.
     setTabOrder(CBDisplayCategory_1, CBDisplayCategory_2);
     setTabOrder(CBDisplayCategory_2, TCAddressList);
     setTabOrder(TCAddressList, LVAddressList);
-    setTabOrder(LVAddressList, FInputArea->FirstControl());
 
     setCentralWidget(central);
     setMinimumSize(990, 680);

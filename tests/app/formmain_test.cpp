@@ -274,12 +274,24 @@ TEST_F(MainWindowListTest, KeyboardLeavesTheListAndSwitchesKanaTabs) {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     selectRows({0});
+    // From the list (not cell by cell) to the history and pictures under it, then the record.
     list()->setFocus();
-    QTest::keyClick(list(), Qt::Key_Tab);
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_NE(focus, list()); // not cell by cell
-    EXPECT_EQ(focus->objectName(), "EditPersonalKana_1");
+    QStringList reached;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(reached, QStringList({"LVHistory", "BtnHistoryAdd", "BtnImg_1_Load", "BtnImg_2_Load",
+                                    "EditPersonalKana_1"}));
+    // The last control of the record leads back to the filters, past the toolbar.
+    control<QWidget>("BtnDel")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "CBDisplayCategory_1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tabs());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list()); // the strip's scroll arrows are passed by
 
     tabs()->setFocus();
     QTest::keyClick(tabs(), Qt::Key_Right);
