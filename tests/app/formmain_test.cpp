@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "SenderFile.h"
 #include "ThMailConfig.h"
@@ -297,6 +298,24 @@ TEST_F(MainWindowListTest, KeyboardLeavesTheListAndSwitchesKanaTabs) {
     QTest::keyClick(tabs(), Qt::Key_Right);
     EXPECT_EQ(tabs()->currentIndex(), 1);
     EXPECT_EQ(countLabel(), QString::fromUtf8("3/10件該当")); // the list follows the key
+}
+
+TEST_F(MainWindowListTest, ToolTipsOfDisabledToolbarButtonsSayWhy) {
+    const QString reason = QString::fromUtf8("この機能はまだ組み込まれていないため使用できません");
+    auto* open = control<QToolButton>("pngBtnOpen");
+    EXPECT_FALSE(open->toolTip().isEmpty());
+    EXPECT_FALSE(open->toolTip().contains(reason));
+    for (QToolButton* button : form->findChildren<QToolButton*>()) {
+        if (button->parentWidget()->objectName() == "PanelMenu" && !button->isEnabled()) {
+            EXPECT_TRUE(button->toolTip().contains(reason)) << button->objectName().toStdString();
+        }
+    }
+    // The tip follows the state.
+    const QString tip = open->toolTip();
+    open->setEnabled(false);
+    EXPECT_EQ(open->toolTip(), tip + QString::fromUtf8("\n（") + reason + QString::fromUtf8("）"));
+    open->setEnabled(true);
+    EXPECT_EQ(open->toolTip(), tip);
 }
 
 TEST_F(MainWindowListTest, DialogsHaveNoMinimiseOrMaximiseButtons) {
