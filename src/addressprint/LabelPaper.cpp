@@ -141,6 +141,21 @@ double LabelSheet::LabelTopMm(int row) const {
     return TopMm + row * VerticalPitchMm();
 }
 
+int LabelSheet::SheetCount(int records) const {
+    return CanPlace() && records > 0 ? (records + PerSheet() - 1) / PerSheet() : 0;
+}
+
+std::vector<PlacedLabel> LabelsOnSheet(const LabelSheet& labels, int sheet, int records) {
+    std::vector<PlacedLabel> placed;
+    for (int r = 0; r < labels.Rows; ++r)
+        for (int c = 0; c < labels.Columns; ++c) {
+            const int index = sheet * labels.PerSheet() + r * labels.Columns + c;
+            if (index < records)
+                placed.push_back({index, c, r});
+        }
+    return placed;
+}
+
 std::optional<LabelSheet> ToLabelSheet(const LabelPaper& label) {
     LabelSheet sheet;
     if (sjis::trim(label.Orientation) != "0") {

@@ -56,6 +56,22 @@ struct LabelSheet {
     // Top-left corner of the label in column c and row r (from 0), mm from the sheet's corner.
     double LabelLeftMm(int column) const;
     double LabelTopMm(int row) const;
+
+    // A sheet needs at least one column and one row.
+    bool CanPlace() const { return Columns > 0 && Rows > 0; }
+    int PerSheet() const { return CanPlace() ? Columns * Rows : 0; }
+    // Sheets for `records` labels, each sheet filled row by row from its first cell; 0 when the
+    // sheet cannot be placed.
+    int SheetCount(int records) const;
 };
+
+// One label of a sheet: the index of its record and its cell.
+struct PlacedLabel {
+    int record = 0;
+    int column = 0;
+    int row = 0;
+};
+// The labels of sheet `sheet` (from 0) when `records` labels are printed.
+std::vector<PlacedLabel> LabelsOnSheet(const LabelSheet& labels, int sheet, int records);
 // The numbers of a definition (values trimmed). None when a value does not read as a number.
 std::optional<LabelSheet> ToLabelSheet(const LabelPaper& label);

@@ -92,6 +92,30 @@ TEST(LabelPaper, SheetGeometryAndPitches) {
     EXPECT_FALSE(ToLabelSheet(bad));
 }
 
+TEST(LabelPaper, RecordsFillSheetsRowByRowFromTheFirstCell) {
+    LabelSheet sheet;
+    sheet.Columns = 2;
+    sheet.Rows = 3;
+    EXPECT_EQ(sheet.SheetCount(7), 2);
+    EXPECT_EQ(sheet.SheetCount(6), 1);
+    EXPECT_EQ(sheet.SheetCount(0), 0);
+    const std::vector<PlacedLabel> first = LabelsOnSheet(sheet, 0, 7);
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_EQ(first[1].record, 1);
+    EXPECT_EQ(first[1].column, 1);
+    EXPECT_EQ(first[2].row, 1);
+    EXPECT_EQ(first[2].column, 0);
+    const std::vector<PlacedLabel> second = LabelsOnSheet(sheet, 1, 7);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].record, 6);
+    EXPECT_EQ(second[0].column, 0);
+    EXPECT_EQ(second[0].row, 0);
+
+    sheet.Rows = 0; // cannot be placed: no sheets rather than a division by zero
+    EXPECT_FALSE(sheet.CanPlace());
+    EXPECT_EQ(sheet.SheetCount(7), 0);
+}
+
 TEST(LabelPaper, FileRoundTripAndMissingFile) {
     TempDir dir;
     std::vector<std::string> lines;
