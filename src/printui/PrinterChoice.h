@@ -46,6 +46,8 @@ public:
     virtual void SetPaper(QSizeF portraitMm, bool landscape) = 0;
     virtual bool Landscape() = 0;
     virtual void SetLandscape(bool landscape) = 0;
+    // The whole sheet as it lies (A4 landscape: 297 × 210).
+    virtual QSizeF SheetMm() = 0;
     // The system's printer setup dialog; false when the user cancelled it.
     virtual bool Setup(QWidget* parent) = 0;
     // Resolution, physical offsets and printable size of the current printer and paper.

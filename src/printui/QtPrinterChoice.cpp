@@ -115,7 +115,7 @@ void QtPrinterChoice::SetLandscape(bool landscape) {
     SetPaper(FPaperMm, landscape);
 }
 
-QSizeF QtPrinterChoice::SheetMm() const {
+QSizeF QtPrinterChoice::SheetMm() {
     return FLandscape ? FPaperMm.transposed() : FPaperMm;
 }
 

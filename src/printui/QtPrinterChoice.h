@@ -18,6 +18,7 @@ public:
     void SetPaper(QSizeF portraitMm, bool landscape) override;
     bool Landscape() override;
     void SetLandscape(bool landscape) override;
+    QSizeF SheetMm() override;
     bool Setup(QWidget* parent) override;
     PrinterMetrics Metrics() override;
     std::unique_ptr<PrintJob> Begin(QWidget* parent, const QString& jobTitle, bool* cancelled,
@@ -25,7 +26,6 @@ public:
 
 private:
     bool IsPdf() const;
-    QSizeF SheetMm() const; // as the sheets lie
 
     std::unique_ptr<QPrinter> FPrinter;
     QStringList FNames;

@@ -11,9 +11,25 @@
 
 #include "DialogParts.h"
 #include "Messages.h"
+#include "PrinterChoice.h"
 #include "ReportPages.h"
-#include "ReportPrinter.h"
 #include "UnitFormPrintPreview.h"
+
+namespace {
+
+// The report's device: the printer's resolution and its whole sheet as it lies.
+ReportDevice DeviceOf(PrinterChoice& printer) {
+    const PrinterMetrics metrics = printer.Metrics();
+    const QSizeF sheet = printer.SheetMm();
+    ReportDevice device;
+    device.dpiX = metrics.dpiX;
+    device.dpiY = metrics.dpiY;
+    device.sheetWidthDev = device.MmX(sheet.width());
+    device.sheetHeightDev = device.MmY(sheet.height());
+    return device;
+}
+
+} // namespace
 
 ReportPrintPanel::ReportPrintPanel(QDialog* dialog, TFormPrintPreview* preview, QString jobTitle)
     : QObject(dialog), FDialog(dialog), FPreview(preview), FJobTitle(std::move(jobTitle)) {
@@ -42,10 +58,10 @@ ReportPrintPanel::ReportPrintPanel(QDialog* dialog, TFormPrintPreview* preview, 
 
     connect(CBPrinterList, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
-            ReportPrinter::instance().SetCurrent(index);
+            PrinterChoice::instance().SetCurrent(index);
     });
     connect(SENumberOfCopies, &QSpinBox::valueChanged, this,
-            [](int value) { ReportPrinter::instance().SetCopies(value); });
+            [](int value) { PrinterChoice::instance().SetCopies(value); });
     connect(BtnPrinterConfig, &QPushButton::clicked, this, &ReportPrintPanel::PrinterConfig);
     connect(BtnPreview, &QPushButton::clicked, this, &ReportPrintPanel::Preview);
     connect(BtnPrintStart, &QPushButton::clicked, this, &ReportPrintPanel::PrintStart);
@@ -55,7 +71,7 @@ ReportPrintPanel::ReportPrintPanel(QDialog* dialog, TFormPrintPreview* preview, 
 void ReportPrintPanel::FillPrinters() {
     const QSignalBlocker block(CBPrinterList);
     CBPrinterList->clear();
-    CBPrinterList->addItems(ReportPrinter::instance().Names());
+    CBPrinterList->addItems(PrinterChoice::instance().Names());
     SelectCurrentPrinter();
 }
 
@@ -63,18 +79,18 @@ void ReportPrintPanel::SelectCurrentPrinter() {
     if (CBPrinterList->count() == 0)
         return;
     const QSignalBlocker block(CBPrinterList);
-    CBPrinterList->setCurrentIndex(ReportPrinter::instance().CurrentIndex());
+    CBPrinterList->setCurrentIndex(PrinterChoice::instance().CurrentIndex());
 }
 
 void ReportPrintPanel::UseChosenPrinter() {
-    ReportPrinter& printer = ReportPrinter::instance();
+    PrinterChoice& printer = PrinterChoice::instance();
     if (CBPrinterList->currentIndex() >= 0)
         printer.SetCurrent(CBPrinterList->currentIndex());
-    printer.SetLandscape(landscape());
+    printer.SetPaper(QSizeF(210, 297), landscape()); // every report is an A4 sheet
 }
 
 void ReportPrintPanel::PrinterConfig() {
-    ReportPrinter& printer = ReportPrinter::instance();
+    PrinterChoice& printer = PrinterChoice::instance();
     printer.SetCopies(SENumberOfCopies->value());
     if (!printer.Setup(FDialog))
         return;
@@ -90,27 +106,29 @@ void ReportPrintPanel::PrintStart() {
         return;
     if (beforePrint)
         beforePrint();
-    ReportPrinter& printer = ReportPrinter::instance();
+    PrinterChoice& printer = PrinterChoice::instance();
     UseChosenPrinter();
     if (copiesOnPrint)
         printer.SetCopies(SENumberOfCopies->value());
-    std::unique_ptr<Report> report = makeReport(printer.Device());
+    std::unique_ptr<Report> report = makeReport(DeviceOf(printer));
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReportPrinter::Outcome outcome = printer.Print(FDialog, FJobTitle, *report, &error);
+    const PrinterChoice::Outcome outcome = PrintSheets(
+        printer, FDialog, FJobTitle, report->PageCount(),
+        [&report](int i, const PrinterMetrics&) { return RecordReportPage(*report, i); }, &error);
     QApplication::restoreOverrideCursor();
-    if (outcome == ReportPrinter::Outcome::Failed) {
+    if (outcome == PrinterChoice::Outcome::Failed) {
         Messages::instance().error(FDialog, error);
         return;
     }
-    if (outcome == ReportPrinter::Outcome::Printed)
+    if (outcome == PrinterChoice::Outcome::Printed)
         FDialog->accept();
 }
 
 void ReportPrintPanel::Preview() {
-    ReportPrinter& printer = ReportPrinter::instance();
+    PrinterChoice& printer = PrinterChoice::instance();
     UseChosenPrinter();
-    std::unique_ptr<Report> report = makeReport(printer.Device());
+    std::unique_ptr<Report> report = makeReport(DeviceOf(printer));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FPreview->ClearPages();
     for (PagePicture& page : RecordReportPages(*report))

@@ -15,9 +15,9 @@
 
 #include "CustomPrintItems.h"
 #include "DialogParts.h"
+#include "PrinterChoice.h"
 #include "QtText.h"
 #include "ReportPrintPanel.h"
-#include "ReportPrinter.h"
 #include "UnitFormCustomPrint.h"
 #include "UnitUserInfo.h"
 
@@ -107,7 +107,7 @@ TFormPrintAllAddressList::TFormPrintAllAddressList(const DataFolder& folder, TFo
         return std::make_unique<ListReport>(*FRecords, Options(), device);
     };
     FPanel->afterSetup = [this] {
-        if (ReportPrinter::instance().Landscape())
+        if (PrinterChoice::instance().Landscape())
             RBPrintDirectionHorizontal->setChecked(true);
         else
             RBPrintDirectionVertical->setChecked(true);

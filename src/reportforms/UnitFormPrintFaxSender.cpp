@@ -18,9 +18,9 @@
 #include "FaxCoverReport.h"
 #include "IniFile.h"
 #include "Messages.h"
+#include "PrinterChoice.h"
 #include "QtText.h"
 #include "ReportPrintPanel.h"
-#include "ReportPrinter.h"
 #include "datetime.h"
 
 namespace {
@@ -109,7 +109,7 @@ TFormPrintFaxSender::TFormPrintFaxSender(const std::string& configFileName, TFor
         Options(o);
         return std::make_unique<FaxCoverReport>(*FRecords, FaxSenderAt(*FSenders, o.senderIndex), o, device);
     };
-    FPanel->afterSetup = [] { ReportPrinter::instance().SetLandscape(false); };
+    FPanel->afterSetup = [] { PrinterChoice::instance().SetLandscape(false); };
     FPanel->beforePrint = [this] { SaveConfig(); };
 
     // FormCreate

@@ -10,9 +10,9 @@
 
 #include "DialogParts.h"
 #include "KaruteReport.h"
+#include "PrinterChoice.h"
 #include "ReportPages.h"
 #include "ReportPrintPanel.h"
-#include "ReportPrinter.h"
 
 TFormPrintKarute::TFormPrintKarute(TFormPrintPreview* preview, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormPrintKarute"));
@@ -41,7 +41,7 @@ TFormPrintKarute::TFormPrintKarute(TFormPrintPreview* preview, QWidget* parent) 
         return std::make_unique<KaruteReport>(*FRecords, CBPrintPageNumber->isChecked(), device,
                                               QtPictureSizes());
     };
-    FPanel->afterSetup = [] { ReportPrinter::instance().SetLandscape(false); };
+    FPanel->afterSetup = [] { PrinterChoice::instance().SetLandscape(false); };
     FPanel->FillPrinters(); // FormCreate
 }
 

@@ -19,10 +19,10 @@
 #include "CustomPrintItems.h"
 #include "IniFile.h"
 #include "PictureButton.h"
+#include "QtPrinterChoice.h"
 #include "QtText.h"
 #include "RecordedMessages.h"
 #include "ReportPrintPanel.h"
-#include "ReportPrinter.h"
 #include "ScriptedFileDialogs.h"
 #include "TempDir.h"
 #include "UnitFormCustomPrint.h"
@@ -130,8 +130,8 @@ protected:
     // Chooses the built-in PDF printer in the dialog's combo.
     void choosePdf(QDialog& dialog) {
         QComboBox* printers = child<QComboBox>(dialog, "CBPrinterList");
-        printers->setCurrentIndex(printers->findText(QtReportPrinter::PdfName));
-        ASSERT_EQ(printers->currentText(), QtReportPrinter::PdfName);
+        printers->setCurrentIndex(printers->findText(QtPrinterChoice::PdfName));
+        ASSERT_EQ(printers->currentText(), QtPrinterChoice::PdfName);
     }
 
     TempDir dir{"zorvane-reportforms"};
@@ -159,7 +159,11 @@ TEST_F(ReportDialogTest, ListPrintsToPdfAfterTheStartQuestion) {
     files.saveAnswers = {QString::fromStdString(dir.File("missing/list.pdf"))};
     dialog.show();
     child<QPushButton>(dialog, "BtnPrintStart")->click();
-    EXPECT_EQ(messages.take(), (QStringList{"印刷を開始しますか？", "印刷を開始できません: PDF"}));
+    const QStringList asked = messages.take();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], "印刷を開始しますか？");
+    EXPECT_TRUE(asked[1].startsWith(QString::fromStdString(dir.File("missing/list.pdf")) + ": "))
+        << asked[1].toStdString();
     EXPECT_TRUE(dialog.isVisible());
 
     const QString pdf = QString::fromStdString(dir.File("list.pdf"));

@@ -28,6 +28,7 @@ public:
     }
     bool Landscape() override { return landscape; }
     void SetLandscape(bool value) override { landscape = value; }
+    QSizeF SheetMm() override { return landscape ? paperMm.transposed() : paperMm; }
     bool Setup(QWidget*) override {
         ++setups;
         if (setupAnswers.empty()) {
@@ -43,8 +44,7 @@ public:
         jobTitles << title;
         sheets.clear();
         std::unique_ptr<PrintJob> pdf;
-        if (!pdfPath.isEmpty() &&
-            !(pdf = BeginPdfJob(pdfPath, landscape ? paperMm.transposed() : paperMm, metrics.dpiX, error)))
+        if (!pdfPath.isEmpty() && !(pdf = BeginPdfJob(pdfPath, SheetMm(), metrics.dpiX, error)))
             return nullptr;
         return std::make_unique<Job>(*this, std::move(pdf));
     }
