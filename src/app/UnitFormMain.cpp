@@ -51,6 +51,7 @@
 #include "UnitFormImgPreview.h"
 #include "UnitFormImport.h"
 #include "UnitFormPasswordAuth.h"
+#include "UnitFormPrintAddress.h"
 #include "UnitFormPrintAllAddressList.h"
 #include "UnitFormPrintFaxSender.h"
 #include "UnitFormPrintKarute.h"
@@ -241,6 +242,8 @@ void TFormMain::CreateDialogs() {
     FPrintWindows.list = [this] { FFormPrintAllAddressList->ShowFor(FViewList); };
     FPrintWindows.karute = [this] { FFormPrintKarute->ShowFor(FViewList); };
     FPrintWindows.fax = [this] { FFormPrintFaxSender->ShowFor(FViewList, FSenderInfoList); };
+    FFormPrintAddress = new TFormPrintAddress(FDataFolder, this);
+    FPrintWindows.address = [this] { FFormPrintAddress->ShowFor(FViewList, FSenderInfoList); };
     FAddDataPrompt = [this]() -> std::optional<NewRecordNames> {
         if (!FFormAddData->Execute())
             return std::nullopt;

@@ -46,6 +46,7 @@ class TFormPrintKarute;
 class TFormPrintFaxSender;
 class TFormSearchZip;
 class Tzip_update;
+class TFormPrintAddress;
 class TFormSender;
 class TthMailConfig;
 
@@ -123,7 +124,7 @@ public:
     // dialogs unless replaced; tests record the answers instead.
     struct PrintWindows {
         std::function<int()> chooseKind;
-        std::function<void()> address; // unset until the address print window is part of the program
+        std::function<void()> address;
         std::function<void()> list, karute, fax;
     };
     void SetPrintWindows(PrintWindows windows) { FPrintWindows = std::move(windows); }
@@ -217,6 +218,7 @@ private:
     TFormPrintAllAddressList* FFormPrintAllAddressList = nullptr;
     TFormPrintKarute* FFormPrintKarute = nullptr;
     TFormPrintFaxSender* FFormPrintFaxSender = nullptr;
+    TFormPrintAddress* FFormPrintAddress = nullptr;
     PrintWindows FPrintWindows;
     TFormDirectMail* FFormDirectMail = nullptr;
     TFormConfig* FFormConfig = nullptr;

@@ -1,0 +1,111 @@
+#include "PrintLayoutConfig.h"
+
+#include "AddressPrintOptions.h"
+#include "IniFile.h"
+#include "StampMarks.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSection = "PRINT_CONF";
+
+// The stored boxes in the order they are written, with their key prefixes.
+std::vector<std::pair<const char*, BoxPx*>> storedBoxes(LayoutBoxes& b) {
+    return {{"ZIP", &b.PostCode},
+            {"INSERT_STR_1", &b.InsertStr[0]},
+            {"INSERT_STR_2", &b.InsertStr[1]},
+            {"INSERT_STR_3", &b.InsertStr[2]},
+            {"INSERT_STR_4", &b.InsertStr[3]},
+            {"ADD", &b.Address},
+            {"NAM", &b.Name},
+            {"CUS", &b.Customer},
+            {"SEN", &b.Sender},
+            {"SZIP", &b.SenderPostCode}};
+}
+
+std::string flag(bool value) {
+    return value ? "1" : "0";
+}
+
+} // namespace
+
+std::string PrintLayoutSection(int paperKind) {
+    return kSection + std::to_string(paperKind);
+}
+
+PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind) {
+    const std::string s = PrintLayoutSection(paperKind);
+    PrintLayout l;
+    l.Vertical = ini.ReadBool(s, "VERTICAL", true);
+    l.PrintSender = ini.ReadBool(s, "PRINT_SENDER", false);
+    l.PrintCustomer = ini.ReadBool(s, "PRINT_COSTOM", false);
+    for (int i = 0; i < 4; ++i)
+        l.InsertStr[i] = ini.ReadBool(s, "PRINT_INSERT_STR_" + std::to_string(i + 1), false);
+    l.StampNo = ini.ReadInteger(s, "STAMP_NO", 0);
+    l.Font = ini.ReadString(s, "FONT", l.Font);
+    for (auto& [prefix, box] : storedBoxes(l.Boxes)) {
+        const std::string p = prefix;
+        *box = {ini.ReadInteger(s, p + "_LEFT", 0), ini.ReadInteger(s, p + "_TOP", 0),
+                ini.ReadInteger(s, p + "_WID", 0), ini.ReadInteger(s, p + "_HIG", 0)};
+    }
+    l.ZipPrintState = ini.ReadBool(s, "ZIPPRINTSTATE", false);
+    if (paperKind == 0) {
+        l.PMaker = ini.ReadInteger(s, "P_MAKER", 1);
+        l.PIndex = ini.ReadInteger(s, "P_INDEX", 0);
+    }
+    l.AteSize = ini.ReadBool(s, "ATE_SIZE", false);
+    l.SUseNo = ini.ReadInteger(s, "SUSE_NO", 0);
+    l.SUseType = ini.ReadInteger(s, "SUSE_TYPE", 0);
+    l.SPrintControl = ini.ReadInteger(s, "SPRINT_CONTROL", 0);
+    return l;
+}
+
+bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout) {
+    PrintLayout l = layout;
+    std::vector<std::pair<std::string, std::string>> keys{{"VERTICAL", flag(l.Vertical)},
+                                                          {"PRINT_SENDER", flag(l.PrintSender)},
+                                                          {"PRINT_COSTOM", flag(l.PrintCustomer)}};
+    for (int i = 0; i < 4; ++i)
+        keys.emplace_back("PRINT_INSERT_STR_" + std::to_string(i + 1), flag(l.InsertStr[i]));
+    keys.emplace_back("STAMP_NO", std::to_string(l.StampNo));
+    keys.emplace_back("FONT", l.Font);
+    for (auto& [prefix, box] : storedBoxes(l.Boxes)) {
+        const std::string p = prefix;
+        keys.emplace_back(p + "_LEFT", std::to_string(box->left));
+        keys.emplace_back(p + "_TOP", std::to_string(box->top));
+        keys.emplace_back(p + "_WID", std::to_string(box->width));
+        keys.emplace_back(p + "_HIG", std::to_string(box->height));
+    }
+    keys.emplace_back("ZIPPRINTSTATE", flag(l.ZipPrintState));
+    if (paperKind == 0) {
+        keys.emplace_back("P_MAKER", std::to_string(l.PMaker));
+        keys.emplace_back("P_INDEX", std::to_string(l.PIndex));
+    }
+    keys.emplace_back("ATE_SIZE", flag(l.AteSize));
+    keys.emplace_back("SUSE_NO", std::to_string(l.SUseNo));
+    keys.emplace_back("SUSE_TYPE", std::to_string(l.SUseType));
+    keys.emplace_back("SPRINT_CONTROL", std::to_string(l.SPrintControl));
+    return ini.WriteString(kSection, "POSTCARD_INDEX", std::to_string(paperKind)) &&
+           ini.WriteValues(PrintLayoutSection(paperKind), keys);
+}
+
+int IndexOrFirst(int index, int count) {
+    return index >= 0 && index < count ? index : 0;
+}
+
+void ApplyPrintLayout(const PrintLayout& layout, AddressPrintOptions& options) {
+    options.Vertical = layout.Vertical;
+    options.PrintSender = layout.PrintSender && options.PaperKind != 0;
+    options.CustomerBarcode = layout.PrintCustomer;
+    options.InsertStr = layout.InsertStr;
+    options.Stamp = IndexOrFirst(layout.StampNo, kStampCount + 1);
+    options.Face = layout.Font;
+    const BoxPx stamp = options.Boxes.Stamp;
+    options.Boxes = layout.Boxes;
+    options.Boxes.Stamp = stamp;
+    options.SenderZipInBlock = layout.ZipPrintState;
+    options.SenderOffice = IndexOrFirst(layout.SUseType, 2) == 1;
+    options.Control = static_cast<PrintControl>(IndexOrFirst(layout.SPrintControl, 5));
+}

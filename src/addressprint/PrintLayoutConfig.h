@@ -1,0 +1,44 @@
+#pragma once
+// A saved address-print layout: the options, face, boxes, label choice and sender choice of one
+// paper kind, kept in config.ini in section "PRINT_CONF" + kind ("PRINT_CONF0" for labels). The
+// print window saves and loads it; zorvane-cli prints with it.
+#include "LayoutBoxes.h"
+
+#include <array>
+#include <string>
+
+class IniFile;
+
+struct PrintLayout {
+    bool Vertical = true;
+    bool PrintSender = false;
+    bool PrintCustomer = false;
+    std::array<bool, 4> InsertStr{};
+    int StampNo = 0;
+    std::string Font = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e"; // CP932 "ＭＳ ゴシック"
+    LayoutBoxes Boxes;                                                      // the mark box is not stored
+    bool ZipPrintState = false;
+    int PMaker = 1;       // labels only
+    int PIndex = 0;       // labels only; −1 for no row
+    bool AteSize = false; // no control; carried through
+    int SUseNo = 0;
+    int SUseType = 0;
+    int SPrintControl = 0;
+
+    bool operator==(const PrintLayout&) const = default;
+};
+
+std::string PrintLayoutSection(int paperKind);
+// Reads the section of the kind; a missing file, section or key gives the key's default (boxes 0).
+PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind);
+// Writes "POSTCARD_INDEX" into "PRINT_CONF", then every key of the layout in its order in one
+// rewrite ("P_MAKER"/"P_INDEX" only for labels). False, file as it was, when it cannot be written.
+bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout);
+
+struct AddressPrintOptions;
+// The layout's choices in the options, as the window applies them after loading: direction,
+// options, mark, face, boxes (the mark box keeps its place), sender use type and print control.
+// Indexes outside their lists (a hand-edited file) fall back to the first entry.
+void ApplyPrintLayout(const PrintLayout& layout, AddressPrintOptions& options);
+// An index within 0 … count − 1, else 0.
+int IndexOrFirst(int index, int count);

@@ -1,0 +1,7 @@
+#pragma once
+// The backgrounds of the address preview: postcards and envelopes as they look, drawn by the
+// program at the sizes of their preview pictures. Only shown behind the preview, never printed.
+#include <QImage>
+
+// The picture of paper kind 1–10; white for labels (kind 0) at `labelSize`.
+QImage StationeryPicture(int paperKind, QSize labelSize = QSize(384, 567));

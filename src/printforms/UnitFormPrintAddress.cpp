@@ -1,0 +1,738 @@
+#include "UnitFormPrintAddress.h"
+
+#include "AddressPagePicture.h"
+#include "AddressSheets.h"
+#include "DialogParts.h"
+#include "IniFile.h"
+#include "LayoutPreview.h"
+#include "Messages.h"
+#include "PageCompose.h"
+#include "PaperKind.h"
+#include "PlayPage.h"
+#include "PrintFonts.h"
+#include "PrintListModel.h"
+#include "PrinterChoice.h"
+#include "PrinterOutput.h"
+#include "QtText.h"
+#include "StampMarks.h"
+#include "StationeryPictures.h"
+#include "UnitFormAddPaper.h"
+#include "UnitFormPrintOffset.h"
+#include "UnitSenderInfo.h"
+#include "UnitUserInfo.h"
+#include "nearest.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kPaperButtonNames[10] = {
+    "SpeedButtonPaper1", "SpeedButtonPaper2", "SpeedButtonPaper3", "SpeedButtonPaper4", "SBTyou2",
+    "SBTyou3",           "SBTyou4",           "SBTyou3Y",          "SBKaku2",           "SBKaku3"};
+constexpr int kPostcardTab = 0;
+constexpr int kLabelTab = 1;
+
+QCheckBox* checkBox(QWidget* parent, const QString& text, const char* name) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QComboBox* comboBox(QWidget* parent, const QStringList& items, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addItems(items);
+    return box;
+}
+
+QGroupBox* group(QWidget* parent, const QString& title, QLayout* inside) {
+    auto* box = new QGroupBox(title, parent);
+    box->setLayout(inside);
+    return box;
+}
+
+} // namespace
+
+TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), FFolder(folder) {
+    FInitialising = true;
+    setObjectName(QStringLiteral("FormPrintAddress"));
+    setWindowTitle(QStringLiteral("宛名印刷"));
+    setFixedSize(1004, 613);
+    InstallFaceSubstitutions();
+
+    // Paper tabs
+    PCPrintType = new QTabWidget(this);
+    PCPrintType->setObjectName(QStringLiteral("PCPrintType"));
+    auto* postcardPage = new QWidget;
+    auto* labelPage = new QWidget;
+    PCPrintType->addTab(postcardPage, QStringLiteral("ハガキ・封筒"));
+    PCPrintType->addTab(labelPage, QStringLiteral("タックシール"));
+
+    auto* paperGrid = new QGridLayout;
+    FPaperGroup = new QButtonGroup(this);
+    FPaperGroup->setExclusive(true);
+    for (int kind = 1; kind <= 10; ++kind) {
+        auto* button = new QToolButton(postcardPage);
+        button->setObjectName(QString::fromLatin1(kPaperButtonNames[kind - 1]));
+        button->setCheckable(true);
+        const QString name = QString::fromUtf8(PaperOf(kind).name);
+        if (IsPostcard(kind)) {
+            button->setToolTip(name);
+            button->setIcon(QPixmap::fromImage(
+                StationeryPicture(kind).scaled(44, 65, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            button->setIconSize(QSize(44, 65));
+            button->setFixedSize(56, 76);
+            paperGrid->addWidget(button, 0, kind - 1);
+        } else {
+            button->setText(name);
+            button->setFixedSize(112, 26);
+            paperGrid->addWidget(button, 1 + (kind - 5) / 2, ((kind - 5) % 2) * 2, 1, 2);
+        }
+        FPaperGroup->addButton(button, kind);
+        PaperButtons[kind - 1] = button;
+    }
+    PaperButtons[2]->setChecked(true); // 年賀 is down as loaded
+    auto* paperBox = group(postcardPage, QStringLiteral("ハガキ・封筒 選択"), paperGrid);
+    paperBox->setObjectName(QStringLiteral("GroupBoxPaper"));
+
+    // Sender
+    CheckBoxPrintSender =
+        checkBox(postcardPage, QStringLiteral("差出人情報を印刷する"), "CheckBoxPrintSender");
+    CBSenderName =
+        comboBox(postcardPage,
+                 {QStringLiteral("差出人１"), QStringLiteral("差出人２"), QStringLiteral("差出人３"),
+                  QStringLiteral("差出人４"), QStringLiteral("差出人５")},
+                 "CBSenderName");
+    CBSenderConfig =
+        comboBox(postcardPage, {QStringLiteral("個人用"), QStringLiteral("会社用")}, "CBSenderConfig");
+    CheckBoxPrintSenderZipSenderArea = checkBox(
+        postcardPage, QStringLiteral("郵便番号を差出人部分に印刷する"), "CheckBoxPrintSenderZipSenderArea");
+    auto* senderGrid = new QGridLayout;
+    senderGrid->addWidget(CheckBoxPrintSender, 0, 0, 1, 2);
+    senderGrid->addWidget(new QLabel(QStringLiteral("使用する差出人")), 1, 0);
+    senderGrid->addWidget(CBSenderName, 1, 1);
+    senderGrid->addWidget(new QLabel(QStringLiteral("使用する内容")), 2, 0);
+    senderGrid->addWidget(CBSenderConfig, 2, 1);
+    senderGrid->addWidget(CheckBoxPrintSenderZipSenderArea, 3, 0, 1, 2);
+    auto* postcardLayout = new QVBoxLayout(postcardPage);
+    postcardLayout->addWidget(paperBox);
+    postcardLayout->addWidget(group(postcardPage, QStringLiteral("差出人印刷"), senderGrid));
+    postcardLayout->addStretch();
+
+    // Labels
+    TCMaker = new QTabBar(labelPage);
+    TCMaker->setObjectName(QStringLiteral("TCMaker"));
+    TCMaker->setExpanding(false);
+    for (const char* maker : kLabelMakers)
+        TCMaker->addTab(QString::fromUtf8(maker));
+    TCMaker->setCurrentIndex(1);
+    ListViewPaper = new QTreeWidget(labelPage);
+    ListViewPaper->setObjectName(QStringLiteral("ListViewPaper"));
+    ListViewPaper->setRootIsDecorated(false);
+    ListViewPaper->setAllColumnsShowFocus(true);
+    ListViewPaper->setHeaderLabels({QStringLiteral("型番"), QStringLiteral("横幅"), QStringLiteral("縦幅"),
+                                    QStringLiteral("上余白"), QStringLiteral("下余白"),
+                                    QStringLiteral("左余白"), QStringLiteral("右余白"),
+                                    QStringLiteral("列数"), QStringLiteral("段数"), QStringLiteral("向き")});
+    ListViewPaper->header()->setDefaultSectionSize(46);
+    ListViewPaper->setColumnWidth(0, 110);
+    BtnRegistPaper = NamedButton(labelPage, QStringLiteral("登録"), "BtnRegistPaper");
+    BtnDeletePaper = NamedButton(labelPage, QStringLiteral("削除"), "BtnDeletePaper");
+    auto* labelLayout = new QVBoxLayout(labelPage);
+    labelLayout->addWidget(TCMaker);
+    labelLayout->addWidget(ListViewPaper, 1);
+    labelLayout->addLayout(ButtonRow({BtnRegistPaper, BtnDeletePaper}));
+
+    // Direction
+    RadioButtonTate = new QRadioButton(QStringLiteral("縦書き"), this);
+    RadioButtonTate->setObjectName(QStringLiteral("RadioButtonTate"));
+    RadioButtonYoko = new QRadioButton(QStringLiteral("横書き"), this);
+    RadioButtonYoko->setObjectName(QStringLiteral("RadioButtonYoko"));
+    RadioButtonTate->setChecked(true);
+    auto* directionRow = new QHBoxLayout;
+    directionRow->addWidget(RadioButtonTate);
+    directionRow->addWidget(RadioButtonYoko);
+    directionRow->addStretch();
+
+    // Preview
+    FPreview = new LayoutPreview(this);
+
+    // Options
+    auto* insertGrid = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("CBInsertStr_%1").arg(i + 1);
+        CBInsertStr[i] =
+            checkBox(this, QStringLiteral("差込") + QString(QChar(0xFF11 + i)), name.toLatin1().constData());
+        insertGrid->addWidget(CBInsertStr[i], i / 2, i % 2);
+    }
+    CBCostom = checkBox(this, QStringLiteral("カスタマーコードを印刷する"), "CBCostom");
+    auto* barcodeRow = new QHBoxLayout;
+    barcodeRow->addWidget(CBCostom);
+    QStringList controls;
+    for (int c = 0; c < 5; ++c)
+        controls << QString::fromUtf8(PrintControlName(static_cast<PrintControl>(c)));
+    CBPrintControl = comboBox(this, controls, "CBPrintControl");
+    auto* controlRow = new QHBoxLayout;
+    controlRow->addWidget(CBPrintControl);
+    QStringList stamps;
+    for (int s = 0; s <= kStampCount; ++s)
+        stamps << QString::fromStdString(StampCaption(s));
+    CBStamp = comboBox(this, stamps, "CBStamp");
+    CBStamp->setMaxVisibleItems(16);
+    auto* stampRow = new QHBoxLayout;
+    stampRow->addWidget(CBStamp);
+    ListBoxFont = new QListWidget(this);
+    ListBoxFont->setObjectName(QStringLiteral("ListBoxFont"));
+    auto* fontRow = new QVBoxLayout;
+    fontRow->addWidget(ListBoxFont);
+
+    FPrintList = new PrintListModel(this);
+    ListViewPrint = new QTableView(this);
+    ListViewPrint->setObjectName(QStringLiteral("ListViewPrint"));
+    ListViewPrint->setModel(FPrintList);
+    ListViewPrint->setShowGrid(true);
+    ListViewPrint->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewPrint->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewPrint->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewPrint->verticalHeader()->hide();
+    ListViewPrint->verticalHeader()->setDefaultSectionSize(20);
+    ListViewPrint->horizontalHeader()->setDefaultSectionSize(90);
+    auto* listRow = new QVBoxLayout;
+    listRow->addWidget(ListViewPrint);
+
+    BtnPrinterSetup = NamedButton(this, QStringLiteral("プリンタ設定"), "BtnPrinterSetup");
+    BtnPrintOffset = NamedButton(this, QStringLiteral("印刷位置の調整"), "BtnPrintOffset");
+    BtnPrint = NamedButton(this, QStringLiteral("印刷"), "BtnPrint");
+    BtnClose = NamedButton(this, QStringLiteral("閉じる"), "BtnClose");
+    BtnSaveLayout = NamedButton(this, QStringLiteral("レイアウト保存"), "BtnSaveLayout");
+    BtnLoadLayout = NamedButton(this, QStringLiteral("レイアウト読込"), "BtnLoadLayout");
+
+    // Left: paper and direction; middle: preview; right: options, print list and buttons.
+    auto* left = new QVBoxLayout;
+    left->addWidget(PCPrintType, 1);
+    left->addWidget(group(this, QStringLiteral("縦書き・横書き"), directionRow));
+    auto* leftWidget = new QWidget(this);
+    leftWidget->setLayout(left);
+    leftWidget->setFixedWidth(300);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(FPreview, 0, Qt::AlignHCenter | Qt::AlignTop);
+    middle->addStretch();
+    auto* options = new QGridLayout;
+    options->addWidget(group(this, QStringLiteral("差込文字列"), insertGrid), 0, 0);
+    options->addWidget(group(this, QStringLiteral("カスタマーコード"), barcodeRow), 0, 1);
+    options->addWidget(group(this, QStringLiteral("印刷コントロール"), controlRow), 1, 0);
+    options->addWidget(group(this, QStringLiteral("差込マーク"), stampRow), 1, 1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(options);
+    auto* fontAndList = new QHBoxLayout;
+    auto* fontBox = group(this, QStringLiteral("印刷フォント"), fontRow);
+    fontBox->setFixedWidth(170);
+    fontAndList->addWidget(fontBox);
+    fontAndList->addWidget(group(this, QStringLiteral("印刷リスト"), listRow), 1);
+    right->addLayout(fontAndList, 1);
+    auto* buttons1 = new QHBoxLayout;
+    buttons1->addWidget(BtnSaveLayout);
+    buttons1->addWidget(BtnLoadLayout);
+    buttons1->addStretch();
+    buttons1->addWidget(BtnPrintOffset);
+    buttons1->addWidget(BtnPrinterSetup);
+    right->addLayout(buttons1);
+    right->addLayout(ButtonRow({BtnPrint, BtnClose}));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(leftWidget);
+    layout->addLayout(middle);
+    layout->addLayout(right, 1);
+
+    FAddPaper = new TFormAddPaper(FFolder.PaperFileName(), this);
+    FPrintOffset = new TFormPrintOffset(FFolder.ConfigFileName(), this);
+
+    connect(FPaperGroup, &QButtonGroup::idClicked, this, &TFormPrintAddress::ChoosePaper);
+    connect(RadioButtonTate, &QRadioButton::clicked, this, [this] { ChooseDirection(true); });
+    connect(RadioButtonYoko, &QRadioButton::clicked, this, [this] { ChooseDirection(false); });
+    connect(PCPrintType, &QTabWidget::currentChanged, this, &TFormPrintAddress::TabChanged);
+    connect(TCMaker, &QTabBar::currentChanged, this, &TFormPrintAddress::ListLabels);
+    connect(ListViewPaper, &QTreeWidget::itemSelectionChanged, this, [this] {
+        SelectLabel();
+        RefreshPreview();
+    });
+    connect(BtnRegistPaper, &QPushButton::clicked, this, &TFormPrintAddress::AddLabel);
+    connect(BtnDeletePaper, &QPushButton::clicked, this, &TFormPrintAddress::DeleteLabel);
+    connect(CheckBoxPrintSender, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            FPreview->HideHandles();
+        RefreshPreview();
+    });
+    connect(CheckBoxPrintSenderZipSenderArea, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            FPreview->HideHandles();
+        RefreshPreview();
+    });
+    connect(CBSenderName, &QComboBox::currentIndexChanged, this, &TFormPrintAddress::RefreshPreview);
+    connect(CBSenderConfig, &QComboBox::currentIndexChanged, this, &TFormPrintAddress::RefreshPreview);
+    for (QCheckBox* box : CBInsertStr)
+        connect(box, &QCheckBox::toggled, this, &TFormPrintAddress::RefreshPreview);
+    connect(CBCostom, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            FPreview->HideHandles();
+        RefreshPreview();
+    });
+    connect(CBPrintControl, &QComboBox::currentIndexChanged, this, &TFormPrintAddress::RefreshPreview);
+    connect(CBStamp, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index == 0)
+            FPreview->HideHandles();
+        RefreshPreview();
+    });
+    connect(ListBoxFont, &QListWidget::currentRowChanged, this, &TFormPrintAddress::RefreshPreview);
+    connect(ListViewPrint->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TFormPrintAddress::RefreshPreview);
+    connect(FPreview, &LayoutPreview::BoxesChanged, this, &TFormPrintAddress::RefreshPreview);
+    connect(BtnPrinterSetup, &QPushButton::clicked, this, &TFormPrintAddress::PrinterSetup);
+    connect(BtnPrintOffset, &QPushButton::clicked, this,
+            [this] { FPrintOffset->ExecuteFor(QSizeF(FPaperWidthMm, FPaperHeightMm)); });
+    connect(BtnPrint, &QPushButton::clicked, this, &TFormPrintAddress::PrintStart);
+    connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnSaveLayout, &QPushButton::clicked, this, [this] {
+        if (!Messages::instance().question(this,
+                                           QStringLiteral("現在のレイアウトを保存してよろしいですか？")))
+            return;
+        SaveConfig();
+        Messages::instance().information(this, QStringLiteral("保存しました"));
+    });
+    connect(BtnLoadLayout, &QPushButton::clicked, this, [this] {
+        if (!Messages::instance().question(
+                this, QStringLiteral("保存されたレイアウトを読み込んでよろしいですか？")))
+            return;
+        LoadConfig(FPaperKind);
+        RefreshPreview();
+        Messages::instance().information(this, QStringLiteral("読み込みました"));
+    });
+
+    // Creation: postcard tab, 郵政, vertical writing, nothing optional; the boxes stay while
+    // initialising, then 郵政 is chosen again with its default boxes.
+    FillFonts(true, QString());
+    PaperButtons[0]->setChecked(true);
+    FPreview->SetBoxes(DefaultBoxes(1, true));
+    ChoosePaper(1);
+    BtnRegistPaper->setEnabled(false);
+    BtnDeletePaper->setEnabled(false);
+    FInitialising = false;
+    ListLabels();
+    ChoosePaper(1);
+}
+
+TFormPrintAddress::~TFormPrintAddress() = default;
+
+void TFormPrintAddress::FillFonts(bool vertical, const QString& wanted) {
+    const QSignalBlocker block(ListBoxFont);
+    ListBoxFont->clear();
+    ListBoxFont->addItems(PrintFaces(vertical));
+    QStringList tries;
+    if (!wanted.isEmpty())
+        tries << wanted;
+    else
+        tries << QStringLiteral("@ＭＳ Ｐゴシック") << QStringLiteral("ＭＳ Ｐゴシック");
+    int row = 0;
+    for (const QString& face : tries) {
+        const QList<QListWidgetItem*> found = ListBoxFont->findItems(face, Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            row = ListBoxFont->row(found.first());
+            break;
+        }
+    }
+    if (ListBoxFont->count() > 0)
+        ListBoxFont->setCurrentRow(row);
+}
+
+int TFormPrintAddress::CheckedPaperButton() const {
+    const int id = FPaperGroup->checkedId();
+    return id > 0 ? id : 1;
+}
+
+void TFormPrintAddress::ChoosePaper(int kind) {
+    if (PCPrintType->currentIndex() == kLabelTab) {
+        FPreview->SetBackground(
+            StationeryPicture(0, QSize(FPreview->PictureSize().width, FPreview->PictureSize().height)));
+        return;
+    }
+    const PaperInfo& paper = PaperOf(kind);
+    FPaperKind = kind;
+    FPaperWidthMm = paper.widthMm;
+    FPaperHeightMm = paper.heightMm;
+    PaperButtons[kind - 1]->setChecked(true);
+    FPreview->SetPanelSize(PreviewPanelSize(kind, paper.widthMm, paper.heightMm));
+    FPreview->SetBackground(StationeryPicture(kind));
+    if (!FInitialising || !IsPostcard(kind))
+        FPreview->SetBoxes(DefaultBoxes(kind, RadioButtonTate->isChecked()));
+    FPreview->HideHandles();
+    RefreshPreview();
+}
+
+void TFormPrintAddress::ChooseDirection(bool vertical) {
+    QString face = ListBoxFont->currentItem() ? ListBoxFont->currentItem()->text() : QString();
+    face.remove(u'@');
+    {
+        const QSignalBlocker a(RadioButtonTate), b(RadioButtonYoko);
+        (vertical ? RadioButtonTate : RadioButtonYoko)->setChecked(true);
+    }
+    FillFonts(vertical, face.isEmpty() ? QString() : (vertical ? QStringLiteral("@") + face : face));
+    if (PCPrintType->currentIndex() == kPostcardTab)
+        ChoosePaper(CheckedPaperButton());
+    else
+        RefreshPreview();
+}
+
+void TFormPrintAddress::TabChanged(int index) {
+    if (index == kLabelTab) {
+        FPaperKind = 0;
+        FPreview->SetBoxVisible(BoxId::Sender, false);
+        FPreview->SetBoxVisible(BoxId::SenderPostCode, false);
+        FRememberedVertical = RadioButtonTate->isChecked();
+        if (FRememberedVertical)
+            ChooseDirection(false);
+        CheckBoxPrintSender->setChecked(false);
+        FPreview->HideHandles();
+        if (ListViewPaper->selectedItems().isEmpty()) {
+            if (ListViewPaper->topLevelItemCount() == 0 && TCMaker->currentIndex() != 1) {
+                TCMaker->setCurrentIndex(1); // lists the labels
+            }
+            if (ListViewPaper->topLevelItemCount() > 0) {
+                const QSignalBlocker block(ListViewPaper);
+                ListViewPaper->setCurrentItem(ListViewPaper->topLevelItem(0));
+            }
+        }
+        SelectLabel();
+        FPreview->SetBoxes(DefaultBoxes(0, false));
+    } else {
+        if (FRememberedVertical != RadioButtonTate->isChecked())
+            ChooseDirection(FRememberedVertical);
+        ChoosePaper(CheckedPaperButton());
+    }
+    RefreshPreview();
+}
+
+void TFormPrintAddress::ListLabels() {
+    {
+        const QSignalBlocker block(ListViewPaper);
+        ListViewPaper->clear();
+    }
+    FListedLabels.clear();
+    const bool original = TCMaker->currentIndex() == 0;
+    BtnRegistPaper->setEnabled(original);
+    BtnDeletePaper->setEnabled(original);
+    std::vector<std::string> lines;
+    std::string error;
+    if (!ReadPaperFile(FFolder.PaperFileName(), lines, error)) {
+        if (!FInitialising && isVisible())
+            Messages::instance().error(this, QString::fromStdString(error));
+        return;
+    }
+    FListedLabels =
+        LabelsOfMaker(ParseLabelPapers(lines), fromQString(TCMaker->tabText(TCMaker->currentIndex())));
+    const QSignalBlocker block(ListViewPaper);
+    for (const LabelPaper& l : FListedLabels)
+        new QTreeWidgetItem(ListViewPaper,
+                            {toQString(l.Title), toQString(l.Width), toQString(l.Height),
+                             toQString(l.TopMargin), toQString(l.BottomMargin), toQString(l.LeftMargin),
+                             toQString(l.RightMargin), toQString(l.Columns), toQString(l.Rows),
+                             toQString(l.Orientation)});
+}
+
+std::optional<LabelSheet> TFormPrintAddress::SelectedLabel() const {
+    const QTreeWidgetItem* item = ListViewPaper->currentItem();
+    if (!item || !item->isSelected())
+        return std::nullopt;
+    const int row = ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+    if (row < 0 || row >= static_cast<int>(FListedLabels.size()))
+        return std::nullopt;
+    return ToLabelSheet(FListedLabels[static_cast<std::size_t>(row)]);
+}
+
+void TFormPrintAddress::SelectLabel() {
+    if (PCPrintType->currentIndex() != kLabelTab || !ListViewPaper->currentItem())
+        return;
+    const std::optional<LabelSheet> label = SelectedLabel();
+    if (!label) {
+        if (ListViewPaper->currentItem()->isSelected())
+            Messages::instance().error(this, QStringLiteral("ラベルの寸法が数値ではありません: ") +
+                                                 ListViewPaper->currentItem()->text(0));
+        return;
+    }
+    FPaperWidthMm = label->WidthMm;
+    FPaperHeightMm = label->HeightMm;
+    FPreview->SetPanelSize(PreviewPanelSize(0, label->WidthMm, label->HeightMm));
+    const SizePx picture = FPreview->PictureSize();
+    FPreview->SetBackground(StationeryPicture(0, QSize(picture.width, picture.height)));
+}
+
+void TFormPrintAddress::AddLabel() {
+    if (FAddPaper->Execute() == QDialog::Accepted)
+        ListLabels();
+}
+
+void TFormPrintAddress::DeleteLabel() {
+    QTreeWidgetItem* item = ListViewPaper->currentItem();
+    if (!item || !item->isSelected()) {
+        Messages::instance().error(this, QStringLiteral("削除するラベルを選択して下さい"));
+        return;
+    }
+    const QString title = item->text(0);
+    if (!Messages::instance().question(this, title + QStringLiteral("を削除しますか？")))
+        return;
+    if (TCMaker->currentIndex() != 0) {
+        Messages::instance().error(this, QStringLiteral("オリジナル欄以外のラベルは削除できません"));
+        return;
+    }
+    std::vector<std::string> lines;
+    std::string error;
+    if (!ReadPaperFile(FFolder.PaperFileName(), lines, error) ||
+        !DeleteUserLabel(lines, fromQString(title)) ||
+        !WritePaperFile(FFolder.PaperFileName(), lines, error)) {
+        Messages::instance().error(this, error.empty() ? title + QStringLiteral(" が見つかりません")
+                                                       : QString::fromStdString(error));
+        return;
+    }
+    ListLabels();
+}
+
+void TFormPrintAddress::Prepare(const TUserInfoList& records, const TSenderInfoList& senders) {
+    std::vector<const TUserInfo*> marked;
+    for (int i = 0; i < records.Count(); ++i)
+        if (records.Items(i)->CommonPrintCheck)
+            marked.push_back(records.Items(i));
+    FPrintList->SetRecords(std::move(marked));
+    FSenders = &senders;
+    if (FPrintList->rowCount() > 0)
+        ListViewPrint->selectRow(0);
+    if (PCPrintType->currentIndex() == kPostcardTab)
+        ChoosePaper(CheckedPaperButton());
+    else
+        ChoosePaper(0);
+    FPreview->HideHandles();
+    RefreshPreview();
+}
+
+void TFormPrintAddress::ShowFor(const TUserInfoList& records, const TSenderInfoList& senders) {
+    Prepare(records, senders);
+    if (parentWidget())
+        move(parentWidget()->window()->geometry().center() - rect().center());
+    exec();
+}
+
+void TFormPrintAddress::done(int result) {
+    if (result == QDialog::Accepted) // "閉じる" keeps the layout without asking
+        SaveConfig();
+    FPrintList->SetRecords({});
+    FSenders = nullptr;
+    QDialog::done(result);
+}
+
+const std::vector<const TUserInfo*>& TFormPrintAddress::PrintRecords() const {
+    return FPrintList->Records();
+}
+
+const TUserInfo* TFormPrintAddress::SelectedRecord() const {
+    const QModelIndex current = ListViewPrint->currentIndex();
+    if (!current.isValid() || current.row() >= static_cast<int>(PrintRecords().size()))
+        return nullptr;
+    return PrintRecords()[static_cast<std::size_t>(current.row())];
+}
+
+AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
+    AddressPrintOptions o;
+    o.PaperKind = FPaperKind;
+    o.PaperWidthMm = FPaperWidthMm;
+    o.PaperHeightMm = FPaperHeightMm;
+    o.Vertical = RadioButtonTate->isChecked();
+    if (ListBoxFont->currentItem())
+        o.Face = fromQString(ListBoxFont->currentItem()->text());
+    o.Boxes = FPreview->Boxes();
+    o.Control = static_cast<PrintControl>(std::max(0, CBPrintControl->currentIndex()));
+    for (int i = 0; i < 4; ++i)
+        o.InsertStr[i] = CBInsertStr[i]->isChecked();
+    o.CustomerBarcode = CBCostom->isChecked();
+    o.Stamp = std::max(0, CBStamp->currentIndex());
+    o.PrintSender = CheckBoxPrintSender->isChecked() && FPaperKind != 0 && FSenders &&
+                    CBSenderName->currentIndex() < FSenders->Count();
+    if (o.PrintSender)
+        o.Sender = FSenders->Items(CBSenderName->currentIndex());
+    o.SenderOffice = CBSenderConfig->currentIndex() == 1;
+    o.SenderZipInBlock = CheckBoxPrintSenderZipSenderArea->isChecked();
+    o.DpiX = dpiX;
+    o.DpiY = dpiY;
+    o.Margin = PrintMarginDev(dpiY);
+    return o;
+}
+
+void TFormPrintAddress::UpdateFrames() {
+    const bool sender = CheckBoxPrintSender->isChecked() && FPaperKind != 0;
+    FPreview->SetBoxVisible(BoxId::Sender, sender);
+    FPreview->SetBoxVisible(BoxId::SenderPostCode, sender && !CheckBoxPrintSenderZipSenderArea->isChecked());
+    FPreview->SetBoxVisible(BoxId::Customer, CBCostom->isChecked());
+    for (int i = 0; i < 4; ++i)
+        FPreview->SetBoxVisible(static_cast<BoxId>(static_cast<int>(BoxId::Insert1) + i),
+                                CBInsertStr[i]->isChecked());
+    const int stamp = std::max(0, CBStamp->currentIndex());
+    FPreview->SetBoxVisible(BoxId::Stamp, stamp > 0);
+    if (stamp > 0) {
+        const BoxPx fitted = FitStampBox(FPreview->Boxes().Stamp, stamp);
+        if (!(fitted == FPreview->Boxes().Stamp))
+            FPreview->SetBox(BoxId::Stamp, fitted);
+    }
+}
+
+void TFormPrintAddress::RefreshPreview() {
+    if (FInitialising)
+        return;
+    UpdateFrames();
+    const TUserInfo* record = SelectedRecord();
+    if (record)
+        CBPrintControl->setEnabled(!record->CommonUseTypePersonal);
+    const SizePx picture = FPreview->PictureSize();
+    QImage layer(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (record) {
+        AddressPrintOptions o = Options(nearest(picture.width * 25.4 / FPaperWidthMm),
+                                        nearest(picture.height * 25.4 / FPaperHeightMm));
+        o.Preview = true;
+        o.Margin = nearest(picture.width / FPaperWidthMm * 0.2);
+        PagePicture page = RenderAddressPagePicture(*record, o);
+        DropPageFill(page);
+        PlayPage(page, painter);
+    }
+    if (PCPrintType->currentIndex() == kPostcardTab) {
+        PrinterChoice& printer = PrinterChoice::instance();
+        printer.SetPaper(QSizeF(FPaperWidthMm, FPaperHeightMm), false);
+        DrawPrintableArea(painter, printer.Metrics(), picture.height * 25.4 / FPaperHeightMm);
+    }
+    painter.end();
+    FPreview->SetLayer(layer);
+}
+
+void TFormPrintAddress::PrinterSetup() {
+    PrinterChoice::instance().Setup(this);
+    RefreshPreview();
+}
+
+void TFormPrintAddress::PrintStart() {
+    std::optional<LabelSheet> label;
+    if (FPaperKind == 0) {
+        label = SelectedLabel();
+        if (!label) {
+            Messages::instance().error(this, QStringLiteral("印刷用紙が選択されていません。"));
+            return;
+        }
+        if (!label->CanPlace()) {
+            Messages::instance().error(
+                this, QStringLiteral("このラベルは列数か段数が 0 のため、用紙に配置できません。"
+                                     "ラベルの定義を確かめてください。"));
+            return;
+        }
+    }
+    const AddressSheets sheets(PrintRecords(), Options(), label);
+    PrinterChoice& printer = PrinterChoice::instance();
+    const QSizeF sheet = sheets.SheetSizeMm();
+    const bool landscape = sheets.Landscape();
+    printer.SetPaper(landscape ? sheet.transposed() : sheet, landscape);
+    if (!printer.Setup(this))
+        return;
+    printer.SetPaper(landscape ? sheet.transposed() : sheet, landscape);
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PrinterChoice::Outcome outcome = PrintSheets(
+        printer, this, QStringLiteral("印刷"), sheets.Count(),
+        [&sheets](int i, const PrinterMetrics& m) { return sheets.Sheet(i, m.dpiX, m.dpiY); }, &error);
+    QApplication::restoreOverrideCursor();
+    if (outcome == PrinterChoice::Outcome::Failed)
+        Messages::instance().error(this, error);
+    RefreshPreview();
+}
+
+PrintLayout TFormPrintAddress::CurrentLayout() const {
+    PrintLayout l;
+    l.Vertical = RadioButtonTate->isChecked();
+    l.PrintSender = CheckBoxPrintSender->isChecked();
+    l.PrintCustomer = CBCostom->isChecked();
+    for (int i = 0; i < 4; ++i)
+        l.InsertStr[i] = CBInsertStr[i]->isChecked();
+    l.StampNo = std::max(0, CBStamp->currentIndex());
+    if (ListBoxFont->currentItem())
+        l.Font = fromQString(ListBoxFont->currentItem()->text());
+    l.Boxes = FPreview->Boxes();
+    l.ZipPrintState = CheckBoxPrintSenderZipSenderArea->isChecked();
+    l.PMaker = TCMaker->currentIndex();
+    const QTreeWidgetItem* item = ListViewPaper->currentItem();
+    l.PIndex = item && item->isSelected()
+                   ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
+                   : -1;
+    l.AteSize = FAteSize;
+    l.SUseNo = CBSenderName->currentIndex();
+    l.SUseType = CBSenderConfig->currentIndex();
+    l.SPrintControl = CBPrintControl->currentIndex();
+    return l;
+}
+
+void TFormPrintAddress::SaveConfig() {
+    IniFile ini(FFolder.ConfigFileName());
+    if (!SavePrintLayout(ini, FPaperKind, CurrentLayout()))
+        Messages::instance().error(this, QStringLiteral("レイアウトを保存できませんでした: ") +
+                                             QString::fromStdString(ini.LastError()));
+}
+
+void TFormPrintAddress::LoadConfig(int paperKind) {
+    const PrintLayout l = LoadPrintLayout(IniFile(FFolder.ConfigFileName()), paperKind);
+    if (paperKind != 0)
+        ChooseDirection(l.Vertical);
+    CheckBoxPrintSender->setChecked(l.PrintSender && paperKind != 0);
+    CBCostom->setChecked(l.PrintCustomer);
+    for (int i = 0; i < 4; ++i)
+        CBInsertStr[i]->setChecked(l.InsertStr[i]);
+    CBStamp->setCurrentIndex(IndexOrFirst(l.StampNo, CBStamp->count()));
+    const QString font = toQString(l.Font);
+    QList<QListWidgetItem*> found = ListBoxFont->findItems(font, Qt::MatchExactly);
+    if (found.isEmpty())
+        found = ListBoxFont->findItems(QStringLiteral("@") + font, Qt::MatchExactly);
+    ListBoxFont->setCurrentRow(found.isEmpty() ? 0 : ListBoxFont->row(found.first()));
+    LayoutBoxes boxes = l.Boxes;
+    boxes.Stamp = FPreview->Boxes().Stamp;
+    FPreview->SetBoxes(boxes);
+    CheckBoxPrintSenderZipSenderArea->setChecked(l.ZipPrintState);
+    if (paperKind == 0) {
+        const int maker = IndexOrFirst(l.PMaker, TCMaker->count());
+        if (TCMaker->currentIndex() != maker)
+            TCMaker->setCurrentIndex(maker);
+        else
+            ListLabels();
+        if (l.PIndex >= 0 && ListViewPaper->topLevelItemCount() > 0) {
+            const int row = IndexOrFirst(l.PIndex, ListViewPaper->topLevelItemCount());
+            ListViewPaper->setCurrentItem(ListViewPaper->topLevelItem(row));
+        }
+    }
+    FAteSize = l.AteSize;
+    CBSenderName->setCurrentIndex(IndexOrFirst(l.SUseNo, CBSenderName->count()));
+    CBSenderConfig->setCurrentIndex(IndexOrFirst(l.SUseType, CBSenderConfig->count()));
+    CBPrintControl->setCurrentIndex(IndexOrFirst(l.SPrintControl, CBPrintControl->count()));
+    RefreshPreview();
+}

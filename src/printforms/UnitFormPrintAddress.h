@@ -1,0 +1,116 @@
+#pragma once
+// "宛名印刷": postcards, envelopes and labels for the marked records, with a live preview whose
+// layout boxes the mouse moves, the paper, direction, font, sender and option choices, saved
+// layouts and the print run on the chosen printer.
+#include "AddressPrintOptions.h"
+#include "DataFolder.h"
+#include "LabelPaper.h"
+#include "PrintLayoutConfig.h"
+
+#include <QDialog>
+#include <array>
+#include <optional>
+#include <vector>
+
+class LayoutPreview;
+class PrintListModel;
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class QTreeWidget;
+class TFormAddPaper;
+class TFormPrintOffset;
+class TSenderInfoList;
+class TUserInfo;
+class TUserInfoList;
+
+class TFormPrintAddress : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormPrintAddress(const DataFolder& folder, QWidget* parent = nullptr);
+    ~TFormPrintAddress() override;
+
+    // The marked records of `records` in their order, the senders; shown modally.
+    void ShowFor(const TUserInfoList& records, const TSenderInfoList& senders);
+    // ShowFor without the modal loop (tests show the window themselves).
+    void Prepare(const TUserInfoList& records, const TSenderInfoList& senders);
+
+    int PaperKind() const { return FPaperKind; }
+    // Everything a page is rendered from, at the given resolution.
+    AddressPrintOptions Options(int dpiX = 600, int dpiY = 600) const;
+    std::optional<LabelSheet> SelectedLabel() const;
+    const std::vector<const TUserInfo*>& PrintRecords() const;
+    LayoutPreview& Preview() const { return *FPreview; }
+
+    void RefreshPreview();
+    void SaveConfig();
+    void LoadConfig(int paperKind);
+    void PrintStart();
+
+    QTabWidget* PCPrintType = nullptr;
+    std::array<QToolButton*, 10> PaperButtons{}; // SpeedButtonPaper1 … SBKaku3, by kind − 1
+    QRadioButton* RadioButtonTate = nullptr;
+    QRadioButton* RadioButtonYoko = nullptr;
+    QCheckBox* CheckBoxPrintSender = nullptr;
+    QComboBox* CBSenderName = nullptr;
+    QComboBox* CBSenderConfig = nullptr;
+    QCheckBox* CheckBoxPrintSenderZipSenderArea = nullptr;
+    QTabBar* TCMaker = nullptr;
+    QTreeWidget* ListViewPaper = nullptr;
+    QPushButton* BtnRegistPaper = nullptr;
+    QPushButton* BtnDeletePaper = nullptr;
+    std::array<QCheckBox*, 4> CBInsertStr{};
+    QCheckBox* CBCostom = nullptr;
+    QComboBox* CBPrintControl = nullptr;
+    QComboBox* CBStamp = nullptr;
+    QListWidget* ListBoxFont = nullptr;
+    QTableView* ListViewPrint = nullptr;
+    QPushButton* BtnPrinterSetup = nullptr;
+    QPushButton* BtnPrintOffset = nullptr;
+    QPushButton* BtnPrint = nullptr;
+    QPushButton* BtnClose = nullptr;
+    QPushButton* BtnSaveLayout = nullptr;
+    QPushButton* BtnLoadLayout = nullptr;
+
+protected:
+    void done(int result) override;
+
+private:
+    void ChoosePaper(int kind);
+    void ChooseDirection(bool vertical);
+    void FillFonts(bool vertical, const QString& wanted);
+    void TabChanged(int index);
+    void ListLabels();
+    void SelectLabel();
+    void DeleteLabel();
+    void AddLabel();
+    void PrinterSetup();
+    void SenderChanged();
+    void UpdateFrames();
+    PrintLayout CurrentLayout() const;
+    const TUserInfo* SelectedRecord() const;
+    int CheckedPaperButton() const;
+
+    DataFolder FFolder;
+    LayoutPreview* FPreview = nullptr;
+    PrintListModel* FPrintList = nullptr;
+    QButtonGroup* FPaperGroup = nullptr;
+    TFormAddPaper* FAddPaper = nullptr;
+    TFormPrintOffset* FPrintOffset = nullptr;
+    std::vector<LabelPaper> FListedLabels; // rows of ListViewPaper
+    const TSenderInfoList* FSenders = nullptr;
+    int FPaperKind = 1;
+    double FPaperWidthMm = 100;
+    double FPaperHeightMm = 148;
+    bool FRememberedVertical = true;
+    bool FInitialising = false;
+    bool FAteSize = false;
+};

@@ -1,0 +1,169 @@
+// Saved address-print layouts in config.ini, and moving and resizing layout boxes on the preview.
+#include "AddressPrintOptions.h"
+#include "BoxDrag.h"
+#include "IniFile.h"
+#include "PrintLayoutConfig.h"
+#include "TempDir.h"
+#include "sjis.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+PrintLayout sampleLayout() {
+    PrintLayout l;
+    l.Vertical = false;
+    l.PrintSender = true;
+    l.PrintCustomer = true;
+    l.InsertStr = {true, false, true, false};
+    l.StampNo = 15;
+    l.Font = sjis::fromUtf8("ＭＳ Ｐ明朝");
+    l.Boxes = DefaultBoxes(6, false);
+    l.Boxes.Stamp = {};
+    l.Boxes.Name.left += 3; // not a default anywhere
+    l.ZipPrintState = true;
+    l.PMaker = 2;
+    l.PIndex = 4;
+    l.AteSize = true;
+    l.SUseNo = 3;
+    l.SUseType = 1;
+    l.SPrintControl = 4;
+    return l;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(PrintLayoutTest, LabelLayoutRoundTripsEveryKeyInOrder) {
+    TempDir dir("zorvane-layout");
+    IniFile ini(dir.File("config.ini"));
+    const PrintLayout saved = sampleLayout();
+    ASSERT_TRUE(SavePrintLayout(ini, 0, saved));
+    EXPECT_EQ(LoadPrintLayout(ini, 0), saved);
+    EXPECT_EQ(ini.ReadInteger("PRINT_CONF", "POSTCARD_INDEX", -1), 0);
+
+    const std::string text = fileText(dir.File("config.ini"));
+    const char* order[] = {"[PRINT_CONF0]",
+                           "VERTICAL=0",
+                           "PRINT_SENDER=1",
+                           "PRINT_COSTOM=1",
+                           "PRINT_INSERT_STR_1=1",
+                           "PRINT_INSERT_STR_4=0",
+                           "STAMP_NO=15",
+                           "FONT=",
+                           "ZIP_LEFT=",
+                           "INSERT_STR_1_LEFT=",
+                           "INSERT_STR_4_HIG=",
+                           "ADD_LEFT=",
+                           "NAM_LEFT=",
+                           "CUS_LEFT=",
+                           "SEN_LEFT=",
+                           "SZIP_HIG=",
+                           "ZIPPRINTSTATE=1",
+                           "P_MAKER=2",
+                           "P_INDEX=4",
+                           "ATE_SIZE=1",
+                           "SUSE_NO=3",
+                           "SUSE_TYPE=1",
+                           "SPRINT_CONTROL=4"};
+    std::size_t at = 0;
+    for (const char* key : order) {
+        const std::size_t found = text.find(key, at);
+        ASSERT_NE(found, std::string::npos) << key << " missing or out of order";
+        at = found;
+    }
+}
+
+TEST(PrintLayoutTest, PostcardsHaveNoLabelKeysAndKindsStayIndependent) {
+    TempDir dir("zorvane-layout");
+    IniFile ini(dir.File("config.ini"));
+    PrintLayout postcard = sampleLayout();
+    ASSERT_TRUE(SavePrintLayout(ini, 1, postcard));
+    EXPECT_FALSE(ini.ValueExists("PRINT_CONF1", "P_MAKER"));
+    EXPECT_FALSE(ini.ValueExists("PRINT_CONF1", "P_INDEX"));
+
+    PrintLayout envelope;
+    envelope.Boxes = DefaultBoxes(6, true);
+    ASSERT_TRUE(SavePrintLayout(ini, 6, envelope));
+    // Reading a postcard gives the label keys their defaults.
+    postcard.PMaker = 1;
+    postcard.PIndex = 0;
+    EXPECT_EQ(LoadPrintLayout(ini, 1), postcard);
+    envelope.Boxes.Stamp = {};
+    EXPECT_EQ(LoadPrintLayout(ini, 6), envelope);
+    EXPECT_EQ(ini.ReadInteger("PRINT_CONF", "POSTCARD_INDEX", -1), 6);
+}
+
+TEST(PrintLayoutTest, AMissingSectionReadsTheDefaults) {
+    TempDir dir("zorvane-layout");
+    const PrintLayout l = LoadPrintLayout(IniFile(dir.File("none.ini")), 3);
+    EXPECT_EQ(l, PrintLayout{});
+    EXPECT_TRUE(l.Vertical);
+    EXPECT_EQ(l.Font, sjis::fromUtf8("ＭＳ ゴシック"));
+    EXPECT_EQ(l.Boxes, LayoutBoxes{});
+}
+
+TEST(PrintLayoutTest, OutOfRangeIndexesFallBackToTheFirstEntry) {
+    PrintLayout l = sampleLayout();
+    l.StampNo = 27;
+    l.SUseType = 5;
+    l.SPrintControl = -1;
+    AddressPrintOptions o = DefaultAddressPrintOptions(1, true, 600);
+    const BoxPx stamp = o.Boxes.Stamp;
+    ApplyPrintLayout(l, o);
+    EXPECT_EQ(o.Stamp, 0);
+    EXPECT_FALSE(o.SenderOffice);
+    EXPECT_EQ(o.Control, PrintControl::PersonalName);
+    EXPECT_EQ(o.Boxes.Name, l.Boxes.Name);
+    EXPECT_EQ(o.Boxes.Stamp, stamp); // the mark box is not stored
+    EXPECT_FALSE(o.Vertical);
+    EXPECT_EQ(o.Face, l.Font);
+}
+
+TEST(BoxDragTest, MovingKeepsTheBoxOnThePreviewWithOnePixelSpare) {
+    const SizePx preview{384, 567};
+    const BoxPx box{100, 200, 50, 60};
+    struct Case {
+        int dx, dy;
+        BoxPx expected;
+    };
+    const Case cases[] = {
+        {10, -20, {110, 180, 50, 60}},
+        {-500, -500, {0, 0, 50, 60}},
+        {500, 500, {384 - 50 + 1, 567 - 60 + 1, 50, 60}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MoveBox(box, c.dx, c.dy, preview), c.expected) << c.dx << "," << c.dy;
+}
+
+TEST(BoxDragTest, ResizingKeepsTheOppositeCornerAndTheMinimum) {
+    const SizePx preview{384, 567};
+    const BoxPx box{100, 200, 50, 60}; // right 150, bottom 260
+    struct Case {
+        BoxHandle handle;
+        int x, y;
+        BoxPx expected;
+    };
+    const Case cases[] = {
+        {BoxHandle::BottomRight, 170, 300, {100, 200, 70, 100}},
+        {BoxHandle::BottomRight, 50, 50, {100, 200, 15, 15}},
+        {BoxHandle::TopLeft, 90, 190, {90, 190, 60, 70}},
+        {BoxHandle::TopLeft, 149, 259, {135, 245, 15, 15}},
+        {BoxHandle::TopRight, 160, 210, {100, 210, 60, 50}},
+        {BoxHandle::BottomLeft, 80, 280, {80, 200, 70, 80}},
+        {BoxHandle::BottomRight, 999, 999, {100, 200, 284, 367}}, // the mouse is kept on the preview
+        {BoxHandle::TopLeft, -40, -40, {0, 0, 150, 260}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResizeBox(box, c.handle, c.x, c.y, preview), c.expected)
+            << static_cast<int>(c.handle) << " " << c.x << "," << c.y;
+}

@@ -1,0 +1,338 @@
+// The address print window driven by its controls: default boxes per paper and direction, moving
+// and resizing boxes with the mouse, the label tab's rules, the print list and the print run on a
+// recording printer, label sheets, the add-label dialog and saved layouts.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "IniFile.h"
+#include "LabelPaper.h"
+#include "LayoutPreview.h"
+#include "RecordedMessages.h"
+#include "RecordingPrinter.h"
+#include "TempDir.h"
+#include "UnitFormAddPaper.h"
+#include "UnitFormPrintAddress.h"
+#include "UnitSenderInfo.h"
+#include "UnitUserInfo.h"
+#include "WidgetTestSupport.h"
+#include "sjis.h"
+
+namespace {
+
+std::string cp(const char* utf8) {
+    return sjis::fromUtf8(utf8);
+}
+
+// The user labels of the test's paper.cfg: a 2 × 3 sheet and one without columns.
+void writePaperFile(const std::string& path) {
+    std::vector<std::string> lines;
+    NewLabel sheet{false, cp("二列三段"), "90", "80", "10", "10", "10", "10", "2", "3"};
+    NewLabel broken{false, cp("列なし"), "90", "80", "10", "10", "10", "10", "0", "3"};
+    ASSERT_TRUE(AppendUserLabel(lines, sheet));
+    ASSERT_TRUE(AppendUserLabel(lines, broken));
+    std::string error;
+    ASSERT_TRUE(WritePaperFile(path, lines, error)) << error;
+}
+
+// Every text drawn on a sheet, joined.
+QString sheetText(const PagePicture& sheet) {
+    QString all;
+    for (const PageOp& op : sheet.ops)
+        if (const auto* text = std::get_if<TextRunOp>(&op))
+            all += text->text;
+    return all;
+}
+
+class PrintAddressTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writePaperFile(dir.File("paper.cfg"));
+        const char* names[] = {"青木", "石田", "上野", "江藤", "大野", "加藤", "木村", "工藤"};
+        for (int i = 0; i < 8; ++i) {
+            auto r = std::make_unique<TUserInfo>();
+            r->PerSonalName_1 = cp(names[i]);
+            r->PerSonalAddress_1 = cp("東京都千代田区千代田１－１");
+            r->PerSonalZip_1 = "100";
+            r->PerSonalZip_2 = "0001";
+            r->CommonUseTypePersonal = true;
+            r->CommonPrintCheck = i != 3; // 江藤 is not marked
+            records.Add(std::move(r));
+        }
+        senders.FillToDefaultCount();
+        senders.Items(0)->SenderName_1 = cp("差出");
+        window = std::make_unique<TFormPrintAddress>(DataFolder(dir.Str()));
+        window->Prepare(records, senders);
+        window->show();
+    }
+
+    QToolButton* paperButton(const char* name) { return child<QToolButton>(*window, name); }
+    QWidget* frame(const char* name) { return child<QWidget>(*window, name); }
+    void chooseLabel(const char* title) {
+        child<QTabWidget>(*window, "PCPrintType")->setCurrentIndex(1);
+        child<QTabBar>(*window, "TCMaker")->setCurrentIndex(0);
+        QTreeWidget* list = child<QTreeWidget>(*window, "ListViewPaper");
+        const auto found = list->findItems(QString::fromUtf8(title), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << title;
+        list->setCurrentItem(found.first());
+    }
+
+    TempDir dir{"zorvane-printaddress"};
+    TUserInfoList records;
+    TSenderInfoList senders;
+    RecordedMessages messages;
+    RecordingPrinter printer;
+    std::unique_ptr<TFormPrintAddress> window;
+};
+
+TEST_F(PrintAddressTest, WindowOpensWithThePostcardDefaults) {
+    EXPECT_EQ(window->windowTitle(), "宛名印刷");
+    EXPECT_EQ(window->size(), QSize(1004, 613));
+    EXPECT_EQ(window->PaperKind(), 1);
+    EXPECT_TRUE(paperButton("SpeedButtonPaper1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(*window, "RadioButtonTate")->isChecked());
+    EXPECT_EQ(window->Preview().Boxes(), DefaultBoxes(1, true));
+    for (int i = 0; i < child<QListWidget>(*window, "ListBoxFont")->count(); ++i)
+        EXPECT_TRUE(child<QListWidget>(*window, "ListBoxFont")->item(i)->text().startsWith(u'@'));
+    // the sender, barcode, insert and mark frames are hidden while their options are off
+    EXPECT_TRUE(frame("ShapeAddress")->isVisible());
+    for (const char* hidden :
+         {"ShapeSender", "UnderPostCodeShape", "ShapeCostomer", "ShapeInsertStr_1", "ShapeStamp"})
+        EXPECT_FALSE(frame(hidden)->isVisible()) << hidden;
+    child<QCheckBox>(*window, "CheckBoxPrintSender")->click();
+    EXPECT_TRUE(frame("ShapeSender")->isVisible());
+    EXPECT_TRUE(frame("UnderPostCodeShape")->isVisible());
+    child<QCheckBox>(*window, "CheckBoxPrintSenderZipSenderArea")->click();
+    EXPECT_FALSE(frame("UnderPostCodeShape")->isVisible());
+}
+
+TEST_F(PrintAddressTest, PaperAndDirectionApplyTheirDefaultBoxes) {
+    const std::pair<const char*, int> papers[] = {
+        {"SpeedButtonPaper2", 2}, {"SpeedButtonPaper4", 4}, {"SBTyou3", 6}, {"SBTyou3Y", 8}, {"SBKaku3", 10}};
+    for (const auto& [name, kind] : papers) {
+        child<QRadioButton>(*window, "RadioButtonTate")->click();
+        paperButton(name)->click();
+        EXPECT_EQ(window->PaperKind(), kind);
+        EXPECT_EQ(window->Preview().Boxes(), DefaultBoxes(kind, true)) << name;
+        const BoxPx address = DefaultBoxes(kind, true).Address;
+        EXPECT_EQ(frame("ShapeAddress")->geometry(),
+                  QRect(1 + address.left, 1 + address.top, address.width, address.height));
+
+        const QString face = child<QListWidget>(*window, "ListBoxFont")->currentItem()->text();
+        child<QRadioButton>(*window, "RadioButtonYoko")->click();
+        EXPECT_EQ(window->Preview().Boxes(), DefaultBoxes(kind, false)) << name;
+        EXPECT_EQ(child<QListWidget>(*window, "ListBoxFont")->currentItem()->text(),
+                  face.mid(1)); // "@" dropped
+        child<QRadioButton>(*window, "RadioButtonTate")->click();
+        EXPECT_EQ(child<QListWidget>(*window, "ListBoxFont")->currentItem()->text(), face);
+    }
+}
+
+TEST_F(PrintAddressTest, BoxesMoveAndResizeWithTheMouseWithinTheRules) {
+    QWidget* address = frame("ShapeAddress");
+    const BoxPx before = window->Preview().Boxes().Address;
+    QTest::mousePress(address, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(address, QPoint(-5, 30));
+    QTest::mouseRelease(address, Qt::LeftButton, {}, QPoint(-5, 30));
+    BoxPx moved = window->Preview().Boxes().Address;
+    EXPECT_EQ(moved, (BoxPx{before.left - 15, before.top + 20, before.width, before.height}));
+    QWidget* handle = child<QWidget>(*window, "HandleBottomRight");
+    ASSERT_TRUE(handle->isVisible());
+
+    // far off to the right and below: kept on the preview with one pixel spare
+    QTest::mousePress(address, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(address, QPoint(2000, 2000));
+    QTest::mouseRelease(address, Qt::LeftButton, {}, QPoint(2000, 2000));
+    const SizePx picture = window->Preview().PictureSize();
+    moved = window->Preview().Boxes().Address;
+    EXPECT_EQ(moved.left, picture.width - moved.width + 1);
+    EXPECT_EQ(moved.top, picture.height - moved.height + 1);
+
+    // the bottom-right handle dragged up-left beyond the box: 15 × 15 at least
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(handle, QPoint(-1000, -1000));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(-1000, -1000));
+    EXPECT_EQ(window->Preview().Boxes().Address, (BoxPx{moved.left, moved.top, 15, 15}));
+
+    // the postal code, sender code and barcode boxes move but show no handles
+    child<QCheckBox>(*window, "CBCostom")->click();
+    for (const char* fixed : {"UpperPostCodeShape", "ShapeCostomer"}) {
+        QTest::mouseClick(frame(fixed), Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_FALSE(handle->isVisible()) << fixed;
+    }
+    QTest::mouseClick(frame("ShapeName"), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(handle->isVisible());
+    QTest::mouseClick(child<QWidget>(*window, "DrawTextImage"), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_FALSE(handle->isVisible());
+}
+
+TEST_F(PrintAddressTest, TheLabelTabForcesHorizontalWritingAndLeavingRestoresIt) {
+    child<QCheckBox>(*window, "CheckBoxPrintSender")->click();
+    child<QTabWidget>(*window, "PCPrintType")->setCurrentIndex(1);
+    EXPECT_EQ(window->PaperKind(), 0);
+    EXPECT_TRUE(child<QRadioButton>(*window, "RadioButtonYoko")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*window, "CheckBoxPrintSender")->isChecked());
+    EXPECT_FALSE(frame("ShapeSender")->isVisible());
+    EXPECT_EQ(window->Preview().Boxes(), DefaultBoxes(0, false));
+    // ヒサゴ is listed and its first label taken
+    EXPECT_EQ(child<QTabBar>(*window, "TCMaker")->currentIndex(), 1);
+    EXPECT_FALSE(child<QPushButton>(*window, "BtnRegistPaper")->isEnabled());
+
+    child<QTabWidget>(*window, "PCPrintType")->setCurrentIndex(0);
+    EXPECT_TRUE(child<QRadioButton>(*window, "RadioButtonTate")->isChecked());
+    EXPECT_EQ(window->PaperKind(), 1);
+    EXPECT_EQ(window->Preview().Boxes(), DefaultBoxes(1, true));
+}
+
+TEST_F(PrintAddressTest, OnlyMarkedRecordsAreListedAndPrintedOnePageEach) {
+    QTableView* list = child<QTableView>(*window, "ListViewPrint");
+    ASSERT_EQ(list->model()->rowCount(), 7);
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "フリガナ");
+    EXPECT_EQ(list->model()->index(3, 1).data().toString().trimmed(), "大野");
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    EXPECT_FALSE(window->Preview().Layer().isNull());
+
+    printer.setupAnswers = {false};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    EXPECT_TRUE(printer.sheets.empty()); // the setup dialog was cancelled
+
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    ASSERT_EQ(printer.sheets.size(), 7u);
+    EXPECT_EQ(printer.jobTitles.last(), "印刷");
+    EXPECT_EQ(printer.paperMm, QSizeF(100, 148));
+    EXPECT_FALSE(printer.landscape);
+    EXPECT_TRUE(sheetText(printer.sheets[0]).contains("青木"));
+    EXPECT_TRUE(sheetText(printer.sheets[3]).contains("大野"));
+    for (const PagePicture& sheet : printer.sheets)
+        EXPECT_FALSE(sheetText(sheet).contains("江藤"));
+}
+
+TEST_F(PrintAddressTest, SevenRecordsOnATwoByThreeSheetMakeTwoSheets) {
+    chooseLabel("二列三段");
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    // 7 marked records
+    ASSERT_EQ(printer.sheets.size(), 2u);
+    EXPECT_EQ(printer.paperMm, QSizeF(210, 297));
+    const QString second = sheetText(printer.sheets[1]);
+    EXPECT_TRUE(second.contains("工藤")) << second.toStdString();
+    EXPECT_FALSE(second.contains("木村"));
+    EXPECT_FALSE(second.contains("青木"));
+    // the seventh lies in the first cell: everything within 10 … 100 mm across, 10 … 90 mm down
+    for (const PageOp& op : printer.sheets[1].ops)
+        if (const auto* text = std::get_if<TextRunOp>(&op)) {
+            EXPECT_GE(text->x, 10 * 600 / 25.4 - 1);
+            EXPECT_LT(text->x, 100 * 600 / 25.4);
+            EXPECT_LT(text->y, 90 * 600 / 25.4);
+        }
+
+    chooseLabel("列なし");
+    printer.sheets.clear();
+    child<QPushButton>(*window, "BtnPrint")->click(); // refused before the setup dialog
+    EXPECT_TRUE(printer.sheets.empty());
+    const QStringList shown = messages.take();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains("列数か段数が 0")) << shown.last().toStdString();
+}
+
+TEST_F(PrintAddressTest, UserLabelsAreAddedCheckedAndDeleted) {
+    child<QTabWidget>(*window, "PCPrintType")->setCurrentIndex(1);
+    child<QTabBar>(*window, "TCMaker")->setCurrentIndex(0);
+    ASSERT_TRUE(child<QPushButton>(*window, "BtnRegistPaper")->isEnabled());
+    TFormAddPaper* add = window->findChild<TFormAddPaper*>();
+    ASSERT_NE(add, nullptr);
+    const std::pair<const char*, const char*> fields[] = {{"EditLabelHor", "86.4"},
+                                                          {"EditLabelVer", "42.3"},
+                                                          {"EditOffsetUpper", "21.5"},
+                                                          {"EditOffsetLower", "21.5"},
+                                                          {"EditOffsetLeft", "18.6"},
+                                                          {"EditOffsetRight", "18.6"},
+                                                          {"EditLow", "2"}};
+    child<QLineEdit>(*add, "EditTitle")->setText(QStringLiteral("二列三段")); // a duplicate
+    for (const auto& [name, value] : fields)
+        child<QLineEdit>(*add, name)->setText(QString::fromLatin1(value));
+    child<QPushButton>(*add, "BtnRegist")->click();
+    EXPECT_EQ(messages.take(), QStringList{"段数を入力して下さい"});
+    child<QLineEdit>(*add, "EditColumn")->setText(QStringLiteral("6"));
+    child<QPushButton>(*add, "BtnRegist")->click();
+    EXPECT_EQ(messages.take(),
+              QStringList{"同名のラベルが存在します、ラベルタイトルを別のものにしてください"});
+    child<QLineEdit>(*add, "EditTitle")->setText(QStringLiteral("A-12"));
+    child<QPushButton>(*add, "BtnRegist")->click();
+    EXPECT_EQ(messages.take(), QStringList{"A-12を追加しました"});
+
+    QTreeWidget* list = child<QTreeWidget>(*window, "ListViewPaper");
+    // the window lists again after the dialog closes; the test calls the dialog directly
+    child<QTabBar>(*window, "TCMaker")->setCurrentIndex(1);
+    child<QTabBar>(*window, "TCMaker")->setCurrentIndex(0);
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    list->setCurrentItem(list->topLevelItem(2));
+    messages.answers = {true};
+    child<QPushButton>(*window, "BtnDeletePaper")->click();
+    EXPECT_EQ(messages.take(), QStringList{"A-12を削除しますか？"});
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+}
+
+TEST_F(PrintAddressTest, LayoutsAreSavedAndLoadedPerPaper) {
+    child<QRadioButton>(*window, "RadioButtonYoko")->click();
+    child<QCheckBox>(*window, "CBInsertStr_2")->click();
+    child<QComboBox>(*window, "CBStamp")->setCurrentIndex(16);
+    child<QComboBox>(*window, "CBSenderName")->setCurrentIndex(2);
+    QWidget* name = frame("ShapeName");
+    QTest::mousePress(name, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(name, QPoint(12, 9));
+    QTest::mouseRelease(name, Qt::LeftButton, {}, QPoint(12, 9));
+    const LayoutBoxes saved = window->Preview().Boxes();
+    const QString face = child<QListWidget>(*window, "ListBoxFont")->currentItem()->text();
+
+    messages.answers = {true};
+    child<QPushButton>(*window, "BtnSaveLayout")->click();
+    EXPECT_EQ(messages.take(), (QStringList{"現在のレイアウトを保存してよろしいですか？", "保存しました"}));
+
+    // another paper and back: defaults again, then the saved layout on request
+    paperButton("SBTyou3")->click();
+    child<QPushButton>(*window, "BtnClose")->click(); // saves 長形3号 silently
+    child<QRadioButton>(*window, "RadioButtonTate")->click();
+    paperButton("SpeedButtonPaper1")->click();
+    LayoutBoxes defaults = DefaultBoxes(1, true);
+    defaults.Stamp = window->Preview().Boxes().Stamp; // shaped to the chosen mark
+    EXPECT_EQ(window->Preview().Boxes(), defaults);
+    messages.answers = {true};
+    child<QPushButton>(*window, "BtnLoadLayout")->click();
+    EXPECT_EQ(messages.take(),
+              (QStringList{"保存されたレイアウトを読み込んでよろしいですか？", "読み込みました"}));
+    EXPECT_TRUE(child<QRadioButton>(*window, "RadioButtonYoko")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*window, "CBInsertStr_2")->isChecked());
+    EXPECT_EQ(child<QComboBox>(*window, "CBStamp")->currentIndex(), 16);
+    EXPECT_EQ(child<QComboBox>(*window, "CBSenderName")->currentIndex(), 2);
+    EXPECT_EQ(child<QListWidget>(*window, "ListBoxFont")->currentItem()->text(), face);
+    LayoutBoxes loaded = window->Preview().Boxes();
+    loaded.Stamp = saved.Stamp;
+    EXPECT_EQ(loaded, saved);
+
+    const IniFile ini(dir.File("config.ini"));
+    EXPECT_EQ(ini.ReadInteger("PRINT_CONF", "POSTCARD_INDEX", -1), 6); // the last save
+    EXPECT_TRUE(ini.SectionExists("PRINT_CONF6"));
+    EXPECT_FALSE(ini.ValueExists("PRINT_CONF1", "P_MAKER"));
+
+    // labels keep the maker tab and the row
+    chooseLabel("列なし");
+    messages.answers = {true};
+    child<QPushButton>(*window, "BtnSaveLayout")->click();
+    EXPECT_EQ(IniFile(dir.File("config.ini")).ReadInteger("PRINT_CONF0", "P_MAKER", -1), 0);
+    EXPECT_EQ(IniFile(dir.File("config.ini")).ReadInteger("PRINT_CONF0", "P_INDEX", -1), 1);
+}
+
+} // namespace
