@@ -44,7 +44,8 @@ void drawRecipientFrames(QPainter& p, int kind, const Mm& mm, double topMm, doub
     p.setBrush(Qt::NoBrush);
     QRectF third;
     for (int i = 0; i < 7; ++i) {
-        const double left = startMm + i * layout.pitchMm + (i >= 3 ? layout.gapMm : 0) - 0.6;
+        // centred on the digit drawn from the frame's start (about half a character wide)
+        const double left = startMm + i * layout.pitchMm + (i >= 3 ? layout.gapMm : 0) + 1.3 - width / 2;
         const QRectF r = mm.rect(left, topMm, width, heightMm);
         p.setPen(QPen(kFrameRed, i < 3 ? std::max(1.0, mm(0.4)) : std::max(1.0, mm(0.25))));
         p.drawRect(r);

@@ -100,11 +100,11 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
             button->setIcon(QPixmap::fromImage(
                 StationeryPicture(kind).scaled(44, 65, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
             button->setIconSize(QSize(44, 65));
-            button->setFixedSize(56, 76);
+            button->setFixedSize(54, 76);
             paperGrid->addWidget(button, 0, kind - 1);
         } else {
             button->setText(name);
-            button->setFixedSize(112, 26);
+            button->setFixedSize(108, 26);
             paperGrid->addWidget(button, 1 + (kind - 5) / 2, ((kind - 5) % 2) * 2, 1, 2);
         }
         FPaperGroup->addButton(button, kind);
@@ -177,12 +177,12 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     FPreview = new LayoutPreview(this);
 
     // Options
-    auto* insertGrid = new QGridLayout;
+    auto* insertGrid = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("CBInsertStr_%1").arg(i + 1);
         CBInsertStr[i] =
             checkBox(this, QStringLiteral("差込") + QString(QChar(0xFF11 + i)), name.toLatin1().constData());
-        insertGrid->addWidget(CBInsertStr[i], i / 2, i % 2);
+        insertGrid->addWidget(CBInsertStr[i]);
     }
     CBCostom = checkBox(this, QStringLiteral("カスタマーコードを印刷する"), "CBCostom");
     auto* barcodeRow = new QHBoxLayout;
@@ -232,36 +232,44 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     left->addWidget(group(this, QStringLiteral("縦書き・横書き"), directionRow));
     auto* leftWidget = new QWidget(this);
     leftWidget->setLayout(left);
-    leftWidget->setFixedWidth(300);
-    auto* middle = new QVBoxLayout;
+    leftWidget->setFixedWidth(264);
+    // wide enough for the widest panel (長形3号(横))
+    auto* middleWidget = new QWidget(this);
+    middleWidget->setFixedWidth(442);
+    auto* middle = new QVBoxLayout(middleWidget);
+    middle->setContentsMargins(0, 0, 0, 0);
     middle->addWidget(FPreview, 0, Qt::AlignHCenter | Qt::AlignTop);
     middle->addStretch();
-    auto* options = new QGridLayout;
-    options->addWidget(group(this, QStringLiteral("差込文字列"), insertGrid), 0, 0);
-    options->addWidget(group(this, QStringLiteral("カスタマーコード"), barcodeRow), 0, 1);
-    options->addWidget(group(this, QStringLiteral("印刷コントロール"), controlRow), 1, 0);
-    options->addWidget(group(this, QStringLiteral("差込マーク"), stampRow), 1, 1);
     auto* right = new QVBoxLayout;
-    right->addLayout(options);
+    right->addWidget(group(this, QStringLiteral("差込文字列"), insertGrid));
+    right->addWidget(group(this, QStringLiteral("カスタマーコード"), barcodeRow));
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(group(this, QStringLiteral("印刷コントロール"), controlRow));
+    choices->addWidget(group(this, QStringLiteral("差込マーク"), stampRow));
+    right->addLayout(choices);
     auto* fontAndList = new QHBoxLayout;
     auto* fontBox = group(this, QStringLiteral("印刷フォント"), fontRow);
-    fontBox->setFixedWidth(170);
+    fontBox->setFixedWidth(112);
     fontAndList->addWidget(fontBox);
     fontAndList->addWidget(group(this, QStringLiteral("印刷リスト"), listRow), 1);
     right->addLayout(fontAndList, 1);
-    auto* buttons1 = new QHBoxLayout;
-    buttons1->addWidget(BtnSaveLayout);
-    buttons1->addWidget(BtnLoadLayout);
-    buttons1->addStretch();
-    buttons1->addWidget(BtnPrintOffset);
-    buttons1->addWidget(BtnPrinterSetup);
-    right->addLayout(buttons1);
-    right->addLayout(ButtonRow({BtnPrint, BtnClose}));
+    auto* buttonGrid = new QGridLayout;
+    buttonGrid->addWidget(BtnSaveLayout, 0, 0);
+    buttonGrid->addWidget(BtnLoadLayout, 0, 1);
+    buttonGrid->addWidget(BtnPrintOffset, 1, 0);
+    buttonGrid->addWidget(BtnPrinterSetup, 1, 1);
+    buttonGrid->addWidget(BtnPrint, 2, 0);
+    buttonGrid->addWidget(BtnClose, 2, 1);
+    right->addLayout(buttonGrid);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
     layout->addWidget(leftWidget);
-    layout->addLayout(middle);
-    layout->addLayout(right, 1);
+    layout->addWidget(middleWidget);
+    auto* rightWidget = new QWidget(this);
+    rightWidget->setLayout(right);
+    right->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rightWidget, 1);
 
     FAddPaper = new TFormAddPaper(FFolder.PaperFileName(), this);
     FPrintOffset = new TFormPrintOffset(FFolder.ConfigFileName(), this);
