@@ -25,7 +25,8 @@ const std::vector<CliCommand>& CliCommands() {
          "BOOK.ZVN --out FILE.pdf [--paper 用紙] [--horizontal] [--sender N [--sender-office] "
          "[--sender-zip-in-block]] [--barcode] [--insert 1,2,3,4] [--control 印刷コントロール] [--mark "
          "マーク] "
-         "[--font フォント名] [--password PW | --password-stdin]",
+         "[--font フォント名] [--label メーカー/型番] [--layout-from-config] [--offset X,Y] "
+         "[--password PW | --password-stdin]",
          "印刷マークの付いた宛名を、住所録を開いたときの一覧の順に一件一ページで PDF にします "
          "(画面は不要)。\n"
          "用紙: 郵政 (既定), エコー, 年賀, 暑中, 長形2号, 長形3号, 長形4号, 長形3号(横), 角形2号, 角形3号。\n"
@@ -33,6 +34,11 @@ const std::vector<CliCommand>& CliCommands() {
          "--sender-office で会社用の内容、--sender-zip-in-block で差出人の郵便番号を差出人欄の一行目に。\n"
          "--control: 個人名, 会社御中, 会社部署御中, 会社部署役職殿, 会社部署役職名前。"
          "--mark: 請求書在中 など (縦横は書き方に合わせます)。\n"
+         "--label: データフォルダの paper.cfg のラベル (例: ヒサゴ/OP3004) を A4 "
+         "の用紙に一枚目の一片目から並べます "
+         "(横書き、差出人なし)。\n"
+         "--layout-from-config: config.ini に保存したその用紙のレイアウト (枠、オプション、フォント)。"
+         "--offset X,Y: 印刷位置を右へ X、下へ Y ミリずらします (±10、小数一桁まで)。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintAddressCommand},

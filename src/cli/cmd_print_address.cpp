@@ -2,12 +2,19 @@
 
 #include "AddressPagePicture.h"
 #include "AddressPrintOptions.h"
+#include "AddressSheets.h"
 #include "CliCommand.h"
 #include "DataFolder.h"
+#include "IniFile.h"
+#include "LabelPaper.h"
 #include "PageCommand.h"
+#include "PageCompose.h"
 #include "PaperKind.h"
 #include "PdfPageWriter.h"
+#include "PreviewGeometry.h"
 #include "PrintFonts.h"
+#include "PrintLayoutConfig.h"
+#include "PrintOffsets.h"
 #include "SenderFile.h"
 #include "StampMarks.h"
 #include "UnitSenderInfo.h"
@@ -37,7 +44,44 @@ struct PrintAddressArgs {
     std::string control = "個人名";
     std::string mark;
     std::string font;
+    std::string label; // MAKER/TITLE of paper.cfg
+    bool layoutFromConfig = false;
+    std::string offset; // "X,Y" in mm
 };
+
+// The label MAKER/TITLE of the data folder's paper.cfg (title compared ignoring letter case).
+bool findLabel(const std::string& spec, LabelSheet& sheet, std::string& error) {
+    const std::size_t slash = spec.find('/');
+    if (slash == std::string::npos) {
+        error = "--label はメーカー/型番で指定してください: " + spec;
+        return false;
+    }
+    const std::string maker = sjis::fromUtf8(spec.substr(0, slash));
+    const std::string title = sjis::fromUtf8(spec.substr(slash + 1));
+    std::vector<std::string> lines;
+    const std::string path = DataFolder(DataFolder::DefaultDir()).PaperFileName();
+    if (!ReadPaperFile(path, lines, error))
+        return false;
+    auto lower = [](std::string t) {
+        for (char& c : t)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return t;
+    };
+    for (const LabelPaper& label : LabelsOfMaker(ParseLabelPapers(lines), maker)) {
+        if (lower(label.Title) != lower(title))
+            continue;
+        const std::optional<LabelSheet> numbers = ToLabelSheet(label);
+        if (!numbers || !numbers->CanPlace()) {
+            error = "このラベルは寸法が正しくないか列数か段数が 0 のため配置できません: " + spec;
+            return false;
+        }
+        sheet = *numbers;
+        return true;
+    }
+    error = "ラベルが見つかりません: " + spec + " (" + path + ")";
+    return false;
+}
 
 bool parseInsert(const std::string& list, std::array<bool, 4>& insert) {
     std::stringstream in(list);
@@ -102,6 +146,14 @@ bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, 
         } else if (arg == "--font") {
             if (!value(a.font))
                 return false;
+        } else if (arg == "--label") {
+            if (!value(a.label))
+                return false;
+        } else if (arg == "--layout-from-config") {
+            a.layoutFromConfig = true;
+        } else if (arg == "--offset") {
+            if (!value(a.offset))
+                return false;
         } else {
             rest.push_back(argv[i]);
         }
@@ -164,14 +216,38 @@ int runPrintAddressCommand(int argc, char** argv) {
         return ExitFailure;
     }
 
-    const int kind = PaperKindByName(a.paper);
-    if (kind < 1) {
+    const int kind = a.label.empty() ? PaperKindByName(a.paper) : 0;
+    std::optional<PrintOffset> offset = PrintOffset{};
+    if (!a.offset.empty() && !(offset = ParsePrintOffsetMm(a.offset))) {
+        printError("--offset は X,Y をミリで ±10 以内、小数一桁までで指定してください: " + a.offset);
+        return ExitFailure;
+    }
+    LabelSheet labelSheet;
+    if (!a.label.empty() && !findLabel(a.label, labelSheet, error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    if (kind < 0 || (kind == 0 && a.label.empty())) {
         printError("用紙が正しくありません: " + a.paper +
                    " (郵政, エコー, 年賀, 暑中, 長形2号, 長形3号, 長形4号, 長形3号(横), 角形2号, 角形3号)");
         return ExitFailure;
     }
-    const bool vertical = !a.horizontal;
-    AddressPrintOptions options = DefaultAddressPrintOptions(kind, vertical, kPdfDpi);
+    // labels are written horizontally and without a sender, as in the window
+    const bool vertical = !a.horizontal && kind != 0;
+    AddressPrintOptions options = DefaultAddressPrintOptions(kind == 0 ? 1 : kind, vertical, kPdfDpi);
+    if (kind == 0) {
+        options.PaperKind = 0;
+        options.PaperWidthMm = labelSheet.WidthMm;
+        options.PaperHeightMm = labelSheet.HeightMm;
+        options.Boxes = DefaultBoxes(0, false);
+    }
+    PrintLayout layout;
+    if (a.layoutFromConfig) {
+        layout = LoadPrintLayout(IniFile(DataFolder(DataFolder::DefaultDir()).ConfigFileName()), kind);
+        ApplyPrintLayout(layout, options);
+        if (kind == 0)
+            options.Vertical = false;
+    }
     if (!PrintControlByName(a.control, options.Control)) {
         printError("印刷コントロールが正しくありません: " + a.control +
                    " (個人名, 会社御中, 会社部署御中, 会社部署役職殿, 会社部署役職名前)");
@@ -182,8 +258,9 @@ int runPrintAddressCommand(int argc, char** argv) {
         return ExitFailure;
     }
     options.Boxes.Stamp = FitStampBox(options.Boxes.Stamp, options.Stamp); // as the preview shapes it
-    options.CustomerBarcode = a.barcode;
-    options.InsertStr = a.insert;
+    options.CustomerBarcode = options.CustomerBarcode || a.barcode;
+    for (int i = 0; i < 4; ++i)
+        options.InsertStr[i] = options.InsertStr[i] || a.insert[i];
 
     TUserInfoList book;
     TUserInfoList view(TUserInfoList::Ownership::Reference);
@@ -200,14 +277,18 @@ int runPrintAddressCommand(int argc, char** argv) {
         return ExitFailure;
     }
     TSenderInfoList senders;
+    if (a.layoutFromConfig && a.sender == 0 && options.PrintSender)
+        a.sender = IndexOrFirst(layout.SUseNo, 5) + 1;
+    if (kind == 0)
+        a.sender = 0;
     if (a.sender > 0) {
         if (const int code = loadSenders(senders); code != ExitOk)
             return code;
         senders.FillToDefaultCount();
         options.PrintSender = true;
         options.Sender = senders.Items(a.sender - 1);
-        options.SenderOffice = a.senderOffice;
-        options.SenderZipInBlock = a.senderZipInBlock;
+        options.SenderOffice = options.SenderOffice || a.senderOffice;
+        options.SenderZipInBlock = options.SenderZipInBlock || a.senderZipInBlock;
     }
 
     QSaveFile file(QString::fromUtf8(a.out.c_str()));
@@ -216,10 +297,16 @@ int runPrintAddressCommand(int argc, char** argv) {
         return ExitFailure;
     }
     PrintFonts fonts; // released before the application
-    PdfPageWriter pdf(&file, QSizeF(options.PaperWidthMm, options.PaperHeightMm), kPdfDpi, &fonts);
-    for (const TUserInfo* record : marked)
-        if (!pdf.AddPage(RenderAddressPagePicture(*record, options, &fonts)))
+    const AddressSheets sheets(marked, options,
+                               kind == 0 ? std::optional<LabelSheet>(labelSheet) : std::nullopt, &fonts);
+    PdfPageWriter pdf(&file, sheets.SheetSizeMm(), kPdfDpi, &fonts);
+    const QPointF shift(MmToDev(offset->XMm(), kPdfDpi), MmToDev(offset->YMm(), kPdfDpi));
+    for (int i = 0; i < sheets.Count(); ++i) {
+        PagePicture sheet = sheets.Sheet(i, kPdfDpi, kPdfDpi);
+        ShiftPage(sheet, shift);
+        if (!pdf.AddPage(sheet))
             break;
+    }
     if (!pdf.Finish() || !file.commit()) {
         printError(a.out + ": " + (pdf.Error().isEmpty() ? file.errorString() : pdf.Error()).toStdString());
         return ExitFailure;

@@ -1,6 +1,10 @@
 // zorvane-cli print-address: marked records in list order into a PDF of the paper's size, read
 // back with poppler's pdftotext and pdfinfo, and the barcode rasterised and decoded bar by bar.
 #include "CliRun.h"
+#include "IniFile.h"
+#include "LabelPaper.h"
+#include "LayoutBoxes.h"
+#include "PrintLayoutConfig.h"
 #include "SenderFile.h"
 #include "TempDir.h"
 #include "UnitSenderInfo.h"
@@ -115,6 +119,54 @@ TEST_F(PrintAddressTest, VerticalPostcardsInListOrderAtThePapersSize) {
     // Postal-code digits one per frame, the sender's in its own frames.
     EXPECT_NE(all.find("1000001"), std::string::npos) << all;
     EXPECT_NE(all.find("5300001"), std::string::npos) << all;
+}
+
+TEST_F(PrintAddressTest, LabelsLayoutsFromConfigAndTheOffset) {
+    writeBook();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(
+        AppendUserLabel(lines, NewLabel{false, "Small", "90", "40", "10", "10", "10", "10", "2", "1"}));
+    ASSERT_TRUE(
+        AppendUserLabel(lines, NewLabel{false, "Zero", "90", "40", "10", "10", "10", "10", "0", "1"}));
+    std::string error;
+    ASSERT_TRUE(WritePaperFile(dir.File("data/paper.cfg"), lines, error)) << error;
+
+    // two records on one A4 sheet of a 2 × 1 label: one page, both names; the title ignores case
+    CliResult r = run({"print-address", dir.File("book.ZVN"), "--out", dir.File("labels.pdf"), "--label",
+                       "オリジナル/SMALL", "--sender", "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "1\n");
+    const CliResult info = tool("pdfinfo", {dir.File("labels.pdf")});
+    EXPECT_NEAR(pageSizeMm(info.out).first, 210, 0.2) << info.out;
+    const std::string all =
+        withoutBlanks(tool("pdftotext", {"-raw", "-enc", "UTF-8", dir.File("labels.pdf"), "-"}).out);
+    EXPECT_NE(all.find("青木"), std::string::npos) << all;
+    EXPECT_NE(all.find("渡辺"), std::string::npos) << all;
+    EXPECT_EQ(all.find("佐藤"), std::string::npos) << all; // labels print no sender
+
+    for (const char* bad : {"オリジナル/Zero", "オリジナル/None", "Small"}) {
+        r = run({"print-address", dir.File("book.ZVN"), "--out", dir.File("bad.pdf"), "--label", bad});
+        EXPECT_EQ(r.code, 1) << bad;
+        EXPECT_FALSE(r.err.empty()) << bad;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("bad.pdf")));
+
+    // a saved horizontal layout with the sender on; the offset is checked by its range
+    PrintLayout layout;
+    layout.Vertical = false;
+    layout.PrintSender = true;
+    layout.Boxes = DefaultBoxes(1, false);
+    IniFile ini(dir.File("data/config.ini"));
+    ASSERT_TRUE(SavePrintLayout(ini, 1, layout));
+    r = run({"print-address", dir.File("book.ZVN"), "--out", dir.File("saved.pdf"), "--layout-from-config",
+             "--offset", "1.5,-2"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string saved =
+        withoutBlanks(tool("pdftotext", {"-raw", "-enc", "UTF-8", dir.File("saved.pdf"), "-"}).out);
+    EXPECT_NE(saved.find("佐藤"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("東京都千代田区千代田１―２―３"), std::string::npos) << saved; // not kanji digits
+    r = run({"print-address", dir.File("book.ZVN"), "--out", dir.File("bad.pdf"), "--offset", "11,0"});
+    EXPECT_EQ(r.code, 1);
 }
 
 TEST_F(PrintAddressTest, HorizontalEnvelopeToACompanyDepartment) {
