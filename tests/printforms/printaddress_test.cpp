@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "CliRun.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "LayoutPreview.h"
@@ -217,6 +218,50 @@ TEST_F(PrintAddressTest, OnlyMarkedRecordsAreListedAndPrintedOnePageEach) {
     EXPECT_TRUE(sheetText(printer.sheets[3]).contains("大野"));
     for (const PagePicture& sheet : printer.sheets)
         EXPECT_FALSE(sheetText(sheet).contains("江藤"));
+}
+
+// The window's print run into the PDF printer and zorvane-cli with the same book and settings give
+// the same pages, compared page by page as text.
+TEST_F(PrintAddressTest, ThePrintRunAndTheCommandLineMakeTheSamePages) {
+    TUserInfoList book;
+    const char* kana[] = {"アオキ", "イシダ", "ウエノ"};
+    for (int i = 0; i < 3; ++i) {
+        TUserInfo* r = book.Add(std::make_unique<TUserInfo>());
+        r->PerSonalName_1 = records.Items(i)->PerSonalName_1;
+        r->PerSonalAddress_1 = records.Items(i)->PerSonalAddress_1;
+        r->PerSonalZip_1 = "100";
+        r->PerSonalZip_2 = "0001";
+        r->CommonUseTypePersonal = true;
+        r->PerSonalKana_1 = cp(kana[i]);
+        r->PerSonalHonorificTitle = cp("様");
+        r->CommonPrintCheck = true;
+    }
+    ASSERT_TRUE(book.SaveToFile(dir.File("book.ZVN")));
+    window->Prepare(book, senders);
+    child<QRadioButton>(*window, "RadioButtonYoko")->click();
+    child<QComboBox>(*window, "CBStamp")->setCurrentIndex(14);
+    printer.pdfPath = QString::fromStdString(dir.File("window.pdf"));
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    ASSERT_EQ(printer.sheets.size(), 3u);
+
+    const CliResult cli = RunProgram(ZORVANE_CLI,
+                                     {"print-address", dir.File("book.ZVN"), "--out", dir.File("cli.pdf"),
+                                      "--horizontal", "--mark", "見積書在中(横)"},
+                                     dir.Str(), "", "ZORVANE_DATA_DIR=" + ShellQuote(dir.Str()) + " ");
+    ASSERT_EQ(cli.code, 0) << cli.err;
+    EXPECT_EQ(cli.out, "3\n");
+    for (int page = 1; page <= 3; ++page) {
+        auto text = [&](const std::string& pdf) {
+            const std::string n = std::to_string(page);
+            return RunProgram("pdftotext", {"-f", n, "-l", n, "-raw", "-enc", "UTF-8", dir.File(pdf), "-"},
+                              dir.Str())
+                .out;
+        };
+        const std::string fromWindow = text("window.pdf");
+        EXPECT_FALSE(fromWindow.empty());
+        EXPECT_EQ(fromWindow, text("cli.pdf")) << "page " << page;
+    }
 }
 
 TEST_F(PrintAddressTest, SevenRecordsOnATwoByThreeSheetMakeTwoSheets) {
