@@ -48,6 +48,7 @@
 #include "UnitFormDirectMail.h"
 #include "UnitFormEditHistory.h"
 #include "UnitFormEditPassword.h"
+#include "UnitFormExport.h"
 #include "UnitFormImgPreview.h"
 #include "UnitFormImport.h"
 #include "UnitFormPasswordAuth.h"
@@ -217,6 +218,7 @@ void TFormMain::CreateDialogs() {
     FSenderEditor = [this](TSenderInfoList& senders) { return FFormSender->Execute(senders); };
     FFormSearch = new TFormSearch(FDataFolder.Category1FileName(), FDataFolder.Category2FileName(), this);
     FFormImport = new TFormImport(this);
+    FFormExport = new TFormExport(this);
     FModalRunner = [](QDialog& dialog) { return dialog.exec(); };
     FFormDirectMail = new TFormDirectMail(this);
     FDirectMailOpener = [this](const TUserInfoList& list, const TthMailConfig& config) {
@@ -301,10 +303,6 @@ QWidget* TFormMain::BuildToolbar() {
         bar->addWidget(button);
     bar->addStretch(1);
 
-    // Windows that join in later work stay unavailable until then.
-    for (QToolButton* button : {pngBtnExport})
-        button->setEnabled(false);
-
     connect(pngBtnAddAddress, &QToolButton::clicked, this, &TFormMain::AddRecord);
     connect(pngBtnOpen, &QToolButton::clicked, this, &TFormMain::OpenFile);
     connect(pngBtnSave, &QToolButton::clicked, this, &TFormMain::SaveFile);
@@ -315,6 +313,7 @@ QWidget* TFormMain::BuildToolbar() {
     connect(pngBtnConfig, &QToolButton::clicked, this, &TFormMain::EditSettings);
     connect(pngBtnPrint, &QToolButton::clicked, this, &TFormMain::PrintButtonClick);
     connect(pngBtnImport, &QToolButton::clicked, this, &TFormMain::ImportCsv);
+    connect(pngBtnExport, &QToolButton::clicked, this, &TFormMain::ExportCsv);
     return PanelMenu;
 }
 
@@ -964,6 +963,16 @@ void TFormMain::ImportCsv() {
     RebuildView();
     SortByReading();
     ClearInputArea();
+}
+
+void TFormMain::ExportCsv() {
+    const QString path = AskSaveFileName(this, QStringLiteral("CSVファイルに書き出す"), FDocumentsDir,
+                                         CsvFileFilter(), QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return;
+    // The records as the list shows them: the tab, the filters and the sort the user sees.
+    FFormExport->SetTarget(path, FViewList, QStringLiteral("一覧に表示中の"));
+    FModalRunner(*FFormExport);
 }
 
 void TFormMain::RequestProgramEnd() {

@@ -36,6 +36,7 @@ class TFormEditPassword;
 class TFormImgPreview;
 class TFormPasswordAuth;
 class QDialog;
+class TFormExport;
 class TFormImport;
 class TFormSearch;
 class TFormSelectPrintType;
@@ -102,6 +103,8 @@ public:
     // (its file password may be new).
     void EditSettings();
     void ImportCsv();
+    // Writes the records the list shows, in its order, after asking for the file.
+    void ExportCsv();
 
     // The password prompt and the sender editor are the dialogs unless replaced (tests script them).
     void SetPasswordPrompt(PasswordPrompt prompt) { FPasswordPrompt = std::move(prompt); }
@@ -129,6 +132,7 @@ public:
     };
     void SetPrintWindows(PrintWindows windows) { FPrintWindows = std::move(windows); }
     TFormImport& FormImport() { return *FFormImport; }
+    TFormExport& FormExport() { return *FFormExport; }
 
     // The name and reading of a new record (CP932, as typed); none when the user cancelled.
     struct NewRecordNames {
@@ -223,6 +227,7 @@ private:
     TFormDirectMail* FFormDirectMail = nullptr;
     TFormConfig* FFormConfig = nullptr;
     TFormImport* FFormImport = nullptr;
+    TFormExport* FFormExport = nullptr;
     ModalRunner FModalRunner;
     TFormSearchZip* FFormSearchZip = nullptr;
     Tzip_update* FFormZipUpdate = nullptr;

@@ -31,11 +31,11 @@ int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserIn
     return ExitOk;
 }
 
-int OpenShownBook(const std::string& path, const CommandArgs& args, TUserInfoList& book,
-                  TUserInfoList& view) {
+int OpenShownBook(const std::string& path, const CommandArgs& args, TUserInfoList& book, TUserInfoList& view,
+                  const AddressListFilter& filter) {
     if (const int code = OpenBookForCommand(path, args, book); code != ExitOk)
         return code;
-    RebuildViewList(book, view, AddressListFilter{});
+    RebuildViewList(book, view, filter);
     SortViewList(view, AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
     return ExitOk;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Opening a book for a command: the password check and the load, with the window's messages.
+#include "AddressListFilter.h"
 #include "CliCommon.h"
 
 class TUserInfoList;
@@ -9,5 +10,6 @@ class TUserInfoList;
 int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserInfoList& book);
 
 // The same, then fills `view` with the records the main window lists after opening the book
-// (tab 全, no display filter) in its order.
-int OpenShownBook(const std::string& path, const CommandArgs& args, TUserInfoList& book, TUserInfoList& view);
+// (tab 全, no display filter, unless `filter` says otherwise) in its order.
+int OpenShownBook(const std::string& path, const CommandArgs& args, TUserInfoList& book, TUserInfoList& view,
+                  const AddressListFilter& filter = {});

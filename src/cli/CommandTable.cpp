@@ -93,6 +93,25 @@ const std::vector<CliCommand>& CliCommands() {
          "--map は CSV の1列目から順に、その列を取り込む項目名 (名前、フリガナ、郵便番号、住所１、電話、\n"
          "備考、履歴、用途、性別、差込１ など) を , で区切って指定します。取り込まない列は空にします。",
          runImportCsvCommand},
+        {"export-csv",
+         "BOOK.ZVN OUT.csv [--columns N,N,…] [--no-header] [--cond 項目 条件 値]… [--kana 行]"
+         " [--password PW | --password-stdin]",
+         "住所録を開いたときの一覧 (タブ「全」、絞り込みなし、フリガナ順) の顧客を、エクスポート画面と同じ "
+         "CSV "
+         "(Shift-JIS、CR LF) に書き出します。\n"
+         "OUT.csv に - を指定すると標準出力。--columns はエクスポート画面の項目の番号 1〜46 "
+         "(既定は画面の既定の"
+         "チェック 1〜43)、\n"
+         "--no-header で見出し行なし。--cond は検索画面の条件 (例: --cond 個人住所１ を含むﾃﾞｰﾀ 東京) で 5 "
+         "つまで、\n"
+         "--kana は ア カ サ タ ナ ハ マ ヤ ラ ワ AB 他 のいずれかで、フリガナの行で絞り込みます。",
+         runExportCsvCommand},
+        {"export-vcard",
+         "BOOK.ZVN OUT.vcf [--cond 項目 条件 値]… [--kana 行] [--password PW | --password-stdin]",
+         "export-csv と同じ顧客を vCard 4.0 (UTF-8、CR LF) "
+         "に書き出します。スマートフォンやメールソフトに取り込めます。\n"
+         "OUT.vcf に - を指定すると標準出力。--cond と --kana は export-csv と同じです。",
+         runExportVCardCommand},
     };
     return commands;
 }

@@ -54,6 +54,12 @@ int runDumpCommand(int argc, char** argv) {
 int runImportCsvCommand(int argc, char** argv) {
     return runQtCommand("import-csv", argc, argv);
 }
+int runExportCsvCommand(int argc, char** argv) {
+    return runQtCommand("export-csv", argc, argv);
+}
+int runExportVCardCommand(int argc, char** argv) {
+    return runQtCommand("export-vcard", argc, argv);
+}
 int runSendMailCommand(int argc, char** argv) {
     return runQtCommand("send-mail", argc, argv);
 }

@@ -19,6 +19,8 @@ extern "C" __attribute__((visibility("default"))) int zorvane_cli_run_qt_command
     static const Command commands[] = {
         {"dump", runDumpCommand},
         {"import-csv", runImportCsvCommand},
+        {"export-csv", runExportCsvCommand},
+        {"export-vcard", runExportVCardCommand},
         {"send-mail", runSendMailCommand},
         {"print-address", runPrintAddressCommand},
         {"print-list", runPrintListCommand},

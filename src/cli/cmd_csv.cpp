@@ -1,14 +1,20 @@
 #include "cmd_csv.h"
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "BookLoading.h"
 #include "CliCommand.h"
 #include "CliCommon.h"
+#include "CsvExport.h"
 #include "CsvImport.h"
 #include "MessageTexts.h"
+#include "SearchPredicate.h"
 #include "UnitUserInfo.h"
+#include "VCardExport.h"
+#include "datetime.h"
 #include "fileio.h"
 #include "sjis.h"
 
@@ -120,4 +126,163 @@ int runImportCsvCommand(int argc, char** argv) {
         return code;
     std::cout << MessageTexts::WithArgument(MessageTexts::ImportDone, std::to_string(added)) << '\n';
     return ExitOk;
+}
+
+namespace {
+
+constexpr int kMaxConditions = 5;
+
+// The search of --cond and --kana as the search dialog would hold it; false with a message naming
+// what is wrong.
+bool readConditions(const TakenOptions& taken, SearchConditions& search, std::string& error) {
+    if (const auto kana = taken.find("--kana"); kana != taken.end()) {
+        static const char* const rows[] = {"ア", "カ", "サ", "タ", "ナ", "ハ",
+                                           "マ", "ヤ", "ラ", "ワ", "AB", "他"};
+        const std::string& row = kana->second[0][0];
+        for (int i = 0; i < 12; ++i)
+            if (row == rows[i])
+                search.range = i + 1;
+        if (search.range == 0) {
+            error = "--kana は ア カ サ タ ナ ハ マ ヤ ラ ワ AB 他 のいずれかです: " + row;
+            return false;
+        }
+    }
+    const auto conds = taken.find("--cond");
+    if (conds == taken.end())
+        return true;
+    if (conds->second.size() > kMaxConditions) {
+        error = "条件は5つまでです: " + conds->second[kMaxConditions][0];
+        return false;
+    }
+    for (const std::vector<std::string>& c : conds->second) {
+        std::string caption, opText, value;
+        const int item = sjis::fromUtf8(c[0], caption) ? SearchItems::IndexOf(caption) : -1;
+        if (item < 0) {
+            error = "検索できない項目です: " + c[0];
+            return false;
+        }
+        const std::optional<SearchOperator> op =
+            sjis::fromUtf8(c[1], opText) ? OperatorFromText(opText) : std::nullopt;
+        if (!op || !SearchItems::At(item).Offers(*op)) {
+            error = "項目「" + c[0] + "」では使えない条件です: " + c[1];
+            return false;
+        }
+        if (!sjis::fromUtf8(c[2], value)) {
+            error = "Shift-JIS で表せない文字がある値です: " + c[2];
+            return false;
+        }
+        search.conditions.push_back({item, value, opText});
+    }
+    return true;
+}
+
+// "1,5,44" into ticks; false with a message for anything but column numbers 1–46.
+bool readColumns(const std::string& list, ExportTicks& ticks, std::string& error) {
+    ticks = {};
+    for (const std::string& part : splitCommas(list)) {
+        int column = 0;
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), column);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() || column < 1 ||
+            column > kExportColumnCount) {
+            error = "--columns は 1〜46 の列番号を , で区切って指定します: " + part;
+            return false;
+        }
+        ticks[column - 1] = true;
+    }
+    return true;
+}
+
+// Opens the book and lists what the main window shows, narrowed by the conditions when any.
+int openSelection(const std::string& bookPath, const CommandArgs& args, const SearchConditions& search,
+                  TUserInfoList& book, TUserInfoList& view) {
+    AddressListFilter filter;
+    if (search.range != 0 || !search.conditions.empty()) {
+        filter.tab = AddressListFilter::TabSearch;
+        filter.search = [predicate = SearchPredicate(search)](const TUserInfo& record, int kanaRow) {
+            return predicate.Matches(record, kanaRow);
+        };
+    }
+    return OpenShownBook(bookPath, args, book, view, filter);
+}
+
+// Writes the bytes to the file (replacing it whole) or, for "-", to standard output. The message
+// of the windows goes to standard output, or to standard error when the data went there.
+int writeOutput(const std::string& path, const std::string& bytes, int count) {
+    const std::string done = MessageTexts::WithArgument(MessageTexts::ExportDone, std::to_string(count));
+    if (path == "-") {
+        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::cout.flush();
+        if (!std::cout) {
+            printError("標準出力に書き込めませんでした");
+            return ExitFailure;
+        }
+        std::cerr << done << '\n';
+        return ExitOk;
+    }
+    std::string error;
+    if (!writeFileAtomic(path, bytes, &error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    std::cout << done << '\n';
+    return ExitOk;
+}
+
+const std::vector<CommandOption> kSelectionOptions = {{"--cond", 3, true}, {"--kana", 1}};
+
+} // namespace
+
+int runExportCsvCommand(int argc, char** argv) {
+    std::vector<CommandOption> options = kSelectionOptions;
+    options.push_back({"--columns", 1});
+    options.push_back({"--no-header", 0});
+    TakenOptions taken;
+    CommandArgs args;
+    std::string error;
+    if (!parseCommandArgs(argc, argv, options, taken, args, error) || !readPasswordFromStdin(args, error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    if (args.positional.size() != 2) {
+        printError(CommandUsage("export-csv"));
+        return ExitFailure;
+    }
+    ExportOptions exportOptions;
+    exportOptions.header = !taken.contains("--no-header");
+    SearchConditions search;
+    if ((taken.contains("--columns") && !readColumns(taken["--columns"][0][0], exportOptions.ticks, error)) ||
+        !readConditions(taken, search, error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    TUserInfoList book;
+    TUserInfoList view(TUserInfoList::Ownership::Reference);
+    if (const int code = openSelection(args.positional[0], args, search, book, view); code != ExitOk)
+        return code;
+    return writeOutput(args.positional[1], BuildExportText(view, exportOptions, today()), view.Count());
+}
+
+int runExportVCardCommand(int argc, char** argv) {
+    TakenOptions taken;
+    CommandArgs args;
+    std::string error;
+    if (!parseCommandArgs(argc, argv, kSelectionOptions, taken, args, error) ||
+        !readPasswordFromStdin(args, error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    if (args.positional.size() != 2) {
+        printError(CommandUsage("export-vcard"));
+        return ExitFailure;
+    }
+    SearchConditions search;
+    if (!readConditions(taken, search, error)) {
+        printError(error);
+        return ExitFailure;
+    }
+    TUserInfoList book;
+    TUserInfoList view(TUserInfoList::Ownership::Reference);
+    if (const int code = openSelection(args.positional[0], args, search, book, view); code != ExitOk)
+        return code;
+    return writeOutput(args.positional[1], BuildVCardText(view), view.Count());
 }

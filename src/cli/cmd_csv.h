@@ -1,3 +1,5 @@
 #pragma once
-// zorvane-cli import-csv and export-csv: the CSV import and export of the windows, scripted.
+// zorvane-cli import-csv, export-csv and export-vcard: the import and export of the windows, scripted.
 int runImportCsvCommand(int argc, char** argv);
+int runExportCsvCommand(int argc, char** argv);
+int runExportVCardCommand(int argc, char** argv);

@@ -16,9 +16,11 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QToolButton>
+#include <map>
 
 #include "SenderFile.h"
 #include "ThMailConfig.h"
+#include "UnitFormExport.h"
 #include "UnitFormImport.h"
 #include "UnitFormSearch.h"
 #include "WindowPlacement.h"
@@ -176,6 +178,39 @@ TEST_F(MainWindowListTest, ImportAddsRecordsAndMarksTheBookChanged) {
     dialogs.openAnswers = {QString()};
     clickButton("pngBtnImport");
     EXPECT_EQ(dialogs.filters.last(), QString::fromUtf8("CSVファイル(*.csv) (*.csv *.CSV)"));
+}
+
+// The export writes what the list shows, in its order, and names the count before it starts.
+TEST_F(MainWindowListTest, ExportWritesTheShownRecordsInShownOrder) {
+    TFormExport& exportForm = form->FormExport();
+    QString label;
+    form->SetModalRunner([&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, &exportForm);
+        label = child<QLabel>(exportForm, "LblTarget")->text();
+        for (QCheckBox* box : exportForm.findChildren<QCheckBox*>())
+            box->setChecked(box->objectName() == "CBMidashi" || box->objectName() == "CBPersonalName" ||
+                            box->objectName() == "CBPersonalTel_3");
+        QTest::mouseClick(child<QPushButton>(exportForm, "BtnExport"), Qt::LeftButton);
+        return exportForm.result();
+    });
+    pressTab(1);
+    const QString out = dir.filePath("out");
+    dialogs.saveAnswers = {out};
+    clickButton("pngBtnExport");
+    EXPECT_EQ(label, QString::fromUtf8("一覧に表示中の 3 件を「out.csv」に書き出します。"));
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("3件の出力を完了しました")});
+    EXPECT_EQ(dialogs.filters.last(), QString::fromUtf8("CSVファイル(*.csv) (*.csv *.CSV)"));
+    // The ア row in the list's order; the name's blank puts it in quotes.
+    const std::map<QString, std::string> fax = {{QString::fromUtf8("青木"), "03-0000-0003"},
+                                                {QString::fromUtf8("安藤"), "03-0000-0001"},
+                                                {QString::fromUtf8("石井"), "03-0000-0009"}};
+    std::string expected = cp("名前,FAX\r\n");
+    for (const QString& name : names())
+        expected += "\"" + fromQString(name) + " \"," + fax.at(name) + "\r\n";
+    QFile written(out + ".csv");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), expected);
+    EXPECT_EQ(names().size(), 3);
 }
 
 TEST_F(MainWindowListTest, DisplayFiltersCombineWithTheTab) {

@@ -1,4 +1,4 @@
-// zorvane-cli import-csv and export-csv, run as a separate program.
+// zorvane-cli import-csv, export-csv and export-vcard, run as a separate program.
 #include "CliRun.h"
 #include "TempDir.h"
 
@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "PasswordVerifier.h"
 #include "TestRecords.h"
@@ -143,4 +144,156 @@ TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
     EXPECT_EQ(ok.out, "11件の追加を完了しました\n");
     TUserInfoList reader;
     EXPECT_TRUE(VerifyPassword(cp("ひみつ"), reader.ReadPassword(book)));
+}
+
+namespace {
+
+// Three customers, stored out of reading order.
+void writeCustomerBook(const std::string& path) {
+    TUserInfoList book;
+    auto add = [&](const char* kana, const char* name, const char* address, const char* tel) {
+        TUserInfo* r = book.Add(makeRecord(kana, name, "顧客"));
+        r->PerSonalAddress_1 = cp(address);
+        r->PerSonalTel_1 = tel;
+    };
+    add("カトウ", "加藤", "大阪府大阪市", "06-0000-0002");
+    add("アオキ", "青木", "東京都港区", "03-0000-0001");
+    add("イシイ", "石井", "東京都新宿区, 西口", "03-0000-0003");
+    ASSERT_TRUE(book.SaveToFile(path));
+}
+
+} // namespace
+
+TEST_F(CsvCommandsTest, ExportWritesTheListInReadingOrderNarrowedByTheSearch) {
+    const std::string book = file("book.ZVN");
+    writeCustomerBook(book);
+    Result r = run({"export-csv", book, file("out.csv"), "--columns", "1,5,7"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "3件の出力を完了しました\n");
+    EXPECT_EQ(read(file("out.csv")), cp("名前,住所１,電話\r\n"
+                                        "\"青木 \",東京都港区,03-0000-0001\r\n"
+                                        "\"石井 \",\"東京都新宿区, 西口\",03-0000-0003\r\n"
+                                        "\"加藤 \",大阪府大阪市,06-0000-0002\r\n"));
+
+    // Conditions as the search dialog lists them, to standard output; the message goes aside.
+    r = run({"export-csv", book, "-", "--columns", "7", "--no-header", "--cond", "個人住所１", "を含むﾃﾞｰﾀ",
+             "東京", "--cond", "個人電話", "で終わるﾃﾞｰﾀ", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "03-0000-0003\r\n");
+    EXPECT_EQ(r.err, "1件の出力を完了しました\n");
+    r = run({"export-csv", book, "-", "--columns", "7", "--no-header", "--kana", "カ"});
+    EXPECT_EQ(r.out, "06-0000-0002\r\n");
+
+    // Default columns: the dialog's default ticks.
+    r = run({"export-csv", book, "-"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string header = r.out.substr(0, r.out.find("\r\n"));
+    EXPECT_EQ(header.rfind(cp("名前,フリガナ,敬称,郵便番号,住所１,"), 0), 0u);
+    EXPECT_EQ(header.substr(header.size() - cp(",差込３,差込４").size()), cp(",差込３,差込４"));
+}
+
+TEST_F(CsvCommandsTest, ExportRefusesBadOptionsAndWrongPasswords) {
+    const std::string book = file("book.ZVN");
+    writeCustomerBook(book);
+    const std::string locked = file("locked.ZVN");
+    writeProtectedBook(locked);
+    std::vector<std::string> six = {"export-csv", book, file("six.csv")};
+    for (int i = 0; i < 6; ++i)
+        six.insert(six.end(),
+                   {"--cond", "差込" + std::string(i < 3 ? "１" : "２"), "を含むﾃﾞｰﾀ", std::to_string(i)});
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    } cases[] = {
+        {{"export-csv", book, file("x.csv"), "--cond", "氏名", "を含むﾃﾞｰﾀ", "a"},
+         1,
+         "検索できない項目です: 氏名\n"},
+        {{"export-csv", book, file("x.csv"), "--cond", "性別", "を含むﾃﾞｰﾀ", "男"},
+         1,
+         "項目「性別」では使えない条件です: を含むﾃﾞｰﾀ\n"},
+        {six, 1, "条件は5つまでです: 差込２\n"},
+        {{"export-csv", book, file("x.csv"), "--cond", "個人名前", "を含むﾃﾞｰﾀ"},
+         1,
+         "--cond の後に値を3つ指定してください\n"},
+        {{"export-csv", book, file("x.csv"), "--columns", "1,47"},
+         1,
+         "--columns は 1〜46 の列番号を , で区切って指定します: 47\n"},
+        {{"export-csv", book, file("x.csv"), "--kana", "ン"},
+         1,
+         "--kana は ア カ サ タ ナ ハ マ ヤ ラ ワ AB 他 のいずれかです: ン\n"},
+        {{"export-csv", locked, file("x.csv")}, 3, "パスワードが違います\n"},
+        {{"export-vcard", locked, file("x.csv"), "--password", "ちがう"}, 3, "パスワードが違います\n"},
+        {{"export-csv", book, file("missing/x.csv")}, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args[3];
+        if (c.err.empty()) {
+            EXPECT_NE(r.err, "");
+        } else {
+            EXPECT_EQ(r.err, c.err);
+        }
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(read(file("x.csv")), "");
+    EXPECT_EQ(run({"export-csv", locked, file("x.csv"), "--password", "ひみつ"}).code, 0);
+}
+
+// The cards are read back by Debian's vobject, as a phone or mail client would read them.
+TEST_F(CsvCommandsTest, VCardsReadBackWithARealReader) {
+    const std::string book = file("book.ZVN");
+    {
+        TUserInfoList records;
+        TUserInfo* r = records.Add(makeRecord("ヤマダ", "山田"));
+        r->PerSonalKana_2 = cp("タロウ");
+        r->PerSonalName_2 = cp("太郎");
+        r->PerSonalZip_1 = "100";
+        r->PerSonalZip_2 = "0001";
+        r->PerSonalAddress_1 = cp("東京都千代田区千代田1-1");
+        r->PerSonalAddress_2 = cp("ビル3F; 奥");
+        r->PerSonalTel_1 = "03-1234-5678";
+        r->OfficeTel_2 = "080-0000-0000";
+        r->PerSonalMail_1 = "taro@example.jp";
+        r->OfficeName = cp("山田商事, 本店");
+        r->OfficePost = cp("営業部");
+        r->OfficeOfficialPosition = cp("部長");
+        r->CommonRegistDate = makeDate(2024, 1, 15);
+        r->CommonBirthday = makeDate(1980, 6, 2);
+        std::string memo = "一行目\r\n";
+        for (int i = 0; i < 40; ++i)
+            memo += "長い備考";
+        r->CommonMemo = cp(memo.c_str());
+        records.Add(makeRecord("スズキ", "鈴木"));
+        ASSERT_TRUE(records.SaveToFile(book));
+    }
+    Result r = run({"export-vcard", book, file("out.vcf")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "2件の出力を完了しました\n");
+    r = RunProgram(ZORVANE_PYTHON3, {READ_VCARD_SCRIPT, file("out.vcf")}, temp.Str());
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto cards = nlohmann::json::parse(r.out);
+    ASSERT_EQ(cards.size(), 2u);
+    std::string memo = "一行目\n";
+    for (int i = 0; i < 40; ++i)
+        memo += "長い備考";
+    const nlohmann::json yamada = {
+        {"version", {"4.0"}},
+        {"fn", {"山田 太郎"}},
+        {"n", nlohmann::json::array({nlohmann::json::array({"山田", "太郎"})})},
+        {"sort", {{"ヤマダ,タロウ"}}},
+        {"phonetic", {"ヤマダ", "タロウ"}},
+        {"tel", {"03-1234-5678", "080-0000-0000"}},
+        {"email", {"taro@example.jp"}},
+        {"org", nlohmann::json::array({nlohmann::json::array({"山田商事, 本店", "営業部"})})},
+        {"title", {"部長"}},
+        {"note", {memo}},
+        {"adr", nlohmann::json::array(
+                    {nlohmann::json::array({"ビル3F; 奥", "東京都千代田区千代田1-1", "100-0001"})})},
+        {"bday", {"19800602"}},
+        {"categories", nlohmann::json::array()},
+    };
+    // In reading order, as the list shows them.
+    EXPECT_EQ(cards[0]["fn"], nlohmann::json::array({"鈴木"}));
+    EXPECT_EQ(cards[1], yamada) << cards[1].dump();
 }
