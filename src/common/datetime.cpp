@@ -60,9 +60,20 @@ DateParts decodeDate(TDateTime value) {
 
 std::string formatDate(TDateTime value) {
     DateParts p = decodeDate(value);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", p.year, p.month, p.day);
-    return buf;
+    if (p.year < 0 || p.year > 9999) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", p.year, p.month, p.day);
+        return buf;
+    }
+    // Digit by digit: lists and exports format a date for every record.
+    std::string text = "0000/00/00";
+    for (int i = 3, y = p.year; i >= 0; --i, y /= 10)
+        text[static_cast<std::size_t>(i)] = static_cast<char>('0' + y % 10);
+    text[5] = static_cast<char>('0' + p.month / 10);
+    text[6] = static_cast<char>('0' + p.month % 10);
+    text[8] = static_cast<char>('0' + p.day / 10);
+    text[9] = static_cast<char>('0' + p.day % 10);
+    return text;
 }
 
 bool parseDate(std::string_view text, TDateTime& out) {

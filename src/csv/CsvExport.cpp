@@ -1,5 +1,7 @@
 #include "CsvExport.h"
 
+#include <charconv>
+
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
@@ -26,6 +28,31 @@ const std::array<std::string, kExportColumnCount>& headers() {
     return texts;
 }
 
+// The record items of the columns, looked up once.
+const std::array<const RecordItem*, kExportColumnCount>& columnItems() {
+    static const std::array<const RecordItem*, kExportColumnCount> items = [] {
+        std::array<const RecordItem*, kExportColumnCount> t{};
+        for (int i = 0; i < kExportColumnCount; ++i)
+            t[i] = &RecordItems::Of(ExportColumns::All()[i].item);
+        return t;
+    }();
+    return items;
+}
+
+void appendCell(std::string& out, const RecordItem& item, const TUserInfo& record, TDate today) {
+    if (item.storedText) {
+        AppendCsvCell(out, item.storedText(record)); // no copy of the text
+    } else if (item.kind == ItemKind::Age) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, record.PersonalAgeOn(today)).ptr;
+        out.append(digits, end);
+    } else if (item.id == RecordItemId::CommonHistoryOneLine && record.CommonHistoryObjectList.Count() == 0) {
+        // most records have no history
+    } else {
+        AppendCsvCell(out, item.text(record));
+    }
+}
+
 void appendRecordLine(std::string& out, const TUserInfo& record, const ExportTicks& ticks, TDate today) {
     const std::size_t start = out.size();
     int written = 0;
@@ -34,11 +61,7 @@ void appendRecordLine(std::string& out, const TUserInfo& record, const ExportTic
             continue;
         if (written++ > 0)
             out += ',';
-        const RecordItemId id = ExportColumns::All()[i].item;
-        if (id == RecordItemId::PersonalAge)
-            out += std::to_string(record.PersonalAgeOn(today));
-        else
-            AppendCsvCell(out, RecordItems::Of(id).text(record));
+        appendCell(out, *columnItems()[i], record, today);
     }
     if (written == 1 && out.size() == start)
         out += "\"\"";
@@ -88,6 +111,7 @@ std::string BuildRecordLine(const TUserInfo& record, const ExportTicks& ticks, T
 std::string BuildExportText(const TUserInfoList& records, const ExportOptions& options, TDate today,
                             const std::function<void(int)>& progress) {
     std::string text;
+    text.reserve(static_cast<std::size_t>(records.Count()) * 192); // about a default line
     if (options.header) {
         text += BuildHeaderLine(options.ticks);
         text += "\r\n";

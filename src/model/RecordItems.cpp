@@ -30,6 +30,7 @@ template <std::string TUserInfo::*M> RecordItem text(Id id, std::string_view cod
     RecordItem i = item(id, codeName, label, ItemKind::Text);
     i.text = [](const TUserInfo& r) { return r.*M; };
     i.setText = [](TUserInfo& r, const std::string& v) { r.*M = v; };
+    i.storedText = [](const TUserInfo& r) -> const std::string& { return r.*M; };
     return i;
 }
 
@@ -81,6 +82,7 @@ RecordItem jointText(Id id, std::string_view codeName, const char* label) {
     RecordItem i = item(id, codeName, label, ItemKind::Text, N);
     i.text = [](const TUserInfo& r) { return r.JointName(N).*M; };
     i.setText = [](TUserInfo& r, const std::string& v) { r.JointName(N).*M = v; };
+    i.storedText = [](const TUserInfo& r) -> const std::string& { return r.JointName(N).*M; };
     return i;
 }
 

@@ -106,6 +106,8 @@ struct RecordItem {
     std::string (*text)(const TUserInfo&) = nullptr;
     // The typed value, and its setter where the item is stored; null where the kind has no such value.
     void (*setText)(TUserInfo&, const std::string&) = nullptr;
+    // The stored text itself, for readers that need no copy; null for every kind but a stored text.
+    const std::string& (*storedText)(const TUserInfo&) = nullptr;
     bool (*flag)(const TUserInfo&) = nullptr;
     void (*setFlag)(TUserInfo&, bool) = nullptr;
     TDateTime (*date)(const TUserInfo&) = nullptr;

@@ -65,6 +65,27 @@ std::unique_ptr<TUserInfo> fullRecord() {
     return r;
 }
 
+// The line as the plainest reading of the columns gives it: each item's text as the lists show it.
+std::string plainLine(const TUserInfo& record, const ExportTicks& ticks, TDate today) {
+    std::vector<std::string> cells;
+    for (int i = 0; i < kExportColumnCount; ++i) {
+        if (!ticks[i])
+            continue;
+        const RecordItemId id = ExportColumns::All()[i].item;
+        cells.push_back(id == RecordItemId::PersonalAge ? std::to_string(record.PersonalAgeOn(today))
+                                                        : RecordItems::Of(id).text(record));
+    }
+    if (cells.size() == 1 && cells[0].empty())
+        return "\"\"";
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        AppendCsvCell(line, cells[i]);
+    }
+    return line;
+}
+
 ExportTicks ticksOf(std::initializer_list<int> columns) {
     ExportTicks ticks{};
     for (const int column : columns)
@@ -138,6 +159,22 @@ TEST(CsvExport, WholeFilesMatchTheGoldenFiles) {
         EXPECT_EQ(text, golden(c.golden)) << c.golden;
         EXPECT_EQ(done.size(), static_cast<std::size_t>(c.records.Count()));
     }
+}
+
+// The line builder reads stored texts without copying them; it must write what the items' texts say.
+TEST(CsvExport, LinesAgreeWithThePlainReadingOfTheItems) {
+    std::vector<std::unique_ptr<TUserInfo>> records;
+    records.push_back(fullRecord());
+    records.push_back(std::make_unique<TUserInfo>());
+    records.push_back(makeRecord("ｱｲｳ", "a,b", "\"q\"", " "));
+    records.back()->CommonJointNameObj_3.HonorificTitle = cp("御中");
+    records.back()->CommonBirthday = makeDate(2024, 6, 2);
+    ExportTicks all;
+    all.fill(true);
+    for (const ExportTicks& ticks :
+         {all, ExportColumns::DefaultTicks(), ticksOf({13}), ticksOf({45}), ticksOf({36})})
+        for (const auto& r : records)
+            EXPECT_EQ(BuildRecordLine(*r, ticks, kToday), plainLine(*r, ticks, kToday));
 }
 
 TEST(CsvExport, AgeIsCountedOnTheExportDay) {
