@@ -22,7 +22,8 @@ const std::vector<CliCommand>& CliCommands() {
         {"barcode", "郵便番号 住所 [--map 文字対応]",
          "カスタマバーコードの文字列を作ります (詳しくは zorvane-cli barcode --help)。", runBarcodeCommand},
         {"print-address",
-         "BOOK.ZVN --out FILE.pdf [--paper 用紙] [--horizontal] [--sender N [--sender-office] "
+         "BOOK.ZVN (--out FILE.pdf | --printer プリンタ名) [--paper 用紙] [--horizontal] [--sender N "
+         "[--sender-office] "
          "[--sender-zip-in-block]] [--barcode] [--insert 1,2,3,4] [--control 印刷コントロール] [--mark "
          "マーク] "
          "[--font フォント名] [--label メーカー/型番] [--layout-from-config] [--offset X,Y] "
@@ -39,6 +40,8 @@ const std::vector<CliCommand>& CliCommands() {
          "(横書き、差出人なし)。\n"
          "--layout-from-config: config.ini に保存したその用紙のレイアウト (枠、オプション、フォント)。"
          "--offset X,Y: 印刷位置を右へ X、下へ Y ミリずらします (±10、小数一桁まで)。\n"
+         "--printer: PDF の代わりに CUPS のプリンタへ送ります (lp を使います。--offset "
+         "がなければそのプリンタの印刷位置の調整を使います)。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintAddressCommand},

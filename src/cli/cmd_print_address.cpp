@@ -4,6 +4,7 @@
 #include "AddressPrintOptions.h"
 #include "AddressSheets.h"
 #include "CliCommand.h"
+#include "CupsSubmit.h"
 #include "DataFolder.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
@@ -21,8 +22,10 @@
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -34,6 +37,7 @@ constexpr int kPdfDpi = 600;
 // The choices of the address print window, as options of the command.
 struct PrintAddressArgs {
     std::string out;
+    std::string printer; // a CUPS queue instead of --out
     std::string paper = "郵政";
     bool horizontal = false;
     int sender = 0; // 1–5; 0 none
@@ -111,6 +115,9 @@ bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, 
         if (arg == "--out") {
             if (!value(a.out))
                 return false;
+        } else if (arg == "--printer") {
+            if (!value(a.printer))
+                return false;
         } else if (arg == "--paper") {
             if (!value(a.paper))
                 return false;
@@ -160,8 +167,12 @@ bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, 
     }
     if (!parseCommandArgs(static_cast<int>(rest.size()), rest.data(), common, error))
         return false;
-    if (common.positional.size() != 1 || a.out.empty()) {
+    if (common.positional.size() != 1 || (a.out.empty() && a.printer.empty())) {
         error = CommandUsage("print-address");
+        return false;
+    }
+    if (!a.out.empty() && !a.printer.empty()) {
+        error = "--out と --printer はどちらか一方だけを指定してください";
         return false;
     }
     if ((a.senderOffice || a.senderZipInBlock) && a.sender == 0) {
@@ -222,6 +233,9 @@ int runPrintAddressCommand(int argc, char** argv) {
         printError("--offset は X,Y をミリで ±10 以内、小数一桁までで指定してください: " + a.offset);
         return ExitFailure;
     }
+    if (a.offset.empty() && !a.printer.empty()) // the printer's own calibration, as in the window
+        offset =
+            ReadPrintOffset(DataFolder(DataFolder::DefaultDir()).ConfigFileName(), sjis::fromUtf8(a.printer));
     LabelSheet labelSheet;
     if (!a.label.empty() && !findLabel(a.label, labelSheet, error)) {
         printError(error);
@@ -291,9 +305,13 @@ int runPrintAddressCommand(int argc, char** argv) {
         options.SenderZipInBlock = options.SenderZipInBlock || a.senderZipInBlock;
     }
 
-    QSaveFile file(QString::fromUtf8(a.out.c_str()));
+    // To a printer the pages go as a PDF through a temporary file that CUPS reads.
+    QSaveFile outFile(QString::fromUtf8(a.out.c_str()));
+    QTemporaryFile spoolFile(QDir::tempPath() + QStringLiteral("/hakumo-XXXXXX.pdf"));
+    QFileDevice& file = a.printer.empty() ? static_cast<QFileDevice&>(outFile) : spoolFile;
+    const std::string target = a.printer.empty() ? a.out : a.printer;
     if (!file.open(QIODevice::WriteOnly)) {
-        printError(a.out + ": " + file.errorString().toStdString());
+        printError(target + ": " + file.errorString().toStdString());
         return ExitFailure;
     }
     PrintFonts fonts; // released before the application
@@ -307,9 +325,17 @@ int runPrintAddressCommand(int argc, char** argv) {
         if (!pdf.AddPage(sheet))
             break;
     }
-    if (!pdf.Finish() || !file.commit()) {
-        printError(a.out + ": " + (pdf.Error().isEmpty() ? file.errorString() : pdf.Error()).toStdString());
+    const bool written = pdf.Finish() && (a.printer.empty() ? outFile.commit() : spoolFile.flush());
+    if (!written) {
+        printError(target + ": " + (pdf.Error().isEmpty() ? file.errorString() : pdf.Error()).toStdString());
         return ExitFailure;
+    }
+    if (!a.printer.empty()) {
+        spoolFile.close();
+        if (!SubmitToCups(a.printer, "Hakumo 宛名印刷", spoolFile.fileName().toStdString(), error)) {
+            printError(error);
+            return ExitFailure;
+        }
     }
     std::cout << pdf.PageCount() << '\n';
     return ExitOk;

@@ -217,6 +217,47 @@ TEST_F(PrintAddressTest, RefusalsAndNothingMarked) {
     EXPECT_EQ(r.code, 1);
 }
 
+// --printer hands the PDF to CUPS's lp; a stand-in lp on PATH records what it was given.
+TEST_F(PrintAddressTest, PrinterGetsThePdfThroughLp) {
+    writeBook();
+    std::filesystem::create_directories(dir.File("bin"));
+    const std::string lp = dir.File("bin/lp");
+    std::ofstream(lp) << "#!/bin/sh\n"
+                         "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
+                         "for last; do :; done\n"
+                         "cp \"$last\" \"$(dirname \"$0\")/spooled.pdf\"\n"
+                         "exit ${LP_EXIT:-0}\n";
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    auto print = [&](const std::string& env) {
+        return RunProgram(ZORVANE_CLI, {"print-address", dir.File("book.ZVN"), "--printer", "Office-Printer"},
+                          dir.Str(), "",
+                          "ZORVANE_DATA_DIR=" + ShellQuote(dir.File("data")) +
+                              " PATH=" + ShellQuote(dir.File("bin")) + ":\"$PATH\" " + env);
+    };
+
+    CliResult r = print("");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "2\n");
+    std::istringstream args(ReadFileBytes(dir.File("bin/args")));
+    std::vector<std::string> given;
+    for (std::string line; std::getline(args, line);)
+        given.push_back(line);
+    ASSERT_EQ(given.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(given.begin(), given.begin() + 5),
+              (std::vector<std::string>{"-d", "Office-Printer", "-t", "Hakumo 宛名印刷", "--"}));
+    EXPECT_FALSE(std::filesystem::exists(given[5])) << "the spool file is left behind";
+    const CliResult info = tool("pdfinfo", {dir.File("bin/spooled.pdf")});
+    EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
+
+    r = print("LP_EXIT=1 ");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Office-Printer"), std::string::npos) << r.err;
+
+    r = run({"print-address", dir.File("book.ZVN"), "--printer", "P", "--out", dir.File("x.pdf")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("x.pdf")));
+}
+
 // A greyscale raster (binary PGM) of one page.
 struct Raster {
     int width = 0, height = 0;
