@@ -232,26 +232,43 @@ const std::vector<CommandOption> kSelectionOptions = {{"--cond", 3, true}, {"--k
 
 } // namespace
 
+namespace {
+
+// What both exports read alike: the options, the password and the conditions. Says what is wrong
+// itself.
+bool readExportArgs(const char* command, int argc, char** argv, const std::vector<CommandOption>& options,
+                    TakenOptions& taken, CommandArgs& args, SearchConditions& search) {
+    std::string error;
+    if (!parseCommandArgs(argc, argv, options, taken, args, error) || !readPasswordFromStdin(args, error)) {
+        printError(error);
+        return false;
+    }
+    if (args.positional.size() != 2) {
+        printError(CommandUsage(command));
+        return false;
+    }
+    if (!readConditions(taken, search, error)) {
+        printError(error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int runExportCsvCommand(int argc, char** argv) {
     std::vector<CommandOption> options = kSelectionOptions;
     options.push_back({"--columns", 1});
     options.push_back({"--no-header", 0});
     TakenOptions taken;
     CommandArgs args;
-    std::string error;
-    if (!parseCommandArgs(argc, argv, options, taken, args, error) || !readPasswordFromStdin(args, error)) {
-        printError(error);
+    SearchConditions search;
+    if (!readExportArgs("export-csv", argc, argv, options, taken, args, search))
         return ExitFailure;
-    }
-    if (args.positional.size() != 2) {
-        printError(CommandUsage("export-csv"));
-        return ExitFailure;
-    }
     ExportOptions exportOptions;
     exportOptions.header = !taken.contains("--no-header");
-    SearchConditions search;
-    if ((taken.contains("--columns") && !readColumns(taken["--columns"][0][0], exportOptions.ticks, error)) ||
-        !readConditions(taken, search, error)) {
+    std::string error;
+    if (taken.contains("--columns") && !readColumns(taken["--columns"][0][0], exportOptions.ticks, error)) {
         printError(error);
         return ExitFailure;
     }
@@ -265,21 +282,9 @@ int runExportCsvCommand(int argc, char** argv) {
 int runExportVCardCommand(int argc, char** argv) {
     TakenOptions taken;
     CommandArgs args;
-    std::string error;
-    if (!parseCommandArgs(argc, argv, kSelectionOptions, taken, args, error) ||
-        !readPasswordFromStdin(args, error)) {
-        printError(error);
-        return ExitFailure;
-    }
-    if (args.positional.size() != 2) {
-        printError(CommandUsage("export-vcard"));
-        return ExitFailure;
-    }
     SearchConditions search;
-    if (!readConditions(taken, search, error)) {
-        printError(error);
+    if (!readExportArgs("export-vcard", argc, argv, kSelectionOptions, taken, args, search))
         return ExitFailure;
-    }
     TUserInfoList book;
     TUserInfoList view(TUserInfoList::Ownership::Reference);
     if (const int code = openSelection(args.positional[0], args, search, book, view); code != ExitOk)
