@@ -68,8 +68,10 @@ std::vector<LabelPaper> LabelsOfMaker(const std::vector<LabelPaper>& labels, con
 
 bool ReadPaperFile(const std::string& path, std::vector<std::string>& lines, std::string& error) {
     std::string data;
-    if (!readWholeFile(path, data, &error))
+    if (const ReadResult read = readWholeFile(path, data); !read) {
+        error = read.Text();
         return false;
+    }
     lines = splitListText(data);
     return true;
 }

@@ -441,26 +441,24 @@ QWidget* TFormMain::BuildListArea() {
 }
 
 void TFormMain::LoadSenders() {
-    const SenderFileResult result = LoadSendersAtStart(FDataFolder.SenderFileName(), FSenderInfoList);
+    const ReadResult result = LoadSendersAtStart(FDataFolder.SenderFileName(), FSenderInfoList);
     QString text;
     switch (result.status) {
-    case SenderFileStatus::Empty:
-    case SenderFileStatus::Damaged:
+    case ReadResult::Status::Ok:
+    case ReadResult::Status::Missing: // five empty senders were written
+        return;
+    case ReadResult::Status::Empty:
+    case ReadResult::Status::Damaged:
         text = QStringLiteral("差出人ファイル（sender.dat）が破損しているため差出人を読み込めません。\r\n"
                               "空の差出人で起動します。ファイルは差出人を保存するまで変更されません。");
         break;
-    case SenderFileStatus::IoError:
+    case ReadResult::Status::NotAFile:
+    case ReadResult::Status::IoError:
         text =
             QStringLiteral("差出人ファイル（sender.dat）を読み書きできません。\r\n空の差出人で起動します。");
         break;
-    default:
-        return;
     }
-    if (!result.reason.empty())
-        text += QStringLiteral("\r\n") + (result.status == SenderFileStatus::IoError
-                                              ? QString::fromLocal8Bit(result.reason.c_str())
-                                              : toQString(result.reason));
-    Messages::instance().error(this, text);
+    Messages::instance().error(this, text + QStringLiteral("\r\n") + QString::fromUtf8(result.Text()));
 }
 
 void TFormMain::LoadMailConfig() {
@@ -802,10 +800,9 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
         return OpenResult::NotRead;
     const std::string localPath = toLocalPath(path);
     std::string password;
-    try {
-        password = FUserInfoList.ReadPassword(localPath);
-    } catch (const std::exception& e) {
-        Messages::instance().error(this, QString::fromLocal8Bit(e.what()));
+    const ReadResult header = FUserInfoList.ReadPassword(localPath, password);
+    if (!header && header.status != ReadResult::Status::Damaged) {
+        Messages::instance().error(this, QString::fromUtf8(header.Text()));
         return OpenResult::NotRead;
     }
     switch (CheckFilePassword(password, FPasswordPrompt, this)) {
@@ -818,21 +815,18 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
         return OpenResult::NotRead;
     }
     ClearInputArea();
-    bool loaded = false;
-    QString failure = QString::fromUtf8(MessageTexts::LoadFailed);
     FListModel->BeginReset();
-    try {
-        loaded = FUserInfoList.LoadFromFile(localPath);
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
-    }
+    const ReadResult loaded = FUserInfoList.LoadFromFile(localPath);
     FListModel->EndReset();
     if (!loaded) {
         // The book no longer holds the previous file's records, so it must not keep its name.
         FFileName.clear();
         ShowTitle();
         FSaved = FUserInfoList.Count() == 0;
-        Messages::instance().error(this, failure);
+        // A damaged book gets the fixed message; a file that cannot be read, the system's reason.
+        Messages::instance().error(this, loaded.status == ReadResult::Status::Damaged
+                                             ? QString::fromUtf8(MessageTexts::LoadFailed)
+                                             : QString::fromUtf8(loaded.Text()));
         return OpenResult::Damaged;
     }
     FFileName = path;
@@ -909,11 +903,11 @@ void TFormMain::EditSenders() {
     if (!FSenderEditor(FSenderInfoList))
         return;
     FSaved = false;
-    const SenderFileResult result = SaveSenderFile(FDataFolder.SenderFileName(), FSenderInfoList);
-    if (!result.ok())
+    std::string error;
+    if (!SaveSenderFile(FDataFolder.SenderFileName(), FSenderInfoList, &error))
         Messages::instance().error(this,
                                    QStringLiteral("差出人ファイル（sender.dat）を保存できませんでした\r\n") +
-                                       QString::fromLocal8Bit(result.reason.c_str()));
+                                       QString::fromLocal8Bit(error.c_str()));
 }
 
 void TFormMain::EditSettings() {
@@ -949,9 +943,8 @@ void TFormMain::ImportCsv() {
     if (path.isEmpty())
         return;
     std::string bytes;
-    std::string error;
-    if (!readWholeFile(toLocalPath(path), bytes, &error)) {
-        Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
+    if (const ReadResult read = readWholeFile(toLocalPath(path), bytes); !read) {
+        Messages::instance().error(this, QString::fromUtf8(read.Text()));
         return;
     }
     // A file that cannot be read as text is reported by the dialog and nothing of it is taken.

@@ -8,26 +8,36 @@
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
-int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserInfoList& book) {
-    try {
-        const std::string stored = book.ReadPassword(path);
-        if (!stored.empty()) {
-            // A password the code page cannot hold cannot be the book's password either.
-            std::string entered;
-            if (!args.hasPassword || !sjis::fromUtf8(args.password, entered) ||
-                !VerifyPassword(entered, stored)) {
-                printError(MessageTexts::WrongPassword);
-                return ExitWrongPassword;
-            }
-        }
-        if (!book.LoadFromFile(path)) {
-            printError(MessageTexts::LoadFailed);
-            return ExitBadData;
-        }
-    } catch (const EFileError& e) {
-        printError(e.what());
+namespace {
+
+// A damaged book: the window's message, then where it broke. A file that cannot be read: the
+// system's reason.
+int reportFailure(const ReadResult& result) {
+    if (result.status != ReadResult::Status::Damaged) {
+        printError(result.Text());
         return ExitFailure;
     }
+    printError(std::string(MessageTexts::LoadFailed) + "\n" + result.Text());
+    return ExitBadData;
+}
+
+} // namespace
+
+int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserInfoList& book) {
+    std::string stored;
+    if (const ReadResult header = book.ReadPassword(path, stored); !header)
+        return reportFailure(header);
+    if (!stored.empty()) {
+        // A password the code page cannot hold cannot be the book's password either.
+        std::string entered;
+        if (!args.hasPassword || !sjis::fromUtf8(args.password, entered) ||
+            !VerifyPassword(entered, stored)) {
+            printError(MessageTexts::WrongPassword);
+            return ExitWrongPassword;
+        }
+    }
+    if (const ReadResult loaded = book.LoadFromFile(path); !loaded)
+        return reportFailure(loaded);
     return ExitOk;
 }
 

@@ -36,7 +36,9 @@ bool readInput(const std::string& path, std::string& text, std::string& error) {
         }
         return true;
     }
-    return readWholeFile(path, text, &error);
+    const ReadResult read = readWholeFile(path, text);
+    error = read.Text();
+    return read.ok();
 }
 
 } // namespace

@@ -108,8 +108,8 @@ int runImportCsvCommand(int argc, char** argv) {
             return code;
 
     std::string bytes;
-    if (!readWholeFile(csvPath, bytes, &error)) {
-        printError(error);
+    if (const ReadResult read = readWholeFile(csvPath, bytes); !read) {
+        printError(read.Text());
         return ExitFailure;
     }
     CsvTable table;

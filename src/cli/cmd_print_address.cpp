@@ -199,21 +199,23 @@ bool chooseFace(const std::string& family, bool vertical, std::string& face, std
 
 int loadSenders(TSenderInfoList& senders) {
     const DataFolder folder(DataFolder::DefaultDir());
-    const SenderFileResult result = LoadSenderFile(folder.SenderFileName(), senders);
+    const ReadResult result = LoadSenderFile(folder.SenderFileName(), senders);
     switch (result.status) {
-    case SenderFileStatus::Loaded:
+    case ReadResult::Status::Ok:
         return ExitOk;
-    case SenderFileStatus::Missing:
-    case SenderFileStatus::Empty:
+    case ReadResult::Status::Missing:
+    case ReadResult::Status::Empty:
         printError("差出人が登録されていません: " + folder.SenderFileName());
         return ExitFailure;
-    case SenderFileStatus::Damaged:
-        printError(sjis::toUtf8(result.reason));
+    case ReadResult::Status::Damaged:
+        printError(result.Text());
         return ExitBadData;
-    default:
-        printError(result.reason);
-        return ExitFailure;
+    case ReadResult::Status::NotAFile:
+    case ReadResult::Status::IoError:
+        break;
     }
+    printError(result.Text());
+    return ExitFailure;
 }
 
 } // namespace

@@ -63,14 +63,13 @@ int runPrintFaxCommand(int argc, char** argv) {
         return ExitFailure;
 
     TSenderInfoList senders;
-    const SenderFileResult loaded =
-        LoadSenderFile(DataFolder(DataFolder::DefaultDir()).SenderFileName(), senders);
-    if (loaded.status == SenderFileStatus::Damaged) {
-        printError(sjis::toUtf8(loaded.reason));
+    const ReadResult loaded = LoadSenderFile(DataFolder(DataFolder::DefaultDir()).SenderFileName(), senders);
+    if (loaded.status == ReadResult::Status::Damaged) {
+        printError(loaded.Text());
         return ExitBadData;
     }
-    if (loaded.status == SenderFileStatus::IoError) {
-        printError(loaded.reason);
+    if (loaded.status == ReadResult::Status::IoError || loaded.status == ReadResult::Status::NotAFile) {
+        printError(loaded.Text());
         return ExitFailure;
     }
     senders.FillToDefaultCount(); // a data folder without senders prints an empty sender block

@@ -77,8 +77,10 @@ bool parseSendMailArgs(int argc, char** argv, SendMailArgs& a, std::string& erro
 bool readMailText(const SendMailArgs& a, MailTemplate& text, std::string& error) {
     if (a.templateFile) {
         std::string bytes;
-        if (!readWholeFile(*a.templateFile, bytes, &error))
+        if (const ReadResult read = readWholeFile(*a.templateFile, bytes); !read) {
+            error = read.Text();
             return false;
+        }
         text = ParseMailTemplate(bytes);
         return true;
     }
@@ -87,8 +89,10 @@ bool readMailText(const SendMailArgs& a, MailTemplate& text, std::string& error)
         return false;
     }
     std::string bytes;
-    if (!readWholeFile(*a.bodyFile, bytes, &error))
+    if (const ReadResult read = readWholeFile(*a.bodyFile, bytes); !read) {
+        error = read.Text();
         return false;
+    }
     const TextDecodeResult decoded = DecodeTextToCp932(bytes, TextEncoding::Auto, text.Body);
     if (!decoded.ok()) {
         error =
@@ -109,8 +113,9 @@ int runSendMailCommand(int argc, char** argv) {
     }
 
     TthMailConfig config;
-    if (!config.LoadFromFile(DataFolder(DataFolder::DefaultDir()).MailFileName())) {
-        printError(MessageTexts::MailSettingsDamaged);
+    if (const ReadResult read = config.LoadFromFile(DataFolder(DataFolder::DefaultDir()).MailFileName());
+        !read) {
+        printError(std::string(MessageTexts::MailSettingsDamaged) + "\n" + read.Text());
         return ExitFailure;
     }
     if (config.PasswordsUnreadable())

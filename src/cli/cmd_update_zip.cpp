@@ -103,9 +103,8 @@ int runUpdateZipCommand(int argc, char** argv) {
     const DataFolder folder = DataFolder::Prepare();
     const std::string baseUrl = url ? *url : ReadUpdateUrl(folder.ConfigFileName());
     ZipVersion local;
-    std::string error;
-    if (!ReadZipVersionFile(folder.ZipVersionFileName(), local, &error)) {
-        printError(error);
+    if (const ReadResult read = ReadZipVersionFile(folder.ZipVersionFileName(), local); !read) {
+        printError(read.Text());
         return ExitFailure;
     }
     std::cout << "現在のデータ: " << versionLine(local) << std::endl;

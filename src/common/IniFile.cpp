@@ -118,8 +118,11 @@ bool validKeyName(std::string_view s) {
 // cannot be read (a write must not then replace it).
 bool loadLines(const std::string& path, std::vector<Line>& lines, std::string* error) {
     std::string data;
-    if (!readFileOrEmpty(path, data, error))
+    if (const ReadResult read = readFileOrEmpty(path, data); !read) {
+        if (error)
+            *error = read.Text();
         return false;
+    }
     lines = splitLines(data);
     return true;
 }

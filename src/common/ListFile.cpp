@@ -18,12 +18,12 @@ std::vector<std::string> splitListText(std::string_view text) {
     return items;
 }
 
-bool readListFile(const std::string& path, std::vector<std::string>& items, std::string* error) {
+ReadResult readListFile(const std::string& path, std::vector<std::string>& items) {
     std::string data;
-    if (!readFileOrEmpty(path, data, error))
-        return false;
-    items = splitListText(data);
-    return true;
+    ReadResult result = readFileOrEmpty(path, data);
+    if (result)
+        items = splitListText(data);
+    return result;
 }
 
 bool writeListFile(const std::string& path, const std::vector<std::string>& items, std::string* error) {

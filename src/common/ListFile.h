@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "ReadResult.h"
+
 // Splits text into items. A line end after the last item does not start another one.
 std::vector<std::string> splitListText(std::string_view text);
 
-// A missing file gives an empty list and true. False, with the system's reason in *error and items
-// left as they were, when the file exists but cannot be read.
-bool readListFile(const std::string& path, std::vector<std::string>& items, std::string* error = nullptr);
+// A missing file gives an empty list and success. A file that exists but cannot be read is a
+// failure, and the items are left as they were.
+ReadResult readListFile(const std::string& path, std::vector<std::string>& items);
 
 // Replaces the file atomically. An item holding a line break would come back as several items, so
 // such a list is refused (false, file untouched).

@@ -16,25 +16,54 @@ void setError(std::string* error, const std::string& path, int err) {
 
 } // namespace
 
-bool readWholeFile(const std::string& path, std::string& out, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        setError(error, path, errno);
-        return false;
-    }
-    std::string data;
+int openForReading(const std::string& path, ReadResult& result, std::uint64_t* size) {
+    // Looked at before opening: opening some devices does something by itself.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        data.reserve(static_cast<std::size_t>(st.st_size));
+    if (::stat(path.c_str(), &st) != 0) {
+        result = ReadResult::FromErrno(path, errno);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result = ReadResult::Failure(ReadResult::Status::NotAFile, path, NotARegularFileMessage);
+        return -1;
+    }
+    // Non-blocking, and checked again once open: the path may have been replaced in between.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        result = ReadResult::FromErrno(path, errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        ::close(fd);
+        result = S_ISREG(st.st_mode)
+                     ? ReadResult::FromErrno(path, err)
+                     : ReadResult::Failure(ReadResult::Status::NotAFile, path, NotARegularFileMessage);
+        return -1;
+    }
+    if (size)
+        *size = static_cast<std::uint64_t>(st.st_size);
+    result = ReadResult::Success(path);
+    return fd;
+}
+
+ReadResult readWholeFile(const std::string& path, std::string& out) {
+    ReadResult result;
+    std::uint64_t size = 0;
+    const int fd = openForReading(path, result, &size);
+    if (fd < 0)
+        return result;
+    std::string data;
+    data.reserve(static_cast<std::size_t>(size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            setError(error, path, errno);
+            result = ReadResult::FromErrno(path, errno);
             ::close(fd);
-            return false;
+            return result;
         }
         if (n == 0)
             break;
@@ -42,21 +71,16 @@ bool readWholeFile(const std::string& path, std::string& out, std::string* error
     }
     ::close(fd);
     out = std::move(data);
-    return true;
+    return result;
 }
 
-bool readFileOrEmpty(const std::string& path, std::string& out, std::string* error) {
-    std::string why;
-    if (readWholeFile(path, out, &why))
-        return true;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+ReadResult readFileOrEmpty(const std::string& path, std::string& out) {
+    ReadResult result = readWholeFile(path, out);
+    if (result.status == ReadResult::Status::Missing) {
         out.clear();
-        return true;
+        return ReadResult::Success(path);
     }
-    if (error)
-        *error = why;
-    return false;
+    return result;
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : FPath(std::move(path)) {}

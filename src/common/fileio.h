@@ -1,13 +1,25 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// Reads a whole file. On failure returns false and puts the system's reason into *error.
-bool readWholeFile(const std::string& path, std::string& out, std::string* error = nullptr);
+#include "ReadResult.h"
+
+// Why a path that names a folder, a named pipe or a device is refused.
+inline constexpr char NotARegularFileMessage[] =
+    "通常のファイルではありません（フォルダ、名前付きパイプ、デバイスなど）";
+
+// Opens a file for reading. Only a regular file is opened: a folder, a named pipe or a device is
+// refused (NotAFile) without waiting, so that no reader hangs on a pipe nobody writes to. Returns
+// the descriptor (the caller closes it), or -1 with the failure in `result`; `size` gets the size.
+int openForReading(const std::string& path, ReadResult& result, std::uint64_t* size = nullptr);
+
+// Reads a whole file.
+ReadResult readWholeFile(const std::string& path, std::string& out);
 // The same, except that a file that does not exist reads as empty: settings and list files that
-// were never written. Any other failure is still false, so a caller never overwrites a file it
+// were never written. Any other failure is still a failure, so a caller never overwrites a file it
 // could not read.
-bool readFileOrEmpty(const std::string& path, std::string& out, std::string* error = nullptr);
+ReadResult readFileOrEmpty(const std::string& path, std::string& out);
 
 // Writes a file so that it is either wholly replaced or left as it was: the bytes go to a temporary
 // file in the same folder, are flushed to disk and then renamed over the target. An existing

@@ -149,9 +149,8 @@ void TFormSearch::UpdateConditionComboBox(int row) {
     case ValueListKind::Category2: {
         const std::string& file =
             item.valueList == ValueListKind::Category1 ? FCategory1File : FCategory2File;
-        std::string error;
-        if (!readListFile(file, list, &error)) {
-            Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
+        if (const ReadResult read = readListFile(file, list); !read) {
+            Messages::instance().error(this, QString::fromUtf8(read.Text()));
             return; // the row's boxes stay cleared
         }
         break;

@@ -239,9 +239,9 @@ void TFormDirectMail::BtnOpenClick() {
         FileDialogs::instance().openFileName(this, QStringLiteral("テンプレートを開く"), {}, kTemplateFilter);
     if (path.isEmpty())
         return;
-    std::string bytes, error;
-    if (!readWholeFile(toLocalPath(path), bytes, &error)) {
-        Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
+    std::string bytes;
+    if (const ReadResult read = readWholeFile(toLocalPath(path), bytes); !read) {
+        Messages::instance().error(this, QString::fromUtf8(read.Text()));
         return;
     }
     const MailTemplate mailTemplate = ParseMailTemplate(bytes);

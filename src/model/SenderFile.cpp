@@ -5,9 +5,6 @@
 #include "fileio.h"
 #include "sjis.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdint>
 
 namespace {
@@ -162,6 +159,9 @@ class ImageReader {
 public:
     ImageReader(ByteReader& in, int number) : FIn(in), FNumber(number) {}
 
+    // Where the image broke, after Read failed.
+    std::uint64_t FailedAt() const { return FFailedAt; }
+
     bool Read(TSenderInfo& sender, std::string& reason) {
         std::string signature;
         if (!FIn.ReadBytes(Signature.size(), signature))
@@ -300,19 +300,15 @@ private:
 
     // what: UTF-8 text that follows "差出人n".
     bool fail(std::string& reason, const std::string& what) {
-        reason = sjis::fromUtf8("差出人" + std::to_string(FNumber) + what + "（位置 " +
-                                std::to_string(FIn.Position()) + "）");
+        reason = "差出人" + std::to_string(FNumber) + what;
+        FFailedAt = FIn.Position();
         return false;
     }
 
     ByteReader& FIn;
     int FNumber;
+    std::uint64_t FFailedAt = 0;
 };
-
-bool fileMissing(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
-}
 
 } // namespace
 
@@ -323,55 +319,49 @@ std::string WriteSenderImages(const TSenderInfoList& senders) {
     return out.Take();
 }
 
-bool ReadSenderImages(std::string_view data, TSenderInfoList& out, std::string& reason) {
+ReadResult ReadSenderImages(std::string_view data, TSenderInfoList& out) {
     ByteReader in(data);
     while (in.Remaining() > 0) {
         auto sender = std::make_unique<TSenderInfo>();
         ImageReader image(in, out.Count() + 1);
+        std::string reason;
         if (!image.Read(*sender, reason))
-            return false;
+            return ReadResult::DamagedAt({}, static_cast<std::int64_t>(image.FailedAt()), reason);
         out.Add(std::move(sender));
     }
-    return true;
+    return ReadResult::Success();
 }
 
-SenderFileResult LoadSenderFile(const std::string& path, TSenderInfoList& senders) {
+ReadResult LoadSenderFile(const std::string& path, TSenderInfoList& senders) {
     std::string data;
-    std::string error;
-    if (!readWholeFile(path, data, &error)) {
-        if (fileMissing(path))
-            return {SenderFileStatus::Missing, {}};
-        return {SenderFileStatus::IoError, error};
-    }
+    if (ReadResult read = readWholeFile(path, data); !read)
+        return read;
     if (data.empty())
-        return {SenderFileStatus::Empty, {}};
+        return ReadResult::Failure(ReadResult::Status::Empty, path, "ファイルが空です");
     TSenderInfoList read;
-    std::string reason;
-    if (!ReadSenderImages(data, read, reason))
-        return {SenderFileStatus::Damaged, reason};
+    ReadResult result = ReadSenderImages(data, read);
+    result.file = path;
+    if (!result)
+        return result;
     read.FillToDefaultCount();
     senders.TakeFrom(read);
-    return {SenderFileStatus::Loaded, {}};
+    return result;
 }
 
-SenderFileResult SaveSenderFile(const std::string& path, const TSenderInfoList& senders) {
-    std::string error;
-    if (!writeFileAtomic(path, WriteSenderImages(senders), &error))
-        return {SenderFileStatus::IoError, error};
-    return {SenderFileStatus::Saved, {}};
+bool SaveSenderFile(const std::string& path, const TSenderInfoList& senders, std::string* error) {
+    return writeFileAtomic(path, WriteSenderImages(senders), error);
 }
 
-SenderFileResult LoadSendersAtStart(const std::string& path, TSenderInfoList& senders) {
-    SenderFileResult result = LoadSenderFile(path, senders);
-    if (result.status == SenderFileStatus::Loaded)
+ReadResult LoadSendersAtStart(const std::string& path, TSenderInfoList& senders) {
+    ReadResult result = LoadSenderFile(path, senders);
+    if (result)
         return result;
     senders.Clear();
     senders.FillToDefaultCount();
-    if (result.status == SenderFileStatus::Missing) {
-        SenderFileResult saved = SaveSenderFile(path, senders);
-        if (!saved.ok())
-            return saved;
-        return {SenderFileStatus::Created, {}};
+    if (result.status == ReadResult::Status::Missing) {
+        std::string error;
+        if (!SaveSenderFile(path, senders, &error))
+            return ReadResult::Failure(ReadResult::Status::IoError, path, error);
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EFileError.h"
+#include "ReadResult.h"
 #include "datetime.h"
 
 enum class TThSex : unsigned char { tsNone = 0, tsMale = 1, tsFemale = 2 };
@@ -155,14 +156,17 @@ public:
 
     void SetFilePassword(const std::string& password);
 
-    // The address-book file (see UserInfoFile.cpp). A file that cannot be opened or created throws
-    // EFileError with the system's reason; otherwise the result says whether the whole file was
-    // read or written. A failed load keeps the records read before the failure; a failed save
-    // leaves the previous file as it was.
-    bool LoadFromFile(const std::string& fileName);
+    // The address-book file (see UserInfoFile.cpp). Loading reports a file that cannot be opened
+    // (Missing, NotAFile, IoError with the system's reason) or bytes that break off or make no
+    // sense (Damaged, at the byte offset of the field that could not be read). A failed load keeps
+    // the records read before the failure.
+    ReadResult LoadFromFile(const std::string& fileName);
+    // A file that cannot be created throws EFileError with the system's reason; otherwise false
+    // when the book could not be written whole, and the previous file is then as it was.
     bool SaveToFile(const std::string& fileName);
-    // The unscrambled password field (a verifier or a legacy password); empty when none or unreadable.
-    std::string ReadPassword(const std::string& fileName);
+    // The unscrambled password field (a verifier or a legacy password), empty when the book has
+    // none. Damaged, with the field empty, when the header cannot be read.
+    ReadResult ReadPassword(const std::string& fileName, std::string& password);
 
 private:
     friend class TUserInfo;

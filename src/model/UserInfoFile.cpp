@@ -158,14 +158,22 @@ bool parseBooleanText(std::string_view text, bool& value) {
     return true;
 }
 
+// Reads the fields in file order and remembers where the last one began, so that a failure can
+// say where the file broke.
 class RecordReader {
 public:
     explicit RecordReader(ByteReader& in) : FIn(in) {}
 
-    bool Text(std::string& text) { return TthCommonUtils::ReadText(FIn, text); }
+    std::uint64_t FieldStart() const { return FFieldStart; }
+
+    bool Text(std::string& text) {
+        FFieldStart = FIn.Position();
+        return TthCommonUtils::ReadText(FIn, text);
+    }
     bool Flag(bool& value) { return Text(FScratch) && parseBooleanText(FScratch, value); }
     bool Date(TDateTime& value) { return Text(FScratch) && parseDate(FScratch, value); }
     bool Sex(TThSex& sex) {
+        FFieldStart = FIn.Position();
         std::uint8_t b = 0;
         if (!FIn.ReadByte(b))
             return false;
@@ -175,8 +183,12 @@ public:
     bool Joint(TJointNameObject& joint) {
         return Flag(joint.PrintData) && Text(joint.PrintName) && Text(joint.HonorificTitle);
     }
-    bool Picture(TPicture& picture) { return TthCommonUtils::ReadPicture(picture, FIn); }
+    bool Picture(TPicture& picture) {
+        FFieldStart = FIn.Position();
+        return TthCommonUtils::ReadPicture(picture, FIn);
+    }
     bool History(THistoryObjectList& history) {
+        FFieldStart = FIn.Position();
         std::int32_t count = 0;
         if (!FIn.ReadInt32(count))
             return false;
@@ -192,12 +204,16 @@ public:
 private:
     ByteReader& FIn;
     std::string FScratch;
+    std::uint64_t FFieldStart = 0;
 };
 
-bool readHeader(ByteReader& in, std::string& password) {
+ReadResult readHeader(const std::string& fileName, ByteReader& in, std::string& password) {
     RecordReader reader(in);
     std::string version; // read and not looked at
-    return reader.Text(version) && reader.Text(password);
+    if (reader.Text(version) && reader.Text(password))
+        return ReadResult::Success(fileName);
+    return ReadResult::DamagedAt(fileName, static_cast<std::int64_t>(reader.FieldStart()),
+                                 "住所録ファイルの見出し（版とパスワード）を読めません");
 }
 
 [[noreturn]] void throwFileError(const std::string& fileName, int err) {
@@ -207,39 +223,35 @@ bool readHeader(ByteReader& in, std::string& password) {
 // An address-book file opened for reading; it is read in blocks, never held whole.
 class InputFile {
 public:
-    explicit InputFile(const std::string& fileName) {
-        FFd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-        if (FFd < 0)
-            throwFileError(fileName, errno);
-        struct stat st {};
-        int err = ::fstat(FFd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
-        if (err != 0) {
+    explicit InputFile(const std::string& fileName) { FFd = openForReading(fileName, FOpened, &FSize); }
+    ~InputFile() {
+        if (FFd >= 0)
             ::close(FFd);
-            throwFileError(fileName, err);
-        }
-        FSize = static_cast<std::uint64_t>(st.st_size);
     }
-    ~InputFile() { ::close(FFd); }
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
+    const ReadResult& Opened() const { return FOpened; }
     ByteReader Reader() const { return ByteReader(FFd, FSize); }
 
 private:
+    ReadResult FOpened;
     int FFd = -1;
     std::uint64_t FSize = 0;
 };
 
 } // namespace
 
-bool TUserInfoList::LoadFromFile(const std::string& fileName) {
+ReadResult TUserInfoList::LoadFromFile(const std::string& fileName) {
     Clear();
     InputFile file(fileName);
+    if (!file.Opened())
+        return file.Opened();
     ByteReader in = file.Reader();
 
     std::string password;
-    if (!readHeader(in, password))
-        return false;
+    if (ReadResult header = readHeader(fileName, in, password); !header)
+        return header;
     // A legacy file holds the password itself; from now on only its verifier is kept.
     if (!password.empty() && !IsPasswordVerifier(password))
         password = MakePasswordVerifier(password);
@@ -255,11 +267,13 @@ bool TUserInfoList::LoadFromFile(const std::string& fileName) {
     RecordReader reader(in);
     for (std::int32_t i = 0; i < count; ++i) {
         auto record = std::make_unique<TUserInfo>();
-        if (!visitRecord(*record, reader))
-            return false; // the records read so far stay
+        if (!visitRecord(*record, reader)) // the records read so far stay
+            return ReadResult::DamagedAt(fileName, static_cast<std::int64_t>(reader.FieldStart()),
+                                         std::to_string(i + 1) + " 件目のレコード（全 " +
+                                             std::to_string(count) + " 件）を読めません");
         Add(std::move(record));
     }
-    return true;
+    return ReadResult::Success(fileName);
 }
 
 bool TUserInfoList::SaveToFile(const std::string& fileName) {
@@ -291,9 +305,14 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
     return written;
 }
 
-std::string TUserInfoList::ReadPassword(const std::string& fileName) {
+ReadResult TUserInfoList::ReadPassword(const std::string& fileName, std::string& password) {
+    password.clear();
     InputFile file(fileName);
+    if (!file.Opened())
+        return file.Opened();
     ByteReader in = file.Reader();
-    std::string password;
-    return readHeader(in, password) ? password : std::string();
+    ReadResult result = readHeader(fileName, in, password);
+    if (!result)
+        password.clear();
+    return result;
 }

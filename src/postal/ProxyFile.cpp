@@ -5,16 +5,15 @@
 
 #include <vector>
 
-bool ReadProxyFile(const std::string& path, ProxySetting& proxy, std::string* error) {
+ReadResult ReadProxyFile(const std::string& path, ProxySetting& proxy) {
     std::vector<std::string> lines;
     proxy = {};
-    if (!readListFile(path, lines, error))
-        return false;
+    ReadResult result = readListFile(path, lines);
     if (!lines.empty())
         proxy.Host = lines[0];
     if (lines.size() > 1)
         proxy.Port = lines[1];
-    return true;
+    return result;
 }
 
 bool WriteProxyFile(const std::string& path, const ProxySetting& proxy, std::string* error) {

@@ -1,6 +1,8 @@
 #pragma once
 // pro.dat: the proxy of the dictionary update as the dialog holds it. Line 1 the host, line 2 the
 // port as decimal digits; both may be empty. Lines end with CR LF.
+#include "ReadResult.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,9 +11,9 @@ struct ProxySetting {
     std::string Port;
 };
 
-// A missing file, or missing lines, read as empty fields; false with the reason only when the
-// file is there and cannot be read.
-bool ReadProxyFile(const std::string& path, ProxySetting& proxy, std::string* error = nullptr);
+// A missing file, or missing lines, read as empty fields; a failure only when the file is there
+// and cannot be read (the fields are then empty).
+ReadResult ReadProxyFile(const std::string& path, ProxySetting& proxy);
 // Refused (false, file untouched) when a field holds a line break.
 bool WriteProxyFile(const std::string& path, const ProxySetting& proxy, std::string* error = nullptr);
 

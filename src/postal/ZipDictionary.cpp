@@ -1,8 +1,8 @@
 #include "ZipDictionary.h"
 
+#include "fileio.h"
 #include "sjis.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -158,18 +158,12 @@ std::vector<std::string_view> ZipLineSearch::FindLines(std::string_view text) co
     return lines;
 }
 
-bool ForEachLineBlock(const std::string& path, const std::function<void(std::string_view)>& onBlock,
-                      std::string* error, std::size_t blockSize) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    auto fail = [&](int err) {
-        if (error)
-            *error = path + ": " + std::strerror(err);
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    };
+ReadResult ForEachLineBlock(const std::string& path, const std::function<void(std::string_view)>& onBlock,
+                            std::size_t blockSize) {
+    ReadResult result;
+    const int fd = openForReading(path, result);
     if (fd < 0)
-        return fail(errno);
+        return result;
     // One buffer for the whole file: [0, filled) holds the rest of a line from the last block
     // followed by what was just read.
     std::string buffer(blockSize, '\0');
@@ -181,7 +175,9 @@ bool ForEachLineBlock(const std::string& path, const std::function<void(std::str
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(errno);
+            result = ReadResult::FromErrno(path, errno);
+            ::close(fd);
+            return result;
         }
         if (n == 0)
             break;
@@ -197,5 +193,5 @@ bool ForEachLineBlock(const std::string& path, const std::function<void(std::str
     ::close(fd);
     if (filled > 0)
         onBlock(std::string_view(buffer.data(), filled));
-    return true;
+    return result;
 }

@@ -3,6 +3,8 @@
 // and the address. Lines end with CR LF, a lone LF or a lone CR; there is no header and no quoting.
 // Every lookup reads the whole file anew and keeps nothing, so the update may replace the file
 // between two lookups.
+#include "ReadResult.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -50,8 +52,8 @@ private:
 };
 
 // Reads a dictionary file in blocks of whole lines (a line longer than a block makes the block
-// grow) and calls onBlock for each, in file order: the scan never holds the whole file. False,
-// with the system's reason and the file's name in *error, when the file cannot be read.
+// grow) and calls onBlock for each, in file order: the scan never holds the whole file. A failure
+// with the system's reason when the file cannot be read, or is not a regular file.
 constexpr std::size_t ZipReadBlockSize = 64 * 1024;
-bool ForEachLineBlock(const std::string& path, const std::function<void(std::string_view)>& onBlock,
-                      std::string* error, std::size_t blockSize = ZipReadBlockSize);
+ReadResult ForEachLineBlock(const std::string& path, const std::function<void(std::string_view)>& onBlock,
+                            std::size_t blockSize = ZipReadBlockSize);

@@ -6,14 +6,12 @@ namespace {
 
 ZipLookupResult lookup(const std::string& dictFile, const ZipLineSearch& search) {
     ZipLookupResult result;
-    const bool read = ForEachLineBlock(
-        dictFile,
-        [&](std::string_view block) {
-            for (std::string_view line : search.FindLines(block))
-                result.Rows.push_back(ZipRowFromLine(line));
-        },
-        &result.Error);
+    const ReadResult read = ForEachLineBlock(dictFile, [&](std::string_view block) {
+        for (std::string_view line : search.FindLines(block))
+            result.Rows.push_back(ZipRowFromLine(line));
+    });
     if (!read) {
+        result.Error = read.Text();
         result.Rows.clear();
         result.Status = ZipLookupStatus::ReadFailed;
     } else {

@@ -51,13 +51,13 @@ bool IsNewerVersion(std::string_view localKey, std::string_view serverKey) {
     return localKey < serverKey;
 }
 
-bool ReadZipVersionFile(const std::string& path, ZipVersion& version, std::string* error) {
+ReadResult ReadZipVersionFile(const std::string& path, ZipVersion& version) {
     std::vector<std::string> lines;
     version = {};
-    if (!readListFile(path, lines, error))
-        return false;
-    version = versionOf(lines);
-    return true;
+    ReadResult result = readListFile(path, lines);
+    if (result)
+        version = versionOf(lines);
+    return result;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The update of the postal-code dictionary from the update server: the version check, the
 // download of both files, their check and the replacement of the local ones.
 #include "HttpClient.h"
+#include "ReadResult.h"
 
 #include <string>
 #include <string_view>
@@ -32,9 +33,9 @@ struct ZipVersion {
     std::string Key;
     std::string Text;
 };
-// A missing file, or missing lines, read as empty; false with the reason only when the file is
-// there and cannot be read.
-bool ReadZipVersionFile(const std::string& path, ZipVersion& version, std::string* error = nullptr);
+// A missing file, or missing lines, read as empty; a failure only when the file is there and
+// cannot be read.
+ReadResult ReadZipVersionFile(const std::string& path, ZipVersion& version);
 
 struct UpdateCheck {
     int Result = -1;   // 1: the server has a newer version; 0: it has not; -1: asking failed

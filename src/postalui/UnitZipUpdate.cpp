@@ -169,9 +169,8 @@ void Tzip_update::FormShow() {
     FCloseAllowed = true;
     ReadVersionFile();
     ProxySetting proxy;
-    std::string error;
     // A missing file reads as empty fields; one that cannot be read leaves them empty too.
-    ReadProxyFile(FFolder.ProxyFileName(), proxy, &error);
+    ReadProxyFile(FFolder.ProxyFileName(), proxy);
     LabeledEdit1->setText(toQString(proxy.Host));
     LabeledEdit2->setText(toQString(proxy.Port));
     Button1->setFocus();

@@ -110,8 +110,11 @@ bool ReadPrintItemFile(const std::string& path, std::string& firstLine, std::str
         return true;
     }
     std::vector<std::string> lines;
-    if (!readListFile(path, lines, error))
+    if (const ReadResult read = readListFile(path, lines); !read) {
+        if (error)
+            *error = read.Text();
         return false;
+    }
     firstLine = lines.empty() ? std::string() : lines.front();
     return true;
 }

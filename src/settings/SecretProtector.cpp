@@ -77,17 +77,16 @@ std::string SecretProtector::DefaultKeyFolder() {
 
 bool SecretProtector::loadKey(std::string& key, bool create, std::string* error) const {
     const std::string path = KeyFileName();
-    std::string why;
-    if (readWholeFile(path, key, &why)) {
+    const ReadResult read = readWholeFile(path, key);
+    if (read) {
         if (key.size() != KeyBytes) {
             setError(error, path + ": not a key of " + std::to_string(KeyBytes) + " bytes");
             return false;
         }
         return true;
     }
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 || errno != ENOENT || !create) {
-        setError(error, why);
+    if (read.status != ReadResult::Status::Missing || !create) {
+        setError(error, read.Text());
         return false;
     }
 

@@ -7,9 +7,6 @@
 #include "fileio.h"
 #include "sjis.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +23,7 @@ public:
         return true;
     }
     bool Int32(std::int32_t& out) { return FIn.ReadInt32(out); }
+    std::uint64_t Position() const { return FIn.Position(); }
     bool Switch(bool& out) {
         std::uint8_t b;
         if (!FIn.ReadByte(b))
@@ -44,25 +42,23 @@ void writeString(ByteWriter& out, std::string_view text) {
 
 } // namespace
 
-bool TthMailConfig::LoadFromFile(const std::string& path) {
-    FLastError.clear();
+ReadResult TthMailConfig::LoadFromFile(const std::string& path) {
     FPasswordsUnreadable = false;
     std::string data;
-    if (!readWholeFile(path, data, &FLastError)) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
-            FLastError.clear();
-            return true;
-        }
-        return false;
-    }
+    if (ReadResult read = readWholeFile(path, data); !read)
+        return read.status == ReadResult::Status::Missing ? ReadResult::Success(path) : read;
+    if (data.empty())
+        return ReadResult::Failure(ReadResult::Status::Empty, path, "ファイルが空です");
 
     FieldReader in(data);
     std::string smtpStored, pop3Stored;
     int field = 0;
+    std::uint64_t fieldStart = 0;
     auto step = [&](bool ok) {
-        if (ok)
+        if (ok) {
             ++field;
+            fieldStart = in.Position();
+        }
         return ok;
     };
     bool complete =
@@ -71,10 +67,10 @@ bool TthMailConfig::LoadFromFile(const std::string& path) {
         step(in.String(SMTPAccount)) && step(in.String(smtpStored)) && step(in.Switch(UsePopBeforeSMTP)) &&
         step(in.String(POP3ServerAddress)) && step(in.Int32(POP3PortNo)) && step(in.String(POP3Account)) &&
         step(in.String(pop3Stored)) && step(in.Switch(UseSoftPassword)) && step(in.String(SoftPassword));
-    if (!complete) {
-        FLastError = path + ": the file ends in field " + std::to_string(field + 1) + " of 14";
-        return false;
-    }
+    if (!complete)
+        return ReadResult::DamagedAt(path, static_cast<std::int64_t>(fieldStart),
+                                     "14 項目のうち " + std::to_string(field + 1) +
+                                         " 番目の項目の途中でファイルが終わっています");
 
     // A protected password this user's key does not open (the key lost, the folder copied from
     // another machine) is blanked on its own; every other setting stays.
@@ -95,11 +91,11 @@ bool TthMailConfig::LoadFromFile(const std::string& path) {
             SoftPassword = MakePasswordVerifier(SoftPassword);
         } catch (const std::exception& e) {
             SoftPassword.clear();
-            FLastError = path + ": start-up password: " + e.what();
-            return false;
+            return ReadResult::Failure(ReadResult::Status::IoError, path,
+                                       std::string("起動パスワードの照合値を作れません (") + e.what() + ")");
         }
     }
-    return true;
+    return ReadResult::Success(path);
 }
 
 bool TthMailConfig::SaveToFile(const std::string& path) {

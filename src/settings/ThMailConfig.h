@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ReadResult.h"
 #include "SecretProtector.h"
 
 class TthMailConfig {
@@ -34,15 +35,16 @@ public:
     bool UseSoftPassword = false;
     std::string SoftPassword; // verifier of the start-up password, empty when there is none
 
-    // A missing file is no error: true, and the fields stay as they are. Otherwise reads all
-    // fourteen fields; false when the file cannot be read or ends early (LastError() says where).
-    // Fields read before the failure keep their new values; callers start over with a fresh
-    // object. A protected SMTP or POP3 password that this user's key does not open (the key lost,
-    // the folder copied from another machine) is loaded as empty, and PasswordsUnreadable() tells
-    // the caller to say so; everything else is kept. The file is never changed.
-    bool LoadFromFile(const std::string& path);
+    // A missing file is no error, and the fields stay as they are. Otherwise reads all fourteen
+    // fields; a failure when the file cannot be read, is empty, or ends early (Damaged, at the
+    // field that broke off). Fields read before the failure keep their new values; callers start
+    // over with a fresh object. A protected SMTP or POP3 password that this user's key does not open (the key
+    // lost, the folder copied from another machine) is loaded as empty, and PasswordsUnreadable() tells the
+    // caller to say so; everything else is kept. The file is never changed.
+    ReadResult LoadFromFile(const std::string& path);
     bool PasswordsUnreadable() const { return FPasswordsUnreadable; }
-    // Writes all fourteen fields atomically: on false the old file is as it was. Passwords are
+    // Writes all fourteen fields atomically: on false the old file is as it was and LastError()
+    // says why. Passwords are
     // protected first (creating the user's key on first use).
     bool SaveToFile(const std::string& path);
 

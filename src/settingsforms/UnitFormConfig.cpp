@@ -298,9 +298,8 @@ void TFormConfig::Prepare(TUserInfoList& book, TthMailConfig& mailConfig) {
 
     for (ListGroup& g : FLists) {
         std::vector<std::string> items;
-        std::string error;
-        if (!readListFile(g.fileName, items, &error))
-            Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
+        if (const ReadResult read = readListFile(g.fileName, items); !read)
+            Messages::instance().error(this, QString::fromUtf8(read.Text()));
         else if (!QFileInfo::exists(QString::fromLocal8Bit(g.fileName.c_str())))
             writeListFile(g.fileName, {}); // a missing list starts as an empty file
         g.list->clear();

@@ -581,7 +581,7 @@ TEST_F(SenderButtonTest, OkWritesTheSendersAndCancelKeepsThem) {
     EXPECT_TRUE(messages.take().isEmpty());
     EXPECT_FALSE(form->Saved());
     TSenderInfoList reread;
-    ASSERT_EQ(LoadSenderFile(toLocalPath(senderFile), reread).status, SenderFileStatus::Loaded);
+    ASSERT_TRUE(LoadSenderFile(toLocalPath(senderFile), reread));
     EXPECT_EQ(reread.Items(0)->SenderName_1, cp("山田"));
 }
 

@@ -135,7 +135,8 @@ TEST_F(CliTest, AProtectedBookIsDumpedOnlyWithItsPassword) {
     write(file("in.json"), sampleBook().dump());
     ASSERT_EQ(run({"build", file("in.json"), file("built.ZVN"), "--password", "ひみつ"}).code, 0);
     TUserInfoList reader;
-    const std::string field = reader.ReadPassword(file("built.ZVN"));
+    std::string field;
+    ASSERT_TRUE(reader.ReadPassword(file("built.ZVN"), field));
     EXPECT_TRUE(IsPasswordVerifier(field)) << field;
     EXPECT_EQ(field.find(sjis::fromUtf8("ひみつ")), std::string::npos);
 
@@ -172,10 +173,18 @@ TEST_F(CliTest, ADamagedOrForeignFileIsRefused) {
     const std::string bytes = read(file("book.ZVN"));
     write(file("cut.ZVN"), bytes.substr(0, bytes.size() - 3));
     write(file("text.ZVN"), "This is not an address book.\n");
-    for (const char* name : {"cut.ZVN", "text.ZVN"}) {
+    // The window's message, then the file and the byte where it broke.
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut.ZVN", " バイト目: 3 件目のレコード（全 3 件）を読めません\n"},
+        {"text.ZVN", ": 0 バイト目: 住所録ファイルの見出し（版とパスワード）を読めません\n"},
+    };
+    for (const auto& [name, where] : cases) {
         Result r = run({"dump", file(name)});
         EXPECT_EQ(r.code, 2) << name;
-        EXPECT_EQ(r.err, "指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません\n");
+        const std::string fixed =
+            "指定されたファイルは、破損しているか本ソフト用のファイルではないため開けません\n";
+        ASSERT_TRUE(r.err.starts_with(fixed + file(name) + ": ")) << r.err;
+        EXPECT_TRUE(r.err.ends_with(where)) << r.err;
         EXPECT_EQ(r.out, "");
     }
     Result missing = run({"dump", file("missing.ZVN")});

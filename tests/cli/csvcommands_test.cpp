@@ -142,8 +142,9 @@ TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
         run({"import-csv", book, fixture("customers-utf8.csv"), "--map", "名前", "--password", "ひみつ"});
     ASSERT_EQ(ok.code, 0) << ok.err;
     EXPECT_EQ(ok.out, "11件の追加を完了しました\n");
-    TUserInfoList reader;
-    EXPECT_TRUE(VerifyPassword(cp("ひみつ"), reader.ReadPassword(book)));
+    std::string field;
+    ASSERT_TRUE(TUserInfoList().ReadPassword(book, field));
+    EXPECT_TRUE(VerifyPassword(cp("ひみつ"), field));
 }
 
 namespace {

@@ -34,7 +34,7 @@ protected:
         s->SenderAddress_1 = fromUtf8("大阪府大阪市北区梅田1-1-1");
         senders.FillToDefaultCount();
         std::filesystem::create_directories(dir.File("data"));
-        ASSERT_TRUE(SaveSenderFile(dir.File("data/sender.dat"), senders).ok());
+        ASSERT_TRUE(SaveSenderFile(dir.File("data/sender.dat"), senders));
     }
 
     // Two marked records whose kana order is the reverse of the book order, one unmarked.

@@ -27,7 +27,7 @@ protected:
         s->OfficeName.Content = fromUtf8("佐藤商店");
         senders.FillToDefaultCount();
         std::filesystem::create_directories(dir.File("data/CustomCfg"));
-        ASSERT_TRUE(SaveSenderFile(dir.File("data/sender.dat"), senders).ok());
+        ASSERT_TRUE(SaveSenderFile(dir.File("data/sender.dat"), senders));
     }
 
     // Three marked records whose kana order is the reverse of the book order, one unmarked.

@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "ThMailConfig.h"
 #include "UnitUserInfo.h"
+#include "fileio.h"
 #include "sjis.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,21 @@ TEST_F(SendMailCommandTest, RefusesWhatTheWindowRefuses) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, dir.File("body.txt") + ": 2 行目に Shift-JIS で表せない文字があります\n");
     EXPECT_EQ(r.out, "");
+
+    // Mail settings cut short: the window's message, then where the file broke off.
+    writeFile("body.txt", "hello");
+    std::string settings;
+    ASSERT_TRUE(readWholeFile(dir.File("data/mail.dat"), settings));
+    writeFile("data/mail.dat", settings.substr(0, settings.size() / 2));
+    r = run({"book.ZVN", "--subject", "s", "--body-file", "body.txt", "--dry-run"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(
+        r.err.rfind("設定ファイルが破損しているため設定を読み込めません\n" + dir.File("data/mail.dat") + ": ",
+                    0),
+        0u)
+        << r.err;
+    EXPECT_TRUE(r.err.ends_with(" バイト目: 14 項目のうち 7 番目の項目の途中でファイルが終わっています\n"))
+        << r.err;
 }
 
 } // namespace

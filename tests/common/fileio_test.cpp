@@ -45,5 +45,7 @@ TEST_F(FileIo, WriteIntoAMissingFolderFailsWithAReason) {
     EXPECT_FALSE(writeFileAtomic((dir / "no" / "c.dat").string(), "x", &error));
     EXPECT_FALSE(error.empty());
     std::string back;
-    EXPECT_FALSE(readWholeFile((dir / "none").string(), back, &error));
+    const ReadResult read = readWholeFile((dir / "none").string(), back);
+    EXPECT_EQ(read.status, ReadResult::Status::Missing);
+    EXPECT_EQ(read.Text(), (dir / "none").string() + ": No such file or directory");
 }

@@ -64,7 +64,9 @@ TEST_F(ListFileTest, MissingFileIsAnEmptyListAndBadItemsAreRefused) {
     EXPECT_EQ(items, Items{"a"});
 
     // A folder where the file should be cannot be read: an error, the list stays.
-    EXPECT_FALSE(readListFile(dir, items, &error));
+    const ReadResult read = readListFile(dir, items);
+    EXPECT_EQ(read.status, ReadResult::Status::NotAFile);
+    EXPECT_EQ(read.file, dir);
     EXPECT_EQ(items, Items{"a"});
 }
 

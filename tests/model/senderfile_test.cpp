@@ -124,8 +124,8 @@ TEST(SenderImages, ReaderTakesEveryStringEncodingAndBooleanForm) {
                                            "9")) +
         EmptyImage;
     TSenderInfoList list;
-    std::string reason;
-    ASSERT_TRUE(ReadSenderImages(data, list, reason)) << reason;
+    const ReadResult read = ReadSenderImages(data, list);
+    ASSERT_TRUE(read) << read.Text();
     ASSERT_EQ(list.Count(), 2);
     const TSenderInfo& s = *list.Items(0);
     EXPECT_EQ(s.SenderName_1, yamada);
@@ -185,11 +185,11 @@ TEST_F(SenderFileTest, EverythingRoundTrips) {
     for (int i = 0; i < 5; ++i)
         *list.Add() = fullSender(i);
     list.Items(4)->SenderName_2 = "\x82\xA0\x82"; // a cut character: kept byte for byte
-    ASSERT_EQ(SaveSenderFile(path, list).status, SenderFileStatus::Saved);
+    ASSERT_TRUE(SaveSenderFile(path, list));
 
     TSenderInfoList back;
-    SenderFileResult r = LoadSenderFile(path, back);
-    ASSERT_EQ(r.status, SenderFileStatus::Loaded) << r.reason;
+    const ReadResult r = LoadSenderFile(path, back);
+    ASSERT_EQ(r.status, ReadResult::Status::Ok) << r.Text();
     ASSERT_EQ(back.Count(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(*back.Items(i), *list.Items(i)) << i;
@@ -198,11 +198,11 @@ TEST_F(SenderFileTest, EverythingRoundTrips) {
 
 TEST_F(SenderFileTest, StartWritesFiveEmptySendersWhenThereIsNoFile) {
     TSenderInfoList list;
-    EXPECT_EQ(LoadSenderFile(path, list).status, SenderFileStatus::Missing);
+    EXPECT_EQ(LoadSenderFile(path, list).status, ReadResult::Status::Missing);
     EXPECT_EQ(list.Count(), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
 
-    EXPECT_EQ(LoadSendersAtStart(path, list).status, SenderFileStatus::Created);
+    EXPECT_EQ(LoadSendersAtStart(path, list).status, ReadResult::Status::Missing); // and written
     EXPECT_EQ(list.Count(), 5);
     EXPECT_EQ(std::filesystem::file_size(path), 95u);
 }
@@ -213,7 +213,7 @@ TEST_F(SenderFileTest, ShortFileIsFilledUpToFiveSenders) {
     two.Add();
     ASSERT_TRUE(writeFileAtomic(path, WriteSenderImages(two)));
     TSenderInfoList list;
-    ASSERT_EQ(LoadSendersAtStart(path, list).status, SenderFileStatus::Loaded);
+    ASSERT_EQ(LoadSendersAtStart(path, list).status, ReadResult::Status::Ok);
     ASSERT_EQ(list.Count(), 5);
     EXPECT_EQ(*list.Items(0), fullSender(1));
     EXPECT_EQ(*list.Items(4), TSenderInfo{});
@@ -223,9 +223,9 @@ TEST_F(SenderFileTest, EmptyFileGivesFiveSendersAndStaysEmpty) {
     ASSERT_TRUE(writeFileAtomic(path, ""));
     TSenderInfoList list;
     fillMarked(list);
-    EXPECT_EQ(LoadSenderFile(path, list).status, SenderFileStatus::Empty);
+    EXPECT_EQ(LoadSenderFile(path, list).status, ReadResult::Status::Empty);
     EXPECT_EQ(list.Items(2)->SenderName_1, "marked");
-    EXPECT_EQ(LoadSendersAtStart(path, list).status, SenderFileStatus::Empty);
+    EXPECT_EQ(LoadSendersAtStart(path, list).status, ReadResult::Status::Empty);
     EXPECT_EQ(list.Count(), 5);
     EXPECT_EQ(*list.Items(2), TSenderInfo{});
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
@@ -263,13 +263,15 @@ TEST_F(SenderFileTest, DamagedImagesAreReportedAndChangeNothing) {
         ASSERT_TRUE(writeFileAtomic(path, c.data));
         TSenderInfoList list;
         fillMarked(list);
-        SenderFileResult r = LoadSenderFile(path, list);
-        EXPECT_EQ(r.status, SenderFileStatus::Damaged) << c.what;
-        EXPECT_FALSE(r.reason.empty()) << c.what;
+        ReadResult r = LoadSenderFile(path, list);
+        EXPECT_EQ(r.status, ReadResult::Status::Damaged) << c.what;
+        EXPECT_FALSE(r.message.empty()) << c.what;
+        EXPECT_GE(r.offset, 0) << c.what;
+        EXPECT_EQ(r.file, path) << c.what;
         EXPECT_EQ(list.Items(2)->SenderName_1, "marked") << c.what;
 
         r = LoadSendersAtStart(path, list);
-        EXPECT_EQ(r.status, SenderFileStatus::Damaged) << c.what;
+        EXPECT_EQ(r.status, ReadResult::Status::Damaged) << c.what;
         EXPECT_EQ(list.Count(), 5);
         EXPECT_EQ(*list.Items(2), TSenderInfo{}) << c.what;
         EXPECT_EQ(contents(), c.data) << c.what;
@@ -284,29 +286,30 @@ TEST_F(SenderFileTest, EveryCutOfAFileIsEitherWholeSendersOrDamaged) {
     std::size_t firstImage = imageOf(fullSender(7)).size();
     for (std::size_t cut = 1; cut < full.size(); ++cut) {
         TSenderInfoList list;
-        std::string reason;
-        bool read = ReadSenderImages(std::string_view(full).substr(0, cut), list, reason);
-        EXPECT_EQ(read, cut == firstImage) << cut;
+        const ReadResult read = ReadSenderImages(std::string_view(full).substr(0, cut), list);
+        EXPECT_EQ(read.ok(), cut == firstImage) << cut;
         if (!read) {
-            EXPECT_NE(reason.find(sjis::fromUtf8("途中でファイルが終わっています")), std::string::npos)
-                << cut;
+            EXPECT_NE(read.message.find("途中でファイルが終わっています"), std::string::npos) << cut;
+            EXPECT_GE(read.offset, 0) << cut; // the piece that the data ran out in
+            EXPECT_LE(read.offset, static_cast<std::int64_t>(cut)) << cut;
         }
     }
     TSenderInfoList list;
-    std::string reason;
-    ASSERT_FALSE(ReadSenderImages(std::string_view(full).substr(0, 4), list, reason));
-    EXPECT_EQ(reason, sjis::fromUtf8("差出人1の途中でファイルが終わっています（位置 4）"));
+    const ReadResult cut = ReadSenderImages(std::string_view(full).substr(0, 4), list);
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.message, "差出人1の途中でファイルが終わっています");
+    EXPECT_EQ(cut.offset, 4);
 }
 
 TEST_F(SenderFileTest, FailedSaveKeepsTheOldFile) {
     TSenderInfoList list;
     list.FillToDefaultCount();
     std::filesystem::create_directory(path); // something that cannot be replaced by a file
-    SenderFileResult r = SaveSenderFile(path, list);
-    EXPECT_EQ(r.status, SenderFileStatus::IoError);
-    EXPECT_FALSE(r.reason.empty());
+    std::string error;
+    EXPECT_FALSE(SaveSenderFile(path, list, &error));
+    EXPECT_FALSE(error.empty());
     EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_EQ(LoadSenderFile(path, list).status, SenderFileStatus::IoError);
+    EXPECT_EQ(LoadSenderFile(path, list).status, ReadResult::Status::NotAFile);
 }
 
 } // namespace

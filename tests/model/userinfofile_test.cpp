@@ -18,6 +18,13 @@ using model_test::stored;
 using model_test::writeBytes;
 using sjis::fromUtf8;
 
+// The book's password field, as the password check gets it.
+std::string passwordField(TUserInfoList& book, const std::string& path) {
+    std::string password;
+    book.ReadPassword(path, password);
+    return password;
+}
+
 TDate date(int y, int m, int d) {
     TDateTime v = 0;
     EXPECT_TRUE(tryEncodeDate(y, m, d, v));
@@ -205,7 +212,7 @@ TEST_F(UserInfoFileTest, EmptyBooksAndShortFiles) {
         writeBytes(path, c.bytes);
         TUserInfoList loaded;
         loaded.Add(std::make_unique<TUserInfo>());
-        EXPECT_EQ(loaded.LoadFromFile(path), c.ok) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(loaded.LoadFromFile(path).ok(), c.ok) << testing::PrintToString(c.bytes);
         EXPECT_EQ(loaded.Count(), 0);
     }
 }
@@ -229,7 +236,7 @@ TEST_F(UserInfoFileTest, BooleanAndDateTextsAsTheReaderAcceptsThem) {
         SCOPED_TRACE(std::string(c.printCheck) + " " + c.birthday);
         writeBytes(path, header() + int32le(1) + craftedRecord("x", c.printCheck, c.birthday));
         TUserInfoList loaded;
-        EXPECT_EQ(loaded.LoadFromFile(path), c.ok);
+        EXPECT_EQ(loaded.LoadFromFile(path).ok(), c.ok);
         ASSERT_EQ(loaded.Count(), c.ok ? 1 : 0);
         if (c.ok) {
             EXPECT_EQ(loaded.Items(0)->CommonPrintCheck, c.value);
@@ -243,12 +250,12 @@ TEST_F(UserInfoFileTest, BooleanAndDateTextsAsTheReaderAcceptsThem) {
 TEST_F(UserInfoFileTest, ALegacyPasswordOpensAndIsSavedBackAsAVerifier) {
     writeBytes(path, header("Secret") + int32le(1) + craftedRecord("x"));
     TUserInfoList book;
-    EXPECT_EQ(book.ReadPassword(path), "Secret");
+    EXPECT_EQ(passwordField(book, path), "Secret");
     ASSERT_TRUE(book.LoadFromFile(path));
     EXPECT_TRUE(book.UseFilePassword);
     ASSERT_TRUE(IsPasswordVerifier(book.FilePassword));
     ASSERT_TRUE(book.SaveToFile(path));
-    const std::string field = book.ReadPassword(path);
+    const std::string field = passwordField(book, path);
     EXPECT_EQ(field, book.FilePassword);
     EXPECT_EQ(readBytes(path).find("Secret"), std::string::npos);
     EXPECT_EQ(readBytes(path).find(TthCommonUtils::Scramble("Secret")), std::string::npos);
@@ -260,7 +267,7 @@ TEST_F(UserInfoFileTest, APlainPasswordInMemoryIsSavedAsAVerifier) {
     book.FilePassword = "plain-text";
     ASSERT_TRUE(book.SaveToFile(path));
     EXPECT_TRUE(IsPasswordVerifier(book.FilePassword));
-    EXPECT_EQ(book.ReadPassword(path), book.FilePassword);
+    EXPECT_EQ(passwordField(book, path), book.FilePassword);
     EXPECT_EQ(readBytes(path).find(TthCommonUtils::Scramble("plain-text")), std::string::npos);
 }
 
@@ -268,14 +275,18 @@ TEST_F(UserInfoFileTest, ReadPasswordReadsOnlyTheHeader) {
     const std::string verifier = MakePasswordVerifier("pw", 1000);
     TUserInfoList book;
     writeBytes(path, header(verifier) + int32le(3) + "not records at all");
-    EXPECT_EQ(book.ReadPassword(path), verifier);
+    EXPECT_EQ(passwordField(book, path), verifier);
     writeBytes(path, header() + int32le(0));
-    EXPECT_EQ(book.ReadPassword(path), "");
+    EXPECT_EQ(passwordField(book, path), "");
     writeBytes(path, header(verifier).substr(0, 20));
-    EXPECT_EQ(book.ReadPassword(path), "");
+    std::string field = "stale";
+    const ReadResult cut = book.ReadPassword(path, field);
+    EXPECT_EQ(cut.status, ReadResult::Status::Damaged);
+    EXPECT_EQ(cut.offset, static_cast<std::int64_t>(stored("1.00").size())); // the password field
+    EXPECT_EQ(field, "");
     const std::string longLegacy(70000, 'p'); // beyond the first block read
     writeBytes(path, header(longLegacy) + int32le(0));
-    EXPECT_EQ(book.ReadPassword(path), longLegacy);
+    EXPECT_EQ(passwordField(book, path), longLegacy);
     EXPECT_EQ(book.Count(), 0);
 }
 
@@ -306,8 +317,18 @@ TEST_F(UserInfoFileTest, ACutAtAnyByteFailsCleanlyAndKeepsTheRecordsReadBefore) 
         TUserInfoList loaded;
         loaded.Add(std::make_unique<TUserInfo>());
         loaded.FilePassword = "old";
-        const bool ok = loaded.LoadFromFile(path);
+        const ReadResult result = loaded.LoadFromFile(path);
+        const bool ok = result.ok();
         EXPECT_EQ(ok, cut >= header(verifier).size() && cut < countEnd);
+        if (!ok) { // where it broke: in the header, or in the record the cut falls into
+            EXPECT_EQ(result.status, ReadResult::Status::Damaged);
+            EXPECT_GE(result.offset, cut < countEnd ? 0 : static_cast<std::int64_t>(countEnd));
+            EXPECT_LE(result.offset, static_cast<std::int64_t>(cut));
+            if (cut >= countEnd) {
+                EXPECT_NE(result.message.find(cut < firstEnd ? "1 件目" : "2 件目"), std::string::npos)
+                    << result.message;
+            }
+        }
         EXPECT_EQ(loaded.FilePassword, cut < header(verifier).size() ? "old" : verifier);
         const int complete = cut >= firstEnd ? 1 : 0;
         ASSERT_EQ(loaded.Count(), complete);
@@ -336,20 +357,18 @@ TEST_F(UserInfoFileTest, ForeignFilesFailToLoad) {
     EXPECT_EQ(book.Items(0)->PerSonalName_1, "x");
 }
 
-TEST_F(UserInfoFileTest, FilesThatCannotBeOpenedRaiseTheSystemError) {
+TEST_F(UserInfoFileTest, FilesThatCannotBeOpenedGiveTheSystemError) {
     TUserInfoList book;
     book.Add(std::make_unique<TUserInfo>());
-    try {
-        book.LoadFromFile(dir.File("missing.ZVN"));
-        FAIL() << "no exception";
-    } catch (const EFileError& e) {
-        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
-    }
+    const ReadResult missing = book.LoadFromFile(dir.File("missing.ZVN"));
+    EXPECT_EQ(missing.status, ReadResult::Status::Missing);
+    EXPECT_EQ(missing.Text(), dir.File("missing.ZVN") + ": No such file or directory");
     EXPECT_EQ(book.Count(), 0); // cleared before the open
-    EXPECT_THROW(book.ReadPassword(dir.File("missing.ZVN")), EFileError);
+    std::string field;
+    EXPECT_EQ(book.ReadPassword(dir.File("missing.ZVN"), field).status, ReadResult::Status::Missing);
     EXPECT_THROW(book.SaveToFile(dir.File("no-folder/book.ZVN")), EFileError);
     EXPECT_THROW(book.SaveToFile(dir.Path().string()), EFileError);
-    EXPECT_THROW(book.LoadFromFile(dir.Path().string()), EFileError); // a folder is not a file
+    EXPECT_EQ(book.LoadFromFile(dir.Path().string()).status, ReadResult::Status::NotAFile);
     EXPECT_FALSE(std::filesystem::exists(dir.File("no-folder")));
 }
 

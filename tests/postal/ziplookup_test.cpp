@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "TempDir.h"
 
 namespace {
@@ -64,7 +66,9 @@ TEST_F(ZipLookupTest, BadKeysAreRefusedWithoutReadingTheFile) {
 }
 
 TEST_F(ZipLookupTest, AnUnreadableDictionarySaysWhy) {
-    for (const std::string& file : {temp.File("none.dat"), temp.Str()}) {
+    const std::string pipe = temp.File("pipe.dat"); // nobody writes to it: must not wait
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& file : {temp.File("none.dat"), temp.Str(), pipe}) {
         ZipLookupResult r = ListByZip(file, "100", "");
         EXPECT_EQ(r.Status, ZipLookupStatus::ReadFailed);
         EXPECT_NE(r.Error.find(file), std::string::npos) << r.Error;
@@ -87,7 +91,7 @@ TEST_F(ZipLookupTest, BlocksHoldWholeLinesWhateverTheBlockSize) {
                     EXPECT_TRUE(block.back() == '\n' || block.back() == '\r') << size;
                 }
             },
-            nullptr, size));
+            size));
         EXPECT_EQ(joined, text) << size;
     }
 }

@@ -132,7 +132,8 @@ TEST_F(MailConfigTest, EveryFieldRoundTripsAndPasswordsAreNeverInTheClear) {
     EXPECT_EQ(contents().find(TthCommonUtils::Scramble("pop-pass")), std::string::npos);
 
     TthMailConfig back(keys);
-    ASSERT_TRUE(back.LoadFromFile(path)) << back.LastError();
+    const ReadResult read = back.LoadFromFile(path);
+    ASSERT_TRUE(read) << read.Text();
     EXPECT_EQ(back.SenderName, config.SenderName);
     EXPECT_EQ(back.SenderMailAddress, config.SenderMailAddress);
     EXPECT_EQ(back.SMTPServerAddress, config.SMTPServerAddress);
@@ -198,8 +199,10 @@ TEST_F(MailConfigTest, FileCutShortIsDamagedWhereverItEnds) {
     }
     put(full.substr(0, field10 + 2));
     TthMailConfig config(keys);
-    EXPECT_FALSE(config.LoadFromFile(path));
-    EXPECT_NE(config.LastError().find("field 10"), std::string::npos) << config.LastError();
+    const ReadResult cut = config.LoadFromFile(path);
+    EXPECT_EQ(cut.status, ReadResult::Status::Damaged);
+    EXPECT_NE(cut.message.find("10 番目"), std::string::npos) << cut.Text();
+    EXPECT_EQ(cut.offset, static_cast<std::int64_t>(field10)); // where field 10 begins
     EXPECT_EQ(contents(), full.substr(0, field10 + 2));
     put("");
     EXPECT_FALSE(TthMailConfig(keys).LoadFromFile(path));
@@ -211,8 +214,9 @@ TEST_F(MailConfigTest, ForeignFilesFailCleanly) {
     for (const std::string& data : {huge, png, std::string(1000, 'x'), std::string("[COMMON]\r\nA=1\r\n")}) {
         put(data);
         TthMailConfig config(keys);
-        EXPECT_FALSE(config.LoadFromFile(path));
-        EXPECT_FALSE(config.LastError().empty());
+        const ReadResult read = config.LoadFromFile(path);
+        EXPECT_FALSE(read);
+        EXPECT_FALSE(read.message.empty());
         EXPECT_EQ(contents(), data);
     }
     std::filesystem::remove(path);
@@ -231,7 +235,8 @@ TEST_F(MailConfigTest, LegacyPlainPasswordsAreReadAndProtectedAtTheNextSave) {
     put(raw.Bytes());
 
     TthMailConfig config(keys);
-    ASSERT_TRUE(config.LoadFromFile(path)) << config.LastError();
+    const ReadResult read = config.LoadFromFile(path);
+    ASSERT_TRUE(read) << read.Text();
     EXPECT_EQ(config.SMTPPassword, "Smtp-Plain");
     EXPECT_EQ(config.Pop3Password, "Pop-Plain");
     EXPECT_TRUE(IsPasswordVerifier(config.SoftPassword));

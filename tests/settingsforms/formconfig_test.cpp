@@ -33,6 +33,13 @@ std::string fileBytes(const std::string& path) {
     return bytes;
 }
 
+// The password field of a saved book; empty when it has none.
+std::string passwordField(const std::string& path) {
+    std::string field;
+    EXPECT_TRUE(TUserInfoList().ReadPassword(path, field));
+    return field;
+}
+
 class FormConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -237,7 +244,7 @@ TEST_F(FormConfigTest, SavingWritesEveryStore) {
     // The file password is the book's, and reaches its file at the next save.
     EXPECT_TRUE(book.UseFilePassword);
     ASSERT_TRUE(book.SaveToFile(dir.File("saved.ZVN")));
-    EXPECT_TRUE(VerifyPassword("file-pw", TUserInfoList().ReadPassword(dir.File("saved.ZVN"))));
+    EXPECT_TRUE(VerifyPassword("file-pw", passwordField(dir.File("saved.ZVN"))));
 
     // Unticked again: the password leaves the book, the start-up password leaves the settings,
     // and the automatic open forgets its file.
@@ -249,7 +256,7 @@ TEST_F(FormConfigTest, SavingWritesEveryStore) {
     EXPECT_FALSE(book.UseFilePassword);
     EXPECT_EQ(config.SoftPassword, "");
     ASSERT_TRUE(book.SaveToFile(dir.File("saved.ZVN")));
-    EXPECT_EQ(TUserInfoList().ReadPassword(dir.File("saved.ZVN")), "");
+    EXPECT_EQ(passwordField(dir.File("saved.ZVN")), "");
     EXPECT_EQ(ReadAutoOpen(folder.ConfigFileName()).fileName, "");
 }
 
