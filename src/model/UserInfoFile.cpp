@@ -283,15 +283,21 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
     // Open the target as the platform would for writing, so that a missing folder or a read-only
     // file is reported with the system's reason; the bytes themselves go in atomically, so a failed
     // save leaves the previous file whole.
+    // Non-blocking, so that a named pipe nobody reads from is refused rather than waited on.
     bool created = true;
     int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) {
         created = false;
-        fd = ::open(fileName.c_str(), O_WRONLY | O_CLOEXEC);
+        fd = ::open(fileName.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     }
-    if (fd < 0)
+    if (fd < 0 && errno != ENXIO) // ENXIO: a pipe without a reader or a device without a driver
         throwFileError(fileName, errno);
-    ::close(fd);
+    struct stat st {};
+    const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (fd >= 0)
+        ::close(fd);
+    if (!regular)
+        throw EFileError(fileName + ": " + NotARegularFileMessage);
 
     AtomicFileWriter file(fileName);
     bool written = false;

@@ -1,9 +1,10 @@
 #include "PictureImage.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "PictureFormat.h"
+#include "QtText.h"
+#include "fileio.h"
 
 namespace {
 
@@ -53,15 +54,12 @@ PictureFileResult LoadPictureFile(const QString& path) {
             QStringLiteral("「%1」は読み込める画像の種類（BMP、JPEG、PNG）ではありません").arg(name);
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("「%1」を開けません\r\n%2").arg(name, file.errorString());
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
     TPicture picture;
     picture.kind = kind->kind;
-    picture.data.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const ReadResult read = readWholeFile(toLocalPath(path), picture.data); !read) {
+        result.error = QStringLiteral("「%1」を開けません\r\n%2").arg(name, QString::fromUtf8(read.message));
+        return result;
+    }
     const bool storedKind = kind->kind != kIconKind;
     if ((storedKind && !PictureDataMatchesKind(picture.kind, picture.data)) ||
         PictureToImage(picture).isNull()) {

@@ -18,7 +18,10 @@
 
 #include "RecordItems.h"
 #include "ThMailConfig.h"
+#include "fileio.h"
 #include "kanarow.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -570,6 +573,13 @@ TEST_F(InputAreaTest, PicturesLoadClearAndPreview) {
                   QStringList{QString::fromUtf8("「%1」は画像ファイルとして読み込めません").arg(name)});
         EXPECT_EQ(r.CommonImg_2, kept) << name;
     }
+    // A named pipe is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.png")).constData(), 0600), 0);
+    dialogs.openAnswers = {dir.filePath("pipe.png")};
+    control<QPushButton>("BtnImg_2_Load")->click();
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("「pipe.png」を開けません\r\n") +
+                                           QString::fromUtf8(NotARegularFileMessage)});
+    EXPECT_EQ(r.CommonImg_2, kept);
 
     // Clear asks; No keeps, Yes empties.
     messages.answers = {false, true};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -187,6 +188,11 @@ TEST_F(CliTest, ADamagedOrForeignFileIsRefused) {
         EXPECT_TRUE(r.err.ends_with(where)) << r.err;
         EXPECT_EQ(r.out, "");
     }
+    ASSERT_EQ(::mkfifo(file("pipe.ZVN").c_str(), 0600), 0); // nobody writes to it: must not wait
+    Result pipe = run({"dump", file("pipe.ZVN")});
+    EXPECT_EQ(pipe.code, 1);
+    EXPECT_EQ(pipe.err, file("pipe.ZVN") +
+                            ": 通常のファイルではありません（フォルダ、名前付きパイプ、デバイスなど）\n");
     Result missing = run({"dump", file("missing.ZVN")});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("No such file"), std::string::npos) << missing.err;

@@ -49,3 +49,26 @@ TEST_F(FileIo, WriteIntoAMissingFolderFailsWithAReason) {
     EXPECT_EQ(read.status, ReadResult::Status::Missing);
     EXPECT_EQ(read.Text(), (dir / "none").string() + ": No such file or directory");
 }
+
+// A named pipe nobody writes to, a folder and a device that never ends are refused at once, never
+// waited on or read; a link to a regular file is followed.
+TEST_F(FileIo, OnlyRegularFilesAreRead) {
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(writeFileAtomic((dir / "real.dat").string(), "data"));
+    fs::create_symlink(dir / "real.dat", dir / "link.dat");
+    for (const std::string& path : {fifo, dir.string(), std::string("/dev/zero")}) {
+        std::string data = "kept";
+        const ReadResult read = readWholeFile(path, data);
+        EXPECT_EQ(read.status, ReadResult::Status::NotAFile) << path;
+        EXPECT_EQ(read.file, path);
+        EXPECT_EQ(data, "kept") << path;
+        EXPECT_EQ(readFileOrEmpty(path, data).status, ReadResult::Status::NotAFile) << path;
+        ReadResult opened;
+        EXPECT_EQ(openForReading(path, opened), -1) << path;
+        EXPECT_EQ(opened.status, ReadResult::Status::NotAFile) << path;
+    }
+    std::string data;
+    ASSERT_TRUE(readWholeFile((dir / "link.dat").string(), data));
+    EXPECT_EQ(data, "data");
+}

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -182,6 +183,11 @@ TEST_F(IniFileTest, UnreadableFileGivesDefaultsAndRefusesWrites) {
     EXPECT_FALSE(ini.WriteString("COMMON", "B", "2"));
     EXPECT_FALSE(ini.LastError().empty());
     EXPECT_TRUE(std::filesystem::is_directory(path));
+
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); // nobody writes to it: must not wait
+    EXPECT_EQ(ini.ReadInteger("COMMON", "A", 5), 5);
+    EXPECT_FALSE(ini.WriteString("COMMON", "B", "2"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -309,6 +310,9 @@ TEST_F(SenderFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_FALSE(SaveSenderFile(path, list, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(LoadSenderFile(path, list).status, ReadResult::Status::NotAFile);
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); // nobody writes to it: must not wait
     EXPECT_EQ(LoadSenderFile(path, list).status, ReadResult::Status::NotAFile);
 }
 

@@ -5,6 +5,7 @@
 #include "datetime.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -369,6 +370,12 @@ TEST_F(UserInfoFileTest, FilesThatCannotBeOpenedGiveTheSystemError) {
     EXPECT_THROW(book.SaveToFile(dir.File("no-folder/book.ZVN")), EFileError);
     EXPECT_THROW(book.SaveToFile(dir.Path().string()), EFileError);
     EXPECT_EQ(book.LoadFromFile(dir.Path().string()).status, ReadResult::Status::NotAFile);
+    const std::string pipe = dir.File("pipe.ZVN"); // nobody at the other end: must not wait
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(book.ReadPassword(pipe, field).status, ReadResult::Status::NotAFile);
+    EXPECT_EQ(book.LoadFromFile(pipe).status, ReadResult::Status::NotAFile);
+    EXPECT_THROW(book.SaveToFile(pipe), EFileError);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe)); // refused, not replaced
     EXPECT_FALSE(std::filesystem::exists(dir.File("no-folder")));
 }
 

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -222,8 +223,11 @@ TEST_F(MailConfigTest, ForeignFilesFailCleanly) {
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
     TthMailConfig config(keys);
-    EXPECT_FALSE(config.LoadFromFile(path));
+    EXPECT_EQ(config.LoadFromFile(path).status, ReadResult::Status::NotAFile);
     EXPECT_FALSE(config.SaveToFile(path));
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); // nobody writes to it: must not wait
+    EXPECT_EQ(config.LoadFromFile(path).status, ReadResult::Status::NotAFile);
 }
 
 TEST_F(MailConfigTest, LegacyPlainPasswordsAreReadAndProtectedAtTheNextSave) {
