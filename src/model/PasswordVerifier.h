@@ -13,8 +13,9 @@ inline constexpr std::string_view PasswordVerifierMarker = "$zvpbkdf2-sha256$";
 bool IsAllowedNewPassword(std::string_view password);
 
 inline constexpr int DefaultPasswordIterations = 600000;
-// A verifier asking for more is refused, so that a crafted file cannot stall the program.
-inline constexpr int MaxPasswordIterations = 10000000;
+// A verifier asking for more is refused, so that a crafted file cannot stall a password try: three
+// times the count the program writes, under a second per try on an ordinary machine.
+inline constexpr int MaxPasswordIterations = 3 * DefaultPasswordIterations;
 
 bool IsPasswordVerifier(std::string_view stored);
 

@@ -94,7 +94,8 @@ TEST(PasswordVerifierTest, MalformedVerifiersAcceptNothing) {
         m + "01000$" + salt + "$" + hash,
         m + "-1000$" + salt + "$" + hash,
         m + "1e3$" + salt + "$" + hash,
-        m + "10000001$" + salt + "$" + hash, // above the limit: a crafted file must not stall us
+        m + "1800001$" + salt + "$" + hash, // above the limit: a crafted file must not stall us
+        m + "10000000$" + salt + "$" + hash,
         m + "99999999999$" + salt + "$" + hash,
         m + "1000$$" + hash, // no salt
         m + "1000$" + salt + "!$" + hash,
@@ -111,6 +112,9 @@ TEST(PasswordVerifierTest, MalformedVerifiersAcceptNothing) {
 TEST(PasswordVerifierTest, IterationCountsOutsideTheLimitsAreRefused) {
     EXPECT_THROW(MakePasswordVerifier("pw", 0), std::invalid_argument);
     EXPECT_THROW(MakePasswordVerifier("pw", MaxPasswordIterations + 1), std::invalid_argument);
+    // A few times the count the program writes, so that no stored verifier makes a try slow.
+    EXPECT_GE(MaxPasswordIterations, DefaultPasswordIterations);
+    EXPECT_LE(MaxPasswordIterations, 4 * DefaultPasswordIterations);
 }
 
 } // namespace
