@@ -54,14 +54,14 @@ struct PrintAddressArgs {
 };
 
 // The label MAKER/TITLE of the data folder's paper.cfg (title compared ignoring letter case).
-bool findLabel(const std::string& spec, LabelSheet& sheet, std::string& error) {
-    const std::size_t slash = spec.find('/');
+bool findLabel(const std::string& labelName, LabelSheet& sheet, std::string& error) {
+    const std::size_t slash = labelName.find('/');
     if (slash == std::string::npos) {
-        error = "--label はメーカー/型番で指定してください: " + spec;
+        error = "--label はメーカー/型番で指定してください: " + labelName;
         return false;
     }
-    const std::string maker = sjis::fromUtf8(spec.substr(0, slash));
-    const std::string title = sjis::fromUtf8(spec.substr(slash + 1));
+    const std::string maker = sjis::fromUtf8(labelName.substr(0, slash));
+    const std::string title = sjis::fromUtf8(labelName.substr(slash + 1));
     std::vector<std::string> lines;
     const std::string path = DataFolder(DataFolder::DefaultDir()).PaperFileName();
     if (!ReadPaperFile(path, lines, error))
@@ -77,13 +77,13 @@ bool findLabel(const std::string& spec, LabelSheet& sheet, std::string& error) {
             continue;
         const std::optional<LabelSheet> numbers = ToLabelSheet(label);
         if (!numbers || !numbers->CanPlace()) {
-            error = "このラベルは寸法が正しくないか列数か段数が 0 のため配置できません: " + spec;
+            error = "このラベルは寸法が正しくないか列数か段数が 0 のため配置できません: " + labelName;
             return false;
         }
         sheet = *numbers;
         return true;
     }
-    error = "ラベルが見つかりません: " + spec + " (" + path + ")";
+    error = "ラベルが見つかりません: " + labelName + " (" + path + ")";
     return false;
 }
 

@@ -94,7 +94,7 @@ TEST_F(FormSearchZipTest, ByCodeListsThePrefixInFileOrderAndReturnsTheChosenRow)
     EXPECT_EQ(fields.Zip2, "0005");
     EXPECT_EQ(fields.Address, "東京都千代田区丸の内ＪＰタワー");
 
-    // A full code finds only its own lines; the spec's signature with in-out strings.
+    // A full code finds only its own lines; the signature with in-out strings.
     user = [&](TFormSearchZip&) {
         captions = column(0);
         label << child<QLabel>(form, "LblSearchWord")->text();
