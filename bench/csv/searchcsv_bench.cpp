@@ -6,6 +6,7 @@
 // Every figure is the median of the runs, in wall-clock and CPU time.
 //
 //     build/bench/csv/bench_search_csv [RECORDS] [RUNS]
+#include "BenchTiming.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "CsvReader.h"
@@ -27,30 +28,6 @@
 #include <vector>
 
 namespace {
-
-struct Timing {
-    double wallMs = 0;
-    double cpuMs = 0;
-};
-
-double now(clockid_t clock) {
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-Timing measure(int runs, const std::function<void()>& work) {
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < runs; ++i) {
-        const double w = now(CLOCK_MONOTONIC), c = now(CLOCK_PROCESS_CPUTIME_ID);
-        work();
-        wall.push_back(now(CLOCK_MONOTONIC) - w);
-        cpu.push_back(now(CLOCK_PROCESS_CPUTIME_ID) - c);
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
-}
 
 TDateTime makeDate(int year, int month, int day) {
     TDateTime value = 0;
@@ -133,7 +110,7 @@ int main(int argc, char** argv) {
                          {item("分類１"), sjis::fromUtf8("顧客"), sjis::fromUtf8("と同じﾃﾞｰﾀ")},
                          {item("年齢"), "30", sjis::fromUtf8("よりも大きいﾃﾞｰﾀ")}};
     std::size_t hits = 0, bytes = 0;
-    const Timing searched = measure(runs, [&] {
+    const Timing searched = Measure(runs, [&] {
         const SearchPredicate predicate(search);
         hits = 0;
         for (int i = 0; i < book.Count(); ++i) {
@@ -141,7 +118,7 @@ int main(int argc, char** argv) {
             hits += predicate.Matches(r, KanaRowOf(r.PerSonalKana_1));
         }
     });
-    const Timing reading = measure(runs, [&] {
+    const Timing reading = Measure(runs, [&] {
         bytes = 0;
         for (int i = 0; i < book.Count(); ++i) {
             const TUserInfo& r = *book.Items(i);
@@ -166,11 +143,11 @@ int main(int argc, char** argv) {
             std::exit(1);
         }
     };
-    const Timing exported = measure(runs, [&] {
+    const Timing exported = Measure(runs, [&] {
         text = BuildExportText(book, options, day);
         writeAll(text);
     });
-    const Timing fwriteOnly = measure(runs, [&] { writeAll(text); });
+    const Timing fwriteOnly = Measure(runs, [&] { writeAll(text); });
     report("one fwrite of the same bytes", fwriteOnly, nullptr, 0, 0);
     report("export", exported, &fwriteOnly, 1000, 5);
     std::printf("  (%.1f MB)\n", static_cast<double>(text.size()) / 1e6);
@@ -224,7 +201,7 @@ int main(int argc, char** argv) {
         import.assignments.push_back(sjis::fromUtf8(name));
     import.skipFirstLine = true;
     int added = 0;
-    const Timing imported = measure(runs, [&] {
+    const Timing imported = Measure(runs, [&] {
         CsvTable table;
         ReadCsvBytes(text, TextEncoding::Auto, table);
         TUserInfoList target;

@@ -6,6 +6,7 @@
 // wall-clock and in CPU time (user + system), since a busy machine stretches the first.
 //
 //     build/bench/postal/zip_lookup_bench [RUNS]
+#include "BenchTiming.h"
 #include "ZipLookup.h"
 #include "sjis.h"
 
@@ -30,40 +31,12 @@ namespace {
 const std::string Dictionary = ZORVANE_SOURCE_DATA_DIR "/zip/zip.dat";
 std::string OutputFile;
 
-struct Timing {
-    double wallMs = 0;
-    double cpuMs = 0;
-};
-
-double now(clockid_t clock) {
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
 double ms(const timeval& tv) {
     return tv.tv_sec * 1e3 + tv.tv_usec / 1e3;
 }
 
-Timing median(std::vector<Timing> runs) {
-    auto mid = [&](auto field) {
-        std::vector<double> v;
-        for (const Timing& t : runs)
-            v.push_back(t.*field);
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
-    return {mid(&Timing::wallMs), mid(&Timing::cpuMs)};
-}
-
 Timing inProcess(int runs, const std::function<std::size_t()>& lookup, std::size_t& hits) {
-    std::vector<Timing> t;
-    for (int i = 0; i < runs; ++i) {
-        const double w0 = now(CLOCK_MONOTONIC), c0 = now(CLOCK_PROCESS_CPUTIME_ID);
-        hits = lookup();
-        t.push_back({now(CLOCK_MONOTONIC) - w0, now(CLOCK_PROCESS_CPUTIME_ID) - c0});
-    }
-    return median(t);
+    return Measure(runs, [&] { hits = lookup(); });
 }
 
 // Runs the program with stdout to /dev/null; the child's CPU time comes from wait4.
@@ -86,7 +59,7 @@ Timing process(int runs, const std::vector<std::string>& argv, const std::vector
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<Timing> t;
     for (int i = 0; i < runs; ++i) {
-        const double w0 = now(CLOCK_MONOTONIC);
+        const double w0 = NowMs(CLOCK_MONOTONIC);
         pid_t pid = 0;
         if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0) {
             std::fprintf(stderr, "cannot start %s\n", args[0]);
@@ -95,10 +68,10 @@ Timing process(int runs, const std::vector<std::string>& argv, const std::vector
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
-        t.push_back({now(CLOCK_MONOTONIC) - w0, ms(usage.ru_utime) + ms(usage.ru_stime)});
+        t.push_back({NowMs(CLOCK_MONOTONIC) - w0, ms(usage.ru_utime) + ms(usage.ru_stime)});
     }
     posix_spawn_file_actions_destroy(&actions);
-    return median(t);
+    return MedianTiming(t);
 }
 
 struct Key {

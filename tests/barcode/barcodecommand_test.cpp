@@ -1,4 +1,5 @@
 // zorvane-cli barcode ZIP ADDRESS [--map MAP], through runBarcodeCommand.
+#include "CommandCapture.h"
 #include "cmd_barcode.h"
 
 #include <gtest/gtest.h>
@@ -8,20 +9,10 @@
 
 namespace {
 
-struct Outcome {
-    int exit;
-    std::string out, err;
-};
+using Outcome = CommandOutcome;
 
 Outcome run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int exit = runBarcodeCommand(static_cast<int>(argv.size()), argv.data());
-    Outcome r{exit, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-    return r;
+    return RunCommandInProcess(runBarcodeCommand, std::move(args));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // zorvane-cli zip, called as the dispatcher calls it.
+#include "CommandCapture.h"
 #include "cmd_zip.h"
 
 #include "fileio.h"
@@ -15,19 +16,10 @@
 
 namespace {
 
-struct Outcome {
-    int exit;
-    std::string out, err;
-};
+using Outcome = CommandOutcome;
 
 Outcome run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int exit = runZipCommand(static_cast<int>(argv.size()), argv.data());
-    return {exit, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    return RunCommandInProcess(runZipCommand, std::move(args));
 }
 
 class ZipCommand : public testing::Test {
