@@ -1,10 +1,11 @@
 #pragma once
 // Real servers for the update tests, each on 127.0.0.1 and a free port, started by the test and
 // ended when the object goes: the update server (update_server.py) and tinyproxy.
+#include "ServerProcess.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,57 +19,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// A child process, sent SIGTERM and waited for when the object goes.
-class ChildProcess {
-public:
-    // With readPort, the child's first line of standard output is taken as its port.
-    ChildProcess(const std::vector<std::string>& argv, bool readPort) {
-        int out[2] = {-1, -1};
-        if (readPort && ::pipe(out) != 0)
-            throw std::runtime_error("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (readPort) {
-            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-            posix_spawn_file_actions_addclose(&actions, out[0]);
-        }
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        extern char** environ;
-        const int rc = posix_spawnp(&FPid, args[0], &actions, nullptr, args.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0)
-            throw std::runtime_error("cannot start " + argv[0]);
-        if (readPort) {
-            ::close(out[1]);
-            std::string line;
-            char c;
-            while (::read(out[0], &c, 1) == 1 && c != '\n')
-                line += c;
-            ::close(out[0]);
-            Port = line.empty() ? 0 : std::stoi(line);
-            if (Port == 0)
-                throw std::runtime_error(argv[0] + " gave no port");
-        }
-    }
-    ~ChildProcess() {
-        ::kill(FPid, SIGTERM);
-        int status = 0;
-        ::waitpid(FPid, &status, 0);
-    }
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    bool Running() const { return ::waitpid(FPid, nullptr, WNOHANG) == 0; }
-
-    int Port = 0;
-
-private:
-    pid_t FPid = 0;
-};
 
 inline std::string readTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -105,10 +55,10 @@ inline int freePort() {
 class UpdateServer {
 public:
     UpdateServer(const std::string& root, const std::string& logFile, std::vector<std::string> options = {})
-        : FLog(logFile), FProcess(arguments(root, logFile, std::move(options)), true) {}
+        : FLog(logFile), FProcess(arguments(root, logFile, std::move(options)), logFile + ".stderr") {}
 
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(FProcess.Port); }
-    int Port() const { return FProcess.Port; }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(FProcess.Port()); }
+    int Port() const { return FProcess.Port(); }
     std::string RequestLog() const { return readTextFile(FLog); }
 
 private:
@@ -120,7 +70,7 @@ private:
     }
 
     std::string FLog;
-    ChildProcess FProcess;
+    ServerProcess FProcess;
 };
 
 // tinyproxy in the foreground with its own configuration and log in dir.
@@ -133,8 +83,9 @@ public:
             std::ofstream(config, std::ios::trunc)
                 << "Port " << FPort << "\nListen 127.0.0.1\nTimeout 30\nLogLevel Info\nLogFile \"" << FLog
                 << "\"\nPidFile \"" << dir << "/tinyproxy.pid\"\nMaxClients 10\nAllow 127.0.0.1\n";
-            auto process = std::make_unique<ChildProcess>(
-                std::vector<std::string>{"tinyproxy", "-d", "-c", config}, false);
+            auto process =
+                std::make_unique<ServerProcess>(std::vector<std::string>{"tinyproxy", "-d", "-c", config},
+                                                dir + "/tinyproxy.stderr", ServerProcess::PortLine::None);
             for (int wait = 0; wait < 100 && process->Running(); ++wait) {
                 if (acceptsConnections(FPort)) {
                     FProcess = std::move(process);
@@ -153,5 +104,5 @@ public:
 private:
     std::string FLog;
     int FPort = 0;
-    std::unique_ptr<ChildProcess> FProcess;
+    std::unique_ptr<ServerProcess> FProcess;
 };

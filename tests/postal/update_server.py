@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The update server of the postal-code dictionary tests: serves the files of a folder on
-127.0.0.1, on a free port that it prints as the first line of standard output, until it is
+127.0.0.1, on a free port that it prints as "PORT <n>" on the first line of standard output, until it is
 killed. Each request is logged to LOG as one JSON line (path, Accept, User-Agent, Cookie).
 
     update_server.py ROOT LOG [--status PATH=CODE] [--cut PATH] [--stall PATH]
@@ -75,7 +75,7 @@ def main():
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
-    print(server.server_address[1], flush=True)
+    print("PORT", server.server_address[1], flush=True)
     server.serve_forever()
 
 

@@ -1,8 +1,9 @@
 #pragma once
-// A test server in a child process on 127.0.0.1: started with its arguments, it prints
-// "PORT <n>" on its first line once it listens (on a port it chose itself, so that parallel tests
-// never collide); stopped with SIGTERM when the object goes. Its stderr goes to a file for the
-// failure report.
+// A test server in a child process on 127.0.0.1: started with its arguments (the program found on
+// PATH), it prints "PORT <n>" on its first line once it listens (on a port it chose itself, so that
+// parallel tests never collide); stopped with SIGTERM when the object goes. Its stderr goes to a file
+// for the failure report. A server that cannot say its port (tinyproxy) is started with
+// PortLine::None and its port is the caller's business.
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -15,7 +16,10 @@
 
 class ServerProcess {
 public:
-    ServerProcess(const std::vector<std::string>& argv, const std::string& stderrFile) {
+    enum class PortLine { Read, None };
+
+    ServerProcess(const std::vector<std::string>& argv, const std::string& stderrFile,
+                  PortLine portLine = PortLine::Read) {
         int fds[2];
         if (::pipe(fds) != 0)
             throw std::runtime_error("pipe failed");
@@ -33,11 +37,13 @@ public:
             for (const std::string& a : argv)
                 args.push_back(const_cast<char*>(a.c_str()));
             args.push_back(nullptr);
-            ::execv(args[0], args.data());
+            ::execvp(args[0], args.data());
             ::_exit(127);
         }
         ::close(fds[1]);
         FOut = ::fdopen(fds[0], "r");
+        if (portLine == PortLine::None)
+            return;
         char line[128] = {};
         if (!FOut || !std::fgets(line, sizeof line, FOut) || std::sscanf(line, "PORT %d", &FPort) != 1) {
             Stop();
@@ -50,6 +56,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return FPort; }
+    bool Running() const { return FPid > 0 && ::waitpid(FPid, nullptr, WNOHANG) == 0; }
 
     void Stop() {
         if (FPid > 0) {
