@@ -5,11 +5,14 @@
 //   export   under 1 s, within 5× of writing the same bytes with one fwrite.
 // Every figure is the median of the runs, in wall-clock and CPU time.
 //
-//     build/bench/csv/bench_search_csv [RECORDS] [RUNS]
+//     build/bench/csv/bench_search_csv [RECORDS] [RUNS] [search|export|import]
+//
+// A third argument runs one part alone (the import reads the exported text), for a profiler.
 #include "BenchTiming.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "CsvReader.h"
+#include "RecordItems.h"
 #include "SearchPredicate.h"
 #include "UnitUserInfo.h"
 #include "datetime.h"
@@ -98,6 +101,8 @@ void report(const char* name, const Timing& t, const Timing* base, double goalMs
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    const std::string only = argc > 3 ? argv[3] : "";
+    auto wanted = [&](const char* part) { return only.empty() || only == part; };
     TUserInfoList book;
     fillBook(book, count);
     const TDate day = today();
@@ -110,47 +115,83 @@ int main(int argc, char** argv) {
                          {item("分類１"), sjis::fromUtf8("顧客"), sjis::fromUtf8("と同じﾃﾞｰﾀ")},
                          {item("年齢"), "30", sjis::fromUtf8("よりも大きいﾃﾞｰﾀ")}};
     std::size_t hits = 0, bytes = 0;
-    const Timing searched = Measure(runs, [&] {
-        const SearchPredicate predicate(search);
-        hits = 0;
-        for (int i = 0; i < book.Count(); ++i) {
-            const TUserInfo& r = *book.Items(i);
-            hits += predicate.Matches(r, KanaRowOf(r.PerSonalKana_1));
-        }
-    });
-    const Timing reading = Measure(runs, [&] {
-        bytes = 0;
-        for (int i = 0; i < book.Count(); ++i) {
-            const TUserInfo& r = *book.Items(i);
-            for (const SearchCondition& c : search.conditions)
-                bytes += SearchItems::ItemText(c.item, r).size();
-            bytes += static_cast<std::size_t>(KanaRowOf(r.PerSonalKana_1));
-        }
-    });
-    report("read the three item texts", reading, nullptr, 0, 0);
-    report("search, 3 conditions", searched, &reading, 300, 3);
-    std::printf("  (%zu hits, %zu bytes read)\n", hits, bytes);
+    if (wanted("search")) {
+        const Timing searched = Measure(runs, [&] {
+            const SearchPredicate predicate(search);
+            hits = 0;
+            for (int i = 0; i < book.Count(); ++i) {
+                const TUserInfo& r = *book.Items(i);
+                hits += predicate.Matches(r, KanaRowOf(r.PerSonalKana_1));
+            }
+        });
+        const Timing reading = Measure(runs, [&] {
+            bytes = 0;
+            for (int i = 0; i < book.Count(); ++i) {
+                const TUserInfo& r = *book.Items(i);
+                for (const SearchCondition& c : search.conditions)
+                    bytes += SearchItems::ItemText(c.item, r).size();
+                bytes += static_cast<std::size_t>(KanaRowOf(r.PerSonalKana_1));
+            }
+        });
+        report("read the three item texts", reading, nullptr, 0, 0);
+        report("search, 3 conditions", searched, &reading, 300, 3);
+        std::printf("  (%zu hits, %zu bytes read)\n", hits, bytes);
+    }
 
-    // Export: the dialog's default columns plus the memo, built and written with one fwrite.
+    // Export: the dialog's default columns plus the memo, streamed into the file in pieces as the
+    // dialog and zorvane-cli write it (their fsync is left out: it measures the disk).
     const std::string path = (std::filesystem::temp_directory_path() / "zorvane-bench-export.csv").string();
     ExportOptions options;
     options.ticks[43] = true;
-    std::string text;
-    auto writeAll = [&](const std::string& data) {
+    auto openOutput = [&] {
         std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f || std::fwrite(data.data(), 1, data.size(), f) != data.size() || std::fclose(f) != 0) {
+        if (!f) {
+            std::perror(path.c_str());
+            std::exit(1);
+        }
+        return f;
+    };
+    auto closeOutput = [&](std::FILE* f, bool written) {
+        if (std::fclose(f) != 0 || !written) {
             std::perror(path.c_str());
             std::exit(1);
         }
     };
-    const Timing exported = Measure(runs, [&] {
-        text = BuildExportText(book, options, day);
-        writeAll(text);
+    const Timing exported = Measure(wanted("export") ? runs : 1, [&] {
+        std::FILE* f = openOutput();
+        const bool written = WriteExport(book, options, day, [&](std::string_view piece) {
+            return std::fwrite(piece.data(), 1, piece.size(), f) == piece.size();
+        });
+        closeOutput(f, written);
     });
-    const Timing fwriteOnly = Measure(runs, [&] { writeAll(text); });
-    report("one fwrite of the same bytes", fwriteOnly, nullptr, 0, 0);
-    report("export", exported, &fwriteOnly, 1000, 5);
-    std::printf("  (%.1f MB)\n", static_cast<double>(text.size()) / 1e6);
+    const std::string text = BuildExportText(book, options, day);
+    if (wanted("export")) {
+        const Timing fwriteOnly = Measure(runs, [&] {
+            std::FILE* f = openOutput();
+            closeOutput(f, std::fwrite(text.data(), 1, text.size(), f) == text.size());
+        });
+        // What no export can go below: fetching the stored texts of the ticked columns from
+        // 100,000 records spread over the heap.
+        std::vector<const RecordItem*> stored;
+        for (int c = 0; c < kExportColumnCount; ++c)
+            if (const RecordItem& item = RecordItems::Of(ExportColumns::All()[c].item);
+                options.ticks[c] && item.storedText)
+                stored.push_back(&item);
+        std::size_t touched = 0;
+        const Timing readStored = Measure(runs, [&] {
+            touched = 0;
+            for (int i = 0; i < book.Count(); ++i)
+                for (const RecordItem* item : stored) {
+                    const std::string& cell = item->storedText(*book.Items(i));
+                    touched += cell.size() + (cell.empty() ? 0 : cell[0] == '"');
+                }
+        });
+        report("one fwrite of the same bytes", fwriteOnly, nullptr, 0, 0);
+        report("read the stored cells only", readStored, nullptr, 0, 0);
+        report("export", exported, &fwriteOnly, 1000, 5);
+        std::printf("  (%.1f MB written, %zu bytes of stored cells read)\n",
+                    static_cast<double>(text.size()) / 1e6, touched);
+    }
 
     // Import: the exported text read back into a new book, every column mapped.
     ImportOptions import;
@@ -201,6 +242,10 @@ int main(int argc, char** argv) {
         import.assignments.push_back(sjis::fromUtf8(name));
     import.skipFirstLine = true;
     int added = 0;
+    if (!wanted("import")) {
+        std::filesystem::remove(path);
+        return 0;
+    }
     const Timing imported = Measure(runs, [&] {
         CsvTable table;
         ReadCsvBytes(text, TextEncoding::Auto, table);

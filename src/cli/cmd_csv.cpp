@@ -205,14 +205,17 @@ int openSelection(const std::string& bookPath, const CommandArgs& args, const Se
     return OpenShownBook(bookPath, args, book, view, filter);
 }
 
-// Writes the bytes to the file (replacing it whole) or, for "-", to standard output. The message
-// of the windows goes to standard output, or to standard error when the data went there.
-int writeOutput(const std::string& path, const std::string& bytes, int count) {
+// Writes what `produce` gives to the file (replacing it whole) or, for "-", to standard output. The
+// message of the windows goes to standard output, or to standard error when the data went there.
+int writeOutput(const std::string& path, const std::function<bool(const ExportSink&)>& produce, int count) {
     const std::string done = MessageTexts::WithArgument(MessageTexts::ExportDone, std::to_string(count));
     if (path == "-") {
-        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        const bool written = produce([](std::string_view piece) {
+            return static_cast<bool>(
+                std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+        });
         std::cout.flush();
-        if (!std::cout) {
+        if (!written || !std::cout) {
             printError("標準出力に書き込めませんでした");
             return ExitFailure;
         }
@@ -220,7 +223,7 @@ int writeOutput(const std::string& path, const std::string& bytes, int count) {
         return ExitOk;
     }
     std::string error;
-    if (!writeFileAtomic(path, bytes, &error)) {
+    if (!writeFileAtomic(path, produce, &error)) {
         printError(error);
         return ExitFailure;
     }
@@ -276,7 +279,10 @@ int runExportCsvCommand(int argc, char** argv) {
     TUserInfoList view(TUserInfoList::Ownership::Reference);
     if (const int code = openSelection(args.positional[0], args, search, book, view); code != ExitOk)
         return code;
-    return writeOutput(args.positional[1], BuildExportText(view, exportOptions, today()), view.Count());
+    const auto produce = [&](const ExportSink& sink) {
+        return WriteExport(view, exportOptions, today(), sink);
+    };
+    return writeOutput(args.positional[1], produce, view.Count());
 }
 
 int runExportVCardCommand(int argc, char** argv) {
@@ -289,5 +295,6 @@ int runExportVCardCommand(int argc, char** argv) {
     TUserInfoList view(TUserInfoList::Ownership::Reference);
     if (const int code = openSelection(args.positional[0], args, search, book, view); code != ExitOk)
         return code;
-    return writeOutput(args.positional[1], BuildVCardText(view), view.Count());
+    const auto produce = [&](const ExportSink& sink) { return sink(BuildVCardText(view)); };
+    return writeOutput(args.positional[1], produce, view.Count());
 }

@@ -58,22 +58,25 @@ DateParts decodeDate(TDateTime value) {
     return civilFromDays(static_cast<long long>(dateOf(value)) + kEpochOffset);
 }
 
-std::string formatDate(TDateTime value) {
+char* formatDateTo(TDateTime value, char* out) {
     DateParts p = decodeDate(value);
-    if (p.year < 0 || p.year > 9999) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", p.year, p.month, p.day);
-        return buf;
-    }
+    if (p.year < 0 || p.year > 9999)
+        return out + std::snprintf(out, kDateTextRoom, "%04d/%02d/%02d", p.year, p.month, p.day);
     // Digit by digit: lists and exports format a date for every record.
-    std::string text = "0000/00/00";
     for (int i = 3, y = p.year; i >= 0; --i, y /= 10)
-        text[static_cast<std::size_t>(i)] = static_cast<char>('0' + y % 10);
-    text[5] = static_cast<char>('0' + p.month / 10);
-    text[6] = static_cast<char>('0' + p.month % 10);
-    text[8] = static_cast<char>('0' + p.day / 10);
-    text[9] = static_cast<char>('0' + p.day % 10);
-    return text;
+        out[i] = static_cast<char>('0' + y % 10);
+    out[4] = '/';
+    out[5] = static_cast<char>('0' + p.month / 10);
+    out[6] = static_cast<char>('0' + p.month % 10);
+    out[7] = '/';
+    out[8] = static_cast<char>('0' + p.day / 10);
+    out[9] = static_cast<char>('0' + p.day % 10);
+    return out + 10;
+}
+
+std::string formatDate(TDateTime value) {
+    char text[kDateTextRoom];
+    return std::string(text, formatDateTo(value, text));
 }
 
 bool parseDate(std::string_view text, TDateTime& out) {

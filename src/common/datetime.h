@@ -1,5 +1,6 @@
 #pragma once
 // Dates are day counts from 1899-12-30 held in a double; the fraction is the time of day.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ DateParts decodeDate(TDateTime value);
 TDate dateOf(TDateTime value);
 // "yyyy/mm/dd" of the date part.
 std::string formatDate(TDateTime value);
+// Room for any text formatDate gives.
+inline constexpr std::size_t kDateTextRoom = 16;
+// The same written at `out`, which has kDateTextRoom bytes; returns the end. For writers that
+// format a date per record and keep no text.
+char* formatDateTo(TDateTime value, char* out);
 // Strict: year, month and day as digits separated by "/", surrounding blanks allowed, and a real day.
 bool parseDate(std::string_view text, TDateTime& out);
 // Local time now, and today's date without time.

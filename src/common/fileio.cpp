@@ -162,8 +162,14 @@ bool AtomicFileWriter::Commit() {
 }
 
 bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error) {
+    return writeFileAtomic(
+        path, [&](const PieceSink& sink) { return sink(data); }, error);
+}
+
+bool writeFileAtomic(const std::string& path, const std::function<bool(const PieceSink&)>& produce,
+                     std::string* error) {
     AtomicFileWriter file(path);
-    if (file.Open() && file.Write(data) && file.Commit())
+    if (file.Open() && produce([&](std::string_view piece) { return file.Write(piece); }) && file.Commit())
         return true;
     if (error)
         *error = file.Error();

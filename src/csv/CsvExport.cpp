@@ -1,20 +1,48 @@
 #include "CsvExport.h"
 
 #include <charconv>
+#include <vector>
 
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
 namespace {
 
-bool needsQuotes(std::string_view cell) {
-    // Trail bytes of CP932 are 0x40 and above, so a byte test cannot hit half a character.
+// The bytes that put a cell in quotes: controls (line breaks included), the blank, DEL, the double
+// quote and the comma. Trail bytes of CP932 are 0x40 and above, so a byte test cannot hit half a
+// character.
+constexpr std::array<bool, 256> kQuotedBytes = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b <= 0x20; ++b)
+        t[b] = true;
+    t[0x7F] = t['"'] = t[','] = true;
+    return t;
+}();
+
+// At most what a cell of n bytes becomes: every byte a doubled quote, and the enclosing pair.
+constexpr std::size_t cellRoom(std::size_t n) {
+    return 2 * n + 2;
+}
+
+// Writes the cell at p, which has cellRoom(cell.size()) bytes; returns the end. Copies and checks
+// in one pass, and starts again quoted at the first byte that asks for it.
+char* putCell(std::string_view cell, char* p) {
+    char* const start = p;
     for (const char c : cell) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b <= 0x20 || b == 0x7F || b == '"' || b == ',')
-            return true;
+        if (kQuotedBytes[static_cast<unsigned char>(c)]) {
+            p = start;
+            *p++ = '"';
+            for (const char q : cell) {
+                if (q == '"')
+                    *p++ = '"';
+                *p++ = q;
+            }
+            *p++ = '"';
+            return p;
+        }
+        *p++ = c;
     }
-    return false;
+    return p;
 }
 
 // The header texts in CP932, converted once.
@@ -28,43 +56,127 @@ const std::array<std::string, kExportColumnCount>& headers() {
     return texts;
 }
 
-// The record items of the columns, looked up once.
-const std::array<const RecordItem*, kExportColumnCount>& columnItems() {
-    static const std::array<const RecordItem*, kExportColumnCount> items = [] {
-        std::array<const RecordItem*, kExportColumnCount> t{};
-        for (int i = 0; i < kExportColumnCount; ++i)
-            t[i] = &RecordItems::Of(ExportColumns::All()[i].item);
-        return t;
-    }();
-    return items;
-}
+// Where a ticked column's cell comes from, decided once per export rather than per record.
+enum class CellSource { Stored, Date, Age, History, Text };
 
-void appendCell(std::string& out, const RecordItem& item, const TUserInfo& record, TDate today) {
-    if (item.storedText) {
-        AppendCsvCell(out, item.storedText(record)); // no copy of the text
-    } else if (item.kind == ItemKind::Age) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, record.PersonalAgeOn(today)).ptr;
-        out.append(digits, end);
-    } else if (item.id == RecordItemId::CommonHistoryOneLine && record.CommonHistoryObjectList.Count() == 0) {
-        // most records have no history
-    } else {
-        AppendCsvCell(out, item.text(record));
-    }
-}
+struct ExportCell {
+    CellSource source;
+    const RecordItem* item;
+};
 
-void appendRecordLine(std::string& out, const TUserInfo& record, const ExportTicks& ticks, TDate today) {
-    const std::size_t start = out.size();
-    int written = 0;
+std::vector<ExportCell> tickedCells(const ExportTicks& ticks) {
+    std::vector<ExportCell> cells;
     for (int i = 0; i < kExportColumnCount; ++i) {
         if (!ticks[i])
             continue;
-        if (written++ > 0)
-            out += ',';
-        appendCell(out, *columnItems()[i], record, today);
+        const RecordItem& item = RecordItems::Of(ExportColumns::All()[i].item);
+        CellSource source = CellSource::Text;
+        if (item.storedText)
+            source = CellSource::Stored;
+        else if (item.kind == ItemKind::Date)
+            source = CellSource::Date;
+        else if (item.kind == ItemKind::Age)
+            source = CellSource::Age;
+        else if (item.id == RecordItemId::CommonHistoryOneLine)
+            source = CellSource::History;
+        cells.push_back({source, &item});
     }
-    if (written == 1 && out.size() == start)
-        out += "\"\"";
+    return cells;
+}
+
+// The output in pieces: bytes are written into one reused buffer, which goes to the sink whenever
+// it fills, so a large export neither builds the whole file in memory nor leaves the cache. Writers
+// keep the position in a local and ask for room before each piece.
+class PieceWriter {
+public:
+    static constexpr std::size_t kPieceSize = 64 * 1024;
+
+    explicit PieceWriter(const ExportSink& sink) : FSink(sink), FBuffer(kPieceSize) {}
+
+    char* Start() { return FBuffer.data(); }
+    // A position with at least n bytes of room from p on; what was written before p may have gone
+    // to the sink.
+    char* Reserve(char* p, std::size_t n) {
+        if (static_cast<std::size_t>(FBuffer.data() + FBuffer.size() - p) >= n)
+            return p;
+        Flush(p);
+        if (n > FBuffer.size())
+            FBuffer.resize(n);
+        return FBuffer.data();
+    }
+    // Hands the bytes up to p to the sink; false once the sink has refused any.
+    bool Flush(const char* p) {
+        const auto used = static_cast<std::size_t>(p - FBuffer.data());
+        if (FOk && used > 0)
+            FOk = FSink(std::string_view(FBuffer.data(), used));
+        return FOk;
+    }
+    bool Ok() const { return FOk; }
+
+private:
+    const ExportSink& FSink;
+    std::vector<char> FBuffer;
+    bool FOk = true;
+};
+
+char* writeBytes(PieceWriter& out, char* p, std::string_view bytes) {
+    p = out.Reserve(p, bytes.size());
+    return std::copy(bytes.begin(), bytes.end(), p);
+}
+
+// One record's ticked cells, each after a comma but the first, and the line end. A line whose only
+// cell is empty is written as "" so that it is not a blank line. Stored texts are written without a
+// copy; dates and the age need no quotes.
+char* writeRecordLine(PieceWriter& out, char* p, const std::vector<ExportCell>& cells,
+                      const TUserInfo& record, const DateParts& today, std::string_view lineEnd) {
+    char* cellStart = p;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const ExportCell& cell = cells[i];
+        // Room for the comma and the cell, the comma written; the cell starts at the position.
+        auto beginCell = [&](std::size_t room) {
+            p = out.Reserve(p, room + 1);
+            if (i > 0)
+                *p++ = ',';
+            cellStart = p;
+        };
+        switch (cell.source) {
+        case CellSource::Stored: {
+            const std::string& text = cell.item->storedText(record);
+            beginCell(cellRoom(text.size()));
+            p = putCell(text, p);
+            continue;
+        }
+        case CellSource::Date:
+            beginCell(kDateTextRoom);
+            p = formatDateTo(cell.item->date(record), p);
+            continue;
+        case CellSource::Age:
+            beginCell(16);
+            p = std::to_chars(p, p + 16, record.PersonalAgeOn(today)).ptr;
+            continue;
+        case CellSource::History:
+            if (record.CommonHistoryObjectList.Count() == 0) { // most records have none
+                beginCell(0);
+                continue;
+            }
+            break;
+        case CellSource::Text:
+            break;
+        }
+        const std::string text = cell.item->text(record);
+        beginCell(cellRoom(text.size()));
+        p = putCell(text, p);
+    }
+    if (cells.size() == 1 && p == cellStart)
+        p = writeBytes(out, p, "\"\"");
+    return writeBytes(out, p, lineEnd);
+}
+
+ExportSink appendTo(std::string& text) {
+    return [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    };
 }
 
 } // namespace
@@ -77,17 +189,9 @@ bool AnyTicked(const ExportTicks& ticks) {
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell) {
-    if (!needsQuotes(cell)) {
-        out += cell;
-        return;
-    }
-    out += '"';
-    for (const char c : cell) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+    const std::size_t start = out.size();
+    out.resize(start + cellRoom(cell.size()));
+    out.resize(static_cast<std::size_t>(putCell(cell, out.data() + start) - out.data()));
 }
 
 std::string BuildHeaderLine(const ExportTicks& ticks) {
@@ -104,23 +208,33 @@ std::string BuildHeaderLine(const ExportTicks& ticks) {
 
 std::string BuildRecordLine(const TUserInfo& record, const ExportTicks& ticks, TDate today) {
     std::string line;
-    appendRecordLine(line, record, ticks, today);
+    const ExportSink append = appendTo(line);
+    PieceWriter out(append);
+    out.Flush(writeRecordLine(out, out.Start(), tickedCells(ticks), record, decodeDate(today), {}));
     return line;
+}
+
+bool WriteExport(const TUserInfoList& records, const ExportOptions& options, TDate today,
+                 const ExportSink& sink, const std::function<void(int)>& progress) {
+    PieceWriter out(sink);
+    char* p = out.Start();
+    if (options.header) {
+        p = writeBytes(out, p, BuildHeaderLine(options.ticks));
+        p = writeBytes(out, p, "\r\n");
+    }
+    const std::vector<ExportCell> cells = tickedCells(options.ticks);
+    const DateParts day = decodeDate(today);
+    for (int i = 0; i < records.Count() && out.Ok(); ++i) {
+        p = writeRecordLine(out, p, cells, *records.Items(i), day, "\r\n");
+        if (progress)
+            progress(i);
+    }
+    return out.Flush(p);
 }
 
 std::string BuildExportText(const TUserInfoList& records, const ExportOptions& options, TDate today,
                             const std::function<void(int)>& progress) {
     std::string text;
-    text.reserve(static_cast<std::size_t>(records.Count()) * 192); // about a default line
-    if (options.header) {
-        text += BuildHeaderLine(options.ticks);
-        text += "\r\n";
-    }
-    for (int i = 0; i < records.Count(); ++i) {
-        appendRecordLine(text, *records.Items(i), options.ticks, today);
-        text += "\r\n";
-        if (progress)
-            progress(i);
-    }
+    WriteExport(records, options, today, appendTo(text), progress);
     return text;
 }

@@ -120,9 +120,9 @@ ExportOptions TFormExport::Options() const {
     return options;
 }
 
-bool TFormExport::WriteFile(const QString& path, const std::string& bytes) {
+bool TFormExport::WriteFile(const QString& path, const std::function<bool(const ExportSink&)>& produce) {
     std::string error;
-    if (!writeFileAtomic(toLocalPath(path), bytes, &error)) {
+    if (!writeFileAtomic(toLocalPath(path), produce, &error)) {
         Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
         return false;
     }
@@ -140,10 +140,12 @@ void TFormExport::BtnExportClick() {
         return;
     }
     ProgressBarStatus->setRange(0, std::max(0, FTargetList->Count() - 1));
-    const std::string text = BuildExportText(*FTargetList, options, today(),
-                                             [this](int index) { ProgressBarStatus->setValue(index); });
+    const auto produce = [&](const ExportSink& sink) {
+        return WriteExport(*FTargetList, options, today(), sink,
+                           [this](int index) { ProgressBarStatus->setValue(index); });
+    };
     // A file that cannot be written is reported and left as it was; nothing is said to be done.
-    if (!WriteFile(FTargetFile, text)) {
+    if (!WriteFile(FTargetFile, produce)) {
         reject();
         return;
     }
@@ -161,7 +163,7 @@ void TFormExport::ExportVCardClick() {
                                          QStringLiteral("vCard ファイル (*.vcf)"), QStringLiteral(".vcf"));
     if (path.isEmpty())
         return;
-    if (!WriteFile(path, BuildVCardText(*FTargetList)))
+    if (!WriteFile(path, [&](const ExportSink& sink) { return sink(BuildVCardText(*FTargetList)); }))
         return;
     FExported = FTargetList->Count();
     Messages::instance().information(this, QString::fromUtf8(MessageTexts::ExportDone).arg(FExported));

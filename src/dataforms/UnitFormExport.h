@@ -33,7 +33,8 @@ public:
     int ExportedCount() const { return FExported; }
 
 private:
-    bool WriteFile(const QString& path, const std::string& bytes);
+    // Writes the file whole or not at all; a failure is shown and false returned.
+    bool WriteFile(const QString& path, const std::function<bool(const ExportSink&)>& produce);
 
     QString FTargetFile;
     const TUserInfoList* FTargetList = nullptr;

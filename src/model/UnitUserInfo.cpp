@@ -88,8 +88,11 @@ int TUserInfo::PersonalAge() const {
 }
 
 int TUserInfo::PersonalAgeOn(TDate day) const {
+    return PersonalAgeOn(decodeDate(day));
+}
+
+int TUserInfo::PersonalAgeOn(const DateParts& now) const {
     const DateParts birth = decodeDate(CommonBirthday);
-    const DateParts now = decodeDate(day);
     int age = now.year - birth.year;
     if (now.month < birth.month || (now.month == birth.month && now.day < birth.day))
         --age;

@@ -104,6 +104,7 @@ public:
     // Derived texts, computed on every call.
     int PersonalAge() const;              // against today's local date
     int PersonalAgeOn(TDate today) const; // the same against a given day
+    int PersonalAgeOn(const DateParts& today) const;
     std::string PersonalFullName() const;
     std::string PersonalFullNameKana() const;
     std::string PersonalFullZip() const;

@@ -40,6 +40,24 @@ TEST_F(FileIo, FailedReplaceLeavesTheTargetAndNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// A file written in pieces is replaced only when every piece was written.
+TEST_F(FileIo, PiecesReplaceTheTargetOnlyWhenAllWereWritten) {
+    const std::string target = (dir / "out.csv").string();
+    ASSERT_TRUE(writeFileAtomic(target, "old"));
+    auto pieces = [](bool last) {
+        return [last](const PieceSink& sink) { return sink("one,") && sink("two") && last; };
+    };
+    EXPECT_FALSE(writeFileAtomic(target, pieces(false)));
+    std::string back;
+    ASSERT_TRUE(readWholeFile(target, back).ok());
+    EXPECT_EQ(back, "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+    EXPECT_TRUE(writeFileAtomic(target, pieces(true)));
+    ASSERT_TRUE(readWholeFile(target, back).ok());
+    EXPECT_EQ(back, "one,two");
+}
+
 TEST_F(FileIo, WriteIntoAMissingFolderFailsWithAReason) {
     std::string error;
     EXPECT_FALSE(writeFileAtomic((dir / "no" / "c.dat").string(), "x", &error));

@@ -177,6 +177,43 @@ TEST(CsvExport, LinesAgreeWithThePlainReadingOfTheItems) {
             EXPECT_EQ(BuildRecordLine(*r, ticks, kToday), plainLine(*r, ticks, kToday));
 }
 
+// The export goes out in pieces; joined they are the plain lines, however the pieces fall, and a
+// cell larger than a piece (quoted, with its quote doubled) comes whole.
+TEST(CsvExport, PiecesJoinToThePlainLines) {
+    TUserInfoList records;
+    for (int i = 0; i < 3000; ++i)
+        records.Add(i % 2 ? fullRecord() : makeRecord("ｱｲｳ", "a,b", "\"q\"", " "));
+    records.Items(1500)->CommonMemo = std::string(200000, 'x') + "\"";
+    ExportTicks all;
+    all.fill(true);
+    std::string expected = BuildHeaderLine(all) + "\r\n";
+    for (int i = 0; i < records.Count(); ++i)
+        expected += plainLine(*records.Items(i), all, kToday) + "\r\n";
+
+    std::string joined;
+    int pieces = 0;
+    EXPECT_TRUE(WriteExport(records, {all, true}, kToday, [&](std::string_view piece) {
+        joined += piece;
+        ++pieces;
+        return true;
+    }));
+    EXPECT_EQ(joined, expected);
+    EXPECT_GT(pieces, 2) << "the records must span several pieces";
+}
+
+// A failed write stops the export at once and is reported.
+TEST(CsvExport, ARefusedPieceStopsTheExport) {
+    TUserInfoList records;
+    for (int i = 0; i < 3000; ++i)
+        records.Add(fullRecord());
+    int pieces = 0;
+    EXPECT_FALSE(WriteExport(records, {}, kToday, [&](std::string_view) {
+        ++pieces;
+        return false;
+    }));
+    EXPECT_EQ(pieces, 1);
+}
+
 TEST(CsvExport, AgeIsCountedOnTheExportDay) {
     const auto r = fullRecord();
     EXPECT_EQ(BuildRecordLine(*r, ticksOf({13}), kToday), "43");
