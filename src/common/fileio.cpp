@@ -16,6 +16,14 @@ void setError(std::string* error, const std::string& path, int err) {
 
 } // namespace
 
+long readRetrying(int fd, char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n >= 0 || errno != EINTR)
+            return static_cast<long>(n);
+    }
+}
+
 int openForReading(const std::string& path, ReadResult& result, std::uint64_t* size) {
     // Looked at before opening: opening some devices does something by itself.
     struct stat st {};
@@ -57,10 +65,8 @@ ReadResult readWholeFile(const std::string& path, std::string& out) {
     data.reserve(static_cast<std::size_t>(size));
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        const long n = readRetrying(fd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
             result = ReadResult::FromErrno(path, errno);
             ::close(fd);
             return result;

@@ -15,6 +15,9 @@ inline constexpr char NotARegularFileMessage[] =
 // the descriptor (the caller closes it), or -1 with the failure in `result`; `size` gets the size.
 int openForReading(const std::string& path, ReadResult& result, std::uint64_t* size = nullptr);
 
+// read(2), again as long as a signal interrupts it: bytes read, 0 at the end, -1 with errno.
+long readRetrying(int fd, char* buffer, std::size_t size);
+
 // Reads a whole file.
 ReadResult readWholeFile(const std::string& path, std::string& out);
 // The same, except that a file that does not exist reads as empty: settings and list files that

@@ -1,5 +1,7 @@
 #include "ByteReader.h"
 
+#include "fileio.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,9 +17,7 @@ bool ByteReader::Fill(std::size_t count) {
     std::size_t have = next.size();
     next.resize(want);
     while (have < want) {
-        ssize_t n = ::read(FFd, next.data() + have, want - have);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = readRetrying(FFd, next.data() + have, want - have);
         if (n <= 0)
             return false; // a read error, or a file that shrank while we read it
         have += static_cast<std::size_t>(n);

@@ -171,10 +171,8 @@ ReadResult ForEachLineBlock(const std::string& path, const std::function<void(st
     for (;;) {
         if (filled == buffer.size())
             buffer.resize(buffer.size() * 2);
-        const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+        const long n = readRetrying(fd, buffer.data() + filled, buffer.size() - filled);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
             result = ReadResult::FromErrno(path, errno);
             ::close(fd);
             return result;
