@@ -2,6 +2,7 @@
 // Wall-clock and CPU time of a piece of work, the median of several runs: a machine shared with
 // other work makes single runs noisy, and CPU time is the steadier figure there.
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -15,6 +16,11 @@ inline double NowMs(clockid_t clock) {
     timespec ts{};
     clock_gettime(clock, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Seconds of wall-clock time since `start`, for steps measured once.
+inline double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 inline Timing MedianTiming(const std::vector<Timing>& runs) {

@@ -5,7 +5,9 @@
 // stay flat from 100 to 10,000 pages.
 #include "AddressPagePicture.h"
 #include "AddressPrintOptions.h"
+#include "BenchTiming.h"
 #include "PrintFonts.h"
+#include "SampleRecords.h"
 #include "SenderFile.h"
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
@@ -23,55 +25,7 @@
 
 namespace {
 
-using sjis::fromUtf8;
 using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-const char* const kFamilies[] = {"佐藤", "鈴木", "高橋", "田中", "伊藤",
-                                 "渡辺", "山本", "中村", "小林", "長谷川"};
-const char* const kKana[] = {"サトウ",   "スズキ",   "タカハシ", "タナカ",   "イトウ",
-                             "ワタナベ", "ヤマモト", "ナカムラ", "コバヤシ", "ハセガワ"};
-const char* const kGiven[] = {"太郎", "花子", "一郎", "美咲", "健太", "陽子", "翔太", "由美", "大輔", "恵子"};
-const char* const kTowns[] = {"東京都千代田区千代田",           "東京都世田谷区桜新町",
-                              "大阪府大阪市北区梅田",           "愛知県名古屋市中区栄",
-                              "福岡県福岡市博多区博多駅前",     "北海道札幌市中央区大通西",
-                              "神奈川県横浜市西区みなとみらい", "京都府京都市下京区四条通"};
-const char* const kZips[] = {"100-0001", "154-0015", "530-0001", "460-0008",
-                             "812-0011", "060-0042", "220-0012", "600-8001"};
-
-void fillRecord(TUserInfo& r, int i) {
-    r.CommonUseTypePersonal = true;
-    r.CommonPrintCheck = true;
-    r.PerSonalName_1 = fromUtf8(kFamilies[i % 10]);
-    r.PerSonalKana_1 = fromUtf8(kKana[i % 10]);
-    r.PerSonalName_2 = fromUtf8(kGiven[(i / 10) % 10]);
-    r.PerSonalHonorificTitle = fromUtf8("様");
-    const std::string zip = kZips[i % 8];
-    r.PerSonalZip_1 = zip.substr(0, 3);
-    r.PerSonalZip_2 = zip.substr(4);
-    r.PerSonalAddress_1 = fromUtf8(kTowns[i % 8]) + std::to_string(1 + i % 9) + "-" +
-                          std::to_string(1 + i % 23) + "-" + std::to_string(1 + i % 17);
-    r.PerSonalAddress_2 =
-        i % 3 ? fromUtf8("グランメゾン") + std::to_string(100 + i % 900) + fromUtf8("号室") : "";
-    r.CommonJointNameObj_1 = {true, fromUtf8(kGiven[(i + 3) % 10]), fromUtf8("様")};
-    r.CommonJointNameObj_2 = {true, fromUtf8(kGiven[(i + 7) % 10]), fromUtf8("ちゃん")};
-}
-
-TSenderInfo sender() {
-    TSenderInfo s;
-    s.SenderName_1 = fromUtf8("山田");
-    s.SenderName_2 = fromUtf8("一郎");
-    s.SenderZip_1 = "150";
-    s.SenderZip_2 = "0002";
-    s.SenderAddress_1 = fromUtf8("東京都渋谷区渋谷2-24-12");
-    s.SenderAddress_2 = fromUtf8("渋谷ハイツ305");
-    s.SenderTel_1 = {true, "03-1234-5678"};
-    s.PersonalJointNameObj_1 = {true, fromUtf8("花子")};
-    return s;
-}
 
 // Renders `pages` pages into pictures and drops them; returns seconds.
 double renderPages(int pages, const AddressPrintOptions& options, PrintFonts& fonts,
@@ -79,12 +33,12 @@ double renderPages(int pages, const AddressPrintOptions& options, PrintFonts& fo
     TUserInfo record;
     const auto start = Clock::now();
     for (int i = 0; i < pages; ++i) {
-        fillRecord(record, i);
+        SampleRecords::Fill(record, i);
         const PagePicture page = RenderAddressPagePicture(record, options, &fonts);
         if (ops)
             *ops += page.ops.size();
     }
-    return secondsSince(start);
+    return SecondsSince(start);
 }
 
 } // namespace
@@ -94,7 +48,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const int pages = argc > 1 ? std::atoi(argv[1]) : 1000;
 
-    const TSenderInfo s = sender();
+    const TSenderInfo s = SampleRecords::Sender();
     AddressPrintOptions options = DefaultAddressPrintOptions(3, true, 600); // 年賀, vertical
     options.PrintSender = true;
     options.Sender = &s;
@@ -124,7 +78,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir / "data");
     TUserInfoList book;
     for (int i = 0; i < pages; ++i)
-        fillRecord(*book.Add(std::make_unique<TUserInfo>()), i);
+        SampleRecords::Fill(*book.Add(std::make_unique<TUserInfo>()), i);
     book.SaveToFile((dir / "book.ZVN").string());
     TSenderInfoList senders;
     *senders.Add() = s;
@@ -136,7 +90,7 @@ int main(int argc, char** argv) {
                                 "' --paper 年賀 --sender 1 --barcode >/dev/null";
     const auto start = Clock::now();
     const int status = std::system(command.c_str());
-    const double tc = secondsSince(start);
+    const double tc = SecondsSince(start);
     const auto size =
         std::filesystem::exists(dir / "cards.pdf") ? std::filesystem::file_size(dir / "cards.pdf") : 0;
     std::printf("zorvane-cli print-address, %d records: %.2f s (target: 1,000 under 20 s), exit %d\n", pages,

@@ -7,6 +7,7 @@
 #include "ListReport.h"
 #include "PrintFonts.h"
 #include "ReportPages.h"
+#include "SampleRecords.h"
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
@@ -64,15 +65,9 @@ int main(int argc, char** argv) {
         ++office;
     for (int i = 0; i < book.Count(); ++i)
         book.Items(i)->CommonPrintCheck = i == office;
-    TSenderInfo sender;
-    sender.SenderName_1 = fromUtf8("山田");
-    sender.SenderName_2 = fromUtf8("一郎");
-    sender.SenderZip_1 = "150";
-    sender.SenderZip_2 = "0002";
-    sender.SenderAddress_1 = fromUtf8("東京都渋谷区渋谷2-24-12");
+    TSenderInfo sender = SampleRecords::Sender();
     sender.SenderAddress_2 = fromUtf8("渋谷スクエアビル5階");
     sender.OfficeName.Content = fromUtf8("株式会社やまだ企画");
-    sender.SenderTel_1.Content = "03-1234-5678";
     sender.SenderFax_1.Content = "03-1234-5679";
     FaxCoverOptions options;
     options.title = fromUtf8("新商品カタログ送付のご案内");

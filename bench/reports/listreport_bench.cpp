@@ -2,11 +2,13 @@
 // Targets: recorded and written to PDF under 10 s; the preview's first page (every page recorded,
 // then the first one drawn at the preview's size) under 1 s. Run by hand, not by ctest:
 //   build/bench/reports/bench_list_report [RECORDS]
+#include "BenchTiming.h"
 #include "ListReport.h"
 #include "PlayPage.h"
 #include "PreviewScale.h"
 #include "PrintFonts.h"
 #include "ReportPages.h"
+#include "SampleRecords.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
@@ -22,37 +24,11 @@
 
 namespace {
 
-using sjis::fromUtf8;
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-const char* const kFamilies[] = {"佐藤", "鈴木", "高橋", "田中", "伊藤",
-                                 "渡辺", "山本", "中村", "小林", "長谷川"};
-const char* const kGiven[] = {"太郎", "花子", "一郎", "美咲", "健太", "陽子", "翔太", "由美", "大輔", "恵子"};
-const char* const kTowns[] = {"東京都千代田区千代田", "大阪府大阪市北区梅田", "愛知県名古屋市中区栄",
-                              "福岡県福岡市博多区博多駅前", "北海道札幌市中央区大通西"};
-
 void fill(TUserInfoList& list, int count) {
-    for (int i = 0; i < count; ++i) {
-        auto r = std::make_unique<TUserInfo>();
-        r->CommonPrintCheck = true;
-        r->PerSonalName_1 = fromUtf8(kFamilies[i % 10]);
-        r->PerSonalName_2 = fromUtf8(kGiven[(i / 10) % 10]);
-        r->PerSonalTel_1 = "03-" + std::to_string(1000 + i % 9000) + "-" + std::to_string(1000 + i % 8999);
-        r->PerSonalZip_1 = std::to_string(100 + i % 899);
-        r->PerSonalZip_2 = std::to_string(1000 + i % 8999);
-        r->PerSonalAddress_1 =
-            fromUtf8(kTowns[i % 5]) + std::to_string(1 + i % 9) + "-" + std::to_string(1 + i % 23);
-        r->PerSonalAddress_2 =
-            i % 3 ? fromUtf8("グランメゾン") + std::to_string(100 + i % 900) + fromUtf8("号室") : "";
-        r->CommonJointNameObj_1.PrintName = fromUtf8(kGiven[(i + 3) % 10]);
-        r->CommonCategory_1 = fromUtf8(i % 2 ? "友人" : "取引先");
-        r->CommonCategory_2 = fromUtf8("年賀状");
-        list.Add(std::move(r));
-    }
+    for (int i = 0; i < count; ++i)
+        SampleRecords::Fill(*list.Add(std::make_unique<TUserInfo>()), i);
 }
 
 } // namespace
@@ -70,7 +46,7 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         ListReport report(list, ListPrintOptions{}, device);
         std::vector<PagePicture> pages = RecordReportPages(report, &fonts);
-        const double recorded = secondsSince(start);
+        const double recorded = SecondsSince(start);
         const PagePicture& first = pages.front();
         const PreviewSize size = PreviewImageSize(first.widthDev, first.heightDev, 640, 439);
         QImage image(size.width, size.height, QImage::Format_RGB32);
@@ -80,7 +56,7 @@ int main(int argc, char** argv) {
         PlayPage(first, painter, {}, &fonts);
         painter.end();
         std::printf("preview: %d records, %zu pages recorded in %.2f s, first page shown after %.2f s\n",
-                    count, pages.size(), recorded, secondsSince(start));
+                    count, pages.size(), recorded, SecondsSince(start));
     }
     {
         PrintFonts fonts;
@@ -92,7 +68,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.toStdString().c_str());
             return 1;
         }
-        const double seconds = secondsSince(start);
+        const double seconds = SecondsSince(start);
         std::printf("pdf: %d pages in %.2f s, %.1f MB\n", report.PageCount(), seconds,
                     std::filesystem::file_size(path) / 1e6);
         std::filesystem::remove(path);
