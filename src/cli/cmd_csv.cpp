@@ -207,7 +207,7 @@ int openSelection(const std::string& bookPath, const CommandArgs& args, const Se
 
 // Writes what `produce` gives to the file (replacing it whole) or, for "-", to standard output. The
 // message of the windows goes to standard output, or to standard error when the data went there.
-int writeOutput(const std::string& path, const std::function<bool(const ExportSink&)>& produce, int count) {
+int writeOutput(const std::string& path, const PieceProducer& produce, int count) {
     const std::string done = MessageTexts::WithArgument(MessageTexts::ExportDone, std::to_string(count));
     if (path == "-") {
         const bool written = produce([](std::string_view piece) {
@@ -279,7 +279,7 @@ int runExportCsvCommand(int argc, char** argv) {
     TUserInfoList view(TUserInfoList::Ownership::Reference);
     if (const int code = openSelection(args.positional[0], args, search, book, view); code != ExitOk)
         return code;
-    const auto produce = [&](const ExportSink& sink) {
+    const auto produce = [&](const PieceSink& sink) {
         return WriteExport(view, exportOptions, today(), sink);
     };
     return writeOutput(args.positional[1], produce, view.Count());
@@ -295,6 +295,6 @@ int runExportVCardCommand(int argc, char** argv) {
     TUserInfoList view(TUserInfoList::Ownership::Reference);
     if (const int code = openSelection(args.positional[0], args, search, book, view); code != ExitOk)
         return code;
-    const auto produce = [&](const ExportSink& sink) { return sink(BuildVCardText(view)); };
+    const auto produce = [&](const PieceSink& sink) { return sink(BuildVCardText(view)); };
     return writeOutput(args.positional[1], produce, view.Count());
 }

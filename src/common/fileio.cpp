@@ -172,8 +172,7 @@ bool writeFileAtomic(const std::string& path, std::string_view data, std::string
         path, [&](const PieceSink& sink) { return sink(data); }, error);
 }
 
-bool writeFileAtomic(const std::string& path, const std::function<bool(const PieceSink&)>& produce,
-                     std::string* error) {
+bool writeFileAtomic(const std::string& path, const PieceProducer& produce, std::string* error) {
     AtomicFileWriter file(path);
     if (file.Open() && produce([&](std::string_view piece) { return file.Write(piece); }) && file.Commit())
         return true;

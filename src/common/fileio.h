@@ -30,12 +30,13 @@ ReadResult readFileOrEmpty(const std::string& path, std::string& out);
 // target keeps its permissions.
 bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
 
-// Takes bytes piece by piece; false when they could not be written.
+// Takes bytes piece by piece, in order; false when they could not be written, which stops the
+// producer.
 using PieceSink = std::function<bool(std::string_view)>;
-// The same for a file made in pieces: `produce` hands them to the sink it is given and returns
-// false when a piece could not be written; then the target is left as it was.
-bool writeFileAtomic(const std::string& path, const std::function<bool(const PieceSink&)>& produce,
-                     std::string* error = nullptr);
+// Hands a file's bytes to the sink it is given; false when a piece could not be written.
+using PieceProducer = std::function<bool(const PieceSink&)>;
+// The same for a file made in pieces; when a piece cannot be written the target is left as it was.
+bool writeFileAtomic(const std::string& path, const PieceProducer& produce, std::string* error = nullptr);
 
 // The same in pieces, for files too large to build in memory first: Open, Write as often as
 // needed, then Commit. Anything not committed (a failed step, or destruction before Commit)

@@ -91,7 +91,7 @@ class PieceWriter {
 public:
     static constexpr std::size_t kPieceSize = 64 * 1024;
 
-    explicit PieceWriter(const ExportSink& sink) : FSink(sink), FBuffer(kPieceSize) {}
+    explicit PieceWriter(const PieceSink& sink) : FSink(sink), FBuffer(kPieceSize) {}
 
     char* Start() { return FBuffer.data(); }
     // A position with at least n bytes of room from p on; what was written before p may have gone
@@ -114,7 +114,7 @@ public:
     bool Ok() const { return FOk; }
 
 private:
-    const ExportSink& FSink;
+    const PieceSink& FSink;
     std::vector<char> FBuffer;
     bool FOk = true;
 };
@@ -172,7 +172,7 @@ char* writeRecordLine(PieceWriter& out, char* p, const std::vector<ExportCell>& 
     return writeBytes(out, p, lineEnd);
 }
 
-ExportSink appendTo(std::string& text) {
+PieceSink appendTo(std::string& text) {
     return [&text](std::string_view piece) {
         text += piece;
         return true;
@@ -208,14 +208,14 @@ std::string BuildHeaderLine(const ExportTicks& ticks) {
 
 std::string BuildRecordLine(const TUserInfo& record, const ExportTicks& ticks, TDate today) {
     std::string line;
-    const ExportSink append = appendTo(line);
+    const PieceSink append = appendTo(line);
     PieceWriter out(append);
     out.Flush(writeRecordLine(out, out.Start(), tickedCells(ticks), record, decodeDate(today), {}));
     return line;
 }
 
 bool WriteExport(const TUserInfoList& records, const ExportOptions& options, TDate today,
-                 const ExportSink& sink, const std::function<void(int)>& progress) {
+                 const PieceSink& sink, const std::function<void(int)>& progress) {
     PieceWriter out(sink);
     char* p = out.Start();
     if (options.header) {

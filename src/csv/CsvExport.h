@@ -8,6 +8,7 @@
 
 #include "ExportColumns.h"
 #include "datetime.h"
+#include "fileio.h"
 
 class TUserInfo;
 class TUserInfoList;
@@ -31,15 +32,11 @@ std::string BuildHeaderLine(const ExportTicks& ticks);
 // ticked cell is empty is written as "" so that it is not a blank line.
 std::string BuildRecordLine(const TUserInfo& record, const ExportTicks& ticks, TDate today);
 
-// Takes the export's bytes piece by piece, in order; returns false to stop the export (a write
-// that failed).
-using ExportSink = std::function<bool(std::string_view)>;
-
 // The whole file: the header line when asked for, then one line per record in list order, every
 // line ending in CR LF, handed to `sink` in pieces of about 64 KB. `progress` (may be empty) gets
 // the index of each record as it is done. False when the sink stopped it.
 bool WriteExport(const TUserInfoList& records, const ExportOptions& options, TDate today,
-                 const ExportSink& sink, const std::function<void(int)>& progress = {});
+                 const PieceSink& sink, const std::function<void(int)>& progress = {});
 // The same as one text.
 std::string BuildExportText(const TUserInfoList& records, const ExportOptions& options, TDate today,
                             const std::function<void(int)>& progress = {});

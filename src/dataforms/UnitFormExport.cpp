@@ -120,7 +120,7 @@ ExportOptions TFormExport::Options() const {
     return options;
 }
 
-bool TFormExport::WriteFile(const QString& path, const std::function<bool(const ExportSink&)>& produce) {
+bool TFormExport::WriteFile(const QString& path, const PieceProducer& produce) {
     std::string error;
     if (!writeFileAtomic(toLocalPath(path), produce, &error)) {
         Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
@@ -140,7 +140,7 @@ void TFormExport::BtnExportClick() {
         return;
     }
     ProgressBarStatus->setRange(0, std::max(0, FTargetList->Count() - 1));
-    const auto produce = [&](const ExportSink& sink) {
+    const auto produce = [&](const PieceSink& sink) {
         return WriteExport(*FTargetList, options, today(), sink,
                            [this](int index) { ProgressBarStatus->setValue(index); });
     };
@@ -163,7 +163,7 @@ void TFormExport::ExportVCardClick() {
                                          QStringLiteral("vCard ファイル (*.vcf)"), QStringLiteral(".vcf"));
     if (path.isEmpty())
         return;
-    if (!WriteFile(path, [&](const ExportSink& sink) { return sink(BuildVCardText(*FTargetList)); }))
+    if (!WriteFile(path, [&](const PieceSink& sink) { return sink(BuildVCardText(*FTargetList)); }))
         return;
     FExported = FTargetList->Count();
     Messages::instance().information(this, QString::fromUtf8(MessageTexts::ExportDone).arg(FExported));

@@ -34,7 +34,7 @@ public:
 
 private:
     // Writes the file whole or not at all; a failure is shown and false returned.
-    bool WriteFile(const QString& path, const std::function<bool(const ExportSink&)>& produce);
+    bool WriteFile(const QString& path, const PieceProducer& produce);
 
     QString FTargetFile;
     const TUserInfoList* FTargetList = nullptr;
