@@ -5,6 +5,10 @@
 // its process start hardly counts. Every figure is the median of the runs, in
 // wall-clock and in CPU time (user + system), since a busy machine stretches the first.
 //
+// Then two damaged dictionaries, each looked up as a whole process (goal: under 1 s each): one
+// line of 10 MB and 1,000 lines of 10 KB, all of ア (whose trail byte is "A"), with the keys "A"
+// and "アA", where every character is a place the key's bytes stand.
+//
 //     build/bench/postal/zip_lookup_bench [RUNS]
 #include "BenchTiming.h"
 #include "ZipLookup.h"
@@ -147,6 +151,34 @@ int main(int argc, char** argv) {
         row("zorvane-cli zip (process)", cliTime, &grep);
     }
     unlink(copies);
+
+    std::printf("\ndamaged dictionaries, zorvane-cli zip as a whole process (goal: under 1000 ms each)\n");
+    const std::string a = sjis::fromUtf8("ア");
+    struct Damaged {
+        const char* what;
+        std::size_t lines;
+        std::size_t lineBytes;
+    } damaged[] = {{"one line of 10 MB", 1, 10'000'000}, {"1,000 lines of 10 KB", 1000, 10'000}};
+    for (const Damaged& d : damaged) {
+        char file[] = "/tmp/zip-lookup-bench-damaged-XXXXXX";
+        const int out = mkstemp(file);
+        std::string line = "0000999,";
+        while (line.size() + a.size() <= d.lineBytes)
+            line += a;
+        line += "\r\n";
+        for (std::size_t i = 0; i < d.lines; ++i)
+            if (write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+                std::exit(1);
+        close(out);
+        std::printf("%s\n", d.what);
+        for (const char* key : {"A", "アA"}) {
+            const std::string name = std::string("zip --address ") + key;
+            row(name.c_str(),
+                process(std::max(1, runs / 10), {ZORVANE_CLI, "zip", "--address", key, "--dict", file}));
+        }
+        row("zip 000", process(std::max(1, runs / 10), {ZORVANE_CLI, "zip", "000", "--dict", file}));
+        unlink(file);
+    }
     unlink(output);
     return 0;
 }

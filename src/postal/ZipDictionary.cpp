@@ -89,9 +89,21 @@ ZipLineSearch ZipLineSearch::Containing(std::string_view key) {
     search.FKey = key;
     if (key.empty() || hasLineEnd(key))
         return search;
+    search.FUpperKey = sjis::upperAnsi(key);
+    search.FCased = sjis::hasCasedLetter(search.FUpperKey);
+    // Knuth-Morris-Pratt: the length of the longest proper prefix of the key that ends at each byte.
+    const std::string& k = search.FUpperKey;
+    search.FFailure.assign(k.size(), 0);
+    for (std::size_t i = 1, length = 0; i < k.size(); ++i) {
+        while (length > 0 && k[i] != k[length])
+            length = search.FFailure[length - 1];
+        if (k[i] == k[length])
+            ++length;
+        search.FFailure[i] = length;
+    }
     // A line that contains the key in any case holds the key's longest run of characters without
     // a case as it stands; failing a run of two bytes, one of the forms of its first letter.
-    const std::string upperKey = sjis::upperAnsi(key);
+    const std::string& upperKey = search.FUpperKey;
     std::string_view longestRun, firstLetter;
     std::size_t runStart = 0;
     sjis::forEachChar(upperKey, [&](std::string_view ch, std::size_t pos) {
@@ -119,7 +131,32 @@ ZipLineSearch ZipLineSearch::Containing(std::string_view key) {
 }
 
 bool ZipLineSearch::Accepts(std::string_view line) const {
-    return FAtStart ? sjis::startsWith(line, FKey) : sjis::containsText(line, FKey);
+    if (FAtStart)
+        return sjis::startsWith(line, FKey);
+    // One pass over the line: every place where the key's bytes stand (Knuth-Morris-Pratt, so a
+    // line of one repeated character costs no more than any other), taken only when it starts on
+    // a character, which a walk over the line's characters up to that place decides.
+    std::string upper;
+    if (FCased)
+        upper = sjis::upperAnsi(line);
+    const std::string_view text = FCased ? std::string_view(upper) : line;
+    const std::string_view key = FUpperKey;
+    std::size_t matched = 0, walked = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        while (matched > 0 && text[i] != key[matched])
+            matched = FFailure[matched - 1];
+        if (text[i] == key[matched])
+            ++matched;
+        if (matched < key.size())
+            continue;
+        const std::size_t start = i + 1 - key.size();
+        while (walked < start)
+            walked += sjis::charLength(text, walked);
+        if (walked == start)
+            return true;
+        matched = FFailure[matched - 1];
+    }
+    return false;
 }
 
 std::vector<std::string_view> ZipLineSearch::FindLines(std::string_view text) const {
@@ -135,19 +172,32 @@ std::vector<std::string_view> ZipLineSearch::FindLines(std::string_view text) co
     std::vector<std::size_t> next(FAnchors.size());
     for (std::size_t i = 0; i < FAnchors.size(); ++i)
         next[i] = findBytes(text, from, FAnchors[i].Bytes);
+    // The line of the last candidate, and how far its characters have been walked. Candidates
+    // come in increasing order, so every byte is walked over once however many anchors a line
+    // holds (the trail byte of ア is "A": a line of ア holds one on every character).
+    bool inLine = false;
+    std::size_t start = 0, end = 0, walked = 0;
     for (;;) {
         const std::size_t i =
             static_cast<std::size_t>(std::min_element(next.begin(), next.end()) - next.begin());
         if (next[i] == std::string_view::npos)
             break;
         const std::size_t pos = next[i] + FAnchors[i].LineOffset;
-        const std::size_t start = lineStart(text, pos);
-        // An anchor from a trail byte is no character of the line (the trail byte of ア is "A").
-        if (FAnchors[i].LineOffset == 0 && sjis::isTrailPosition(text.substr(start), pos - start)) {
-            next[i] = findBytes(text, pos + 1, FAnchors[i].Bytes);
-            continue;
+        if (!inLine || pos > end) {
+            inLine = true;
+            start = lineStart(text, pos);
+            end = lineEnd(text, pos);
+            walked = start;
         }
-        const std::size_t end = lineEnd(text, pos);
+        // An anchor from a trail byte is no character of the line.
+        if (FAnchors[i].LineOffset == 0) {
+            while (walked < pos)
+                walked += sjis::charLength(text, walked);
+            if (walked != pos) {
+                next[i] = findBytes(text, pos + 1, FAnchors[i].Bytes);
+                continue;
+            }
+        }
         const std::string_view line = text.substr(start, end - start);
         if (Accepts(line))
             lines.push_back(line);

@@ -32,6 +32,7 @@ public:
     static ZipLineSearch StartingWith(std::string_view key);
     // Lines that contain key without regard to letter case: both upper-cased as the ANSI locale
     // does, a match never starting on a trail byte. The code and the comma are searched too.
+    // Every line is scanned once, whatever it holds: the time grows with the file only.
     static ZipLineSearch Containing(std::string_view key);
 
     // The hits among the lines of text, in order.
@@ -49,6 +50,11 @@ private:
     bool FAtStart = false;
     std::string FKey;
     std::vector<Anchor> FAnchors;
+    // Containing only: the key upper-cased, whether upper-casing changes anything it could match,
+    // and its prefix table for the one-pass search of a line.
+    std::string FUpperKey;
+    bool FCased = false;
+    std::vector<std::size_t> FFailure;
 };
 
 // Reads a dictionary file in blocks of whole lines (a line longer than a block makes the block

@@ -142,4 +142,43 @@ TEST(FindLines, AgreeWithALineByLineSearchOverTheShippedDictionary) {
     }
 }
 
+// Lines of bytes that make trail bytes look like keys: long runs of ア (0x83 0x41, its trail byte
+// "A"), lone lead bytes, Latin letters in both cases. Every key is checked against the oracle, so
+// a hit taken from a trail byte, or one missed after a false start, shows.
+TEST(FindLines, AgreeWithALineByLineSearchOnLinesOfTrailBytes) {
+    const std::string a = cp("ア"), ka = cp("カ");
+    std::string text = "0000999," + std::string(2000, 'x') + "\n";
+    for (int i = 0; i < 200; ++i)
+        text += "0000999," + [&] {
+            std::string line;
+            for (int k = 0; k < 300; ++k)
+                line += a;
+            return line;
+        }() + "\n";
+    // Short lines from a few bytes in a fixed pseudo-random order.
+    const char pieces[][3] = {"A",
+                              "a",
+                              "\x83",
+                              "\x83"
+                              "A",
+                              "B",
+                              "\x82\x60",
+                              "\x82\x81"};
+    unsigned seed = 12345;
+    for (int line = 0; line < 2000; ++line) {
+        text += "1234567,";
+        for (int k = 0; k < 12; ++k) {
+            seed = seed * 1103515245 + 12345;
+            text += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        text += line % 3 == 0 ? "\r\n" : "\n";
+    }
+    text += a + "A" + a + a + "A\n" + ka + "A";
+    for (const std::string& key : {std::string("A"), std::string("a"), std::string("AA"), a, a + "A", "A" + a,
+                                   a + a + a, "A" + a + "A", std::string("\x83"), cp("ａ"), cp("Ａａ"),
+                                   std::string("AB"), "x" + a, std::string(300, 'x')}) {
+        EXPECT_EQ(containing(text, key), oracle(text, key, false)) << sjis::toUtf8(key);
+    }
+}
+
 } // namespace
