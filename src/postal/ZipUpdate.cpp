@@ -36,11 +36,16 @@ std::string UpdateFileUrl(std::string_view baseUrl, std::string_view path) {
 std::vector<std::string> NormaliseLineBreaks(std::string_view text) {
     std::string normalised;
     normalised.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20)
-            normalised += "\r\n";
-        else
-            normalised += c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x20) {
+            normalised += text[i];
+            continue;
+        }
+        // CR LF is one line end, as in the installed file: two would make an empty line after
+        // every line and so an empty version text.
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        normalised += "\r\n";
     }
     // Only CR LF pairs are left as line ends, so the list splitter cuts exactly at them.
     return splitListText(normalised);

@@ -20,8 +20,8 @@ std::string ReadUpdateUrl(const std::string& configFile);
 // base + path, without a doubled "/" between them.
 std::string UpdateFileUrl(std::string_view baseUrl, std::string_view path);
 
-// A text file from the server: every byte below 0x20 (CR and LF included) becomes CR LF, and the
-// result is split at CR LF. A file whose lines end with CR LF thus gives an empty line after each.
+// A text file from the server split into lines: CR LF, and every other byte below 0x20 (a lone CR
+// or LF included), ends a line. A file with CR LF line ends gives the same lines as one with LF.
 std::vector<std::string> NormaliseLineBreaks(std::string_view text);
 
 // True when the server's version key is newer: local < server byte for byte, a prefix being

@@ -38,5 +38,9 @@ with tempfile.TemporaryDirectory() as tmp:
     assert got == "".join(l + "\r\n" for l in EXPECTED).encode("cp932"), got.decode("cp932")
     with open(os.path.join(folder, "version.txt"), "rb") as f:
         version = f.read()
-    assert version == "20251031\n2025年10月31日版\n".encode("cp932"), version
+    assert version == "20251031\r\n2025年10月31日版\r\n".encode("cp932"), version
+    # The same line ends as the installed version file.
+    with open(os.path.join(os.path.dirname(os.path.abspath(TOOL)), "..", "data", "zip", "version.txt"), "rb") as f:
+        installed = f.read()
+    assert installed.endswith(b"\r\n") and installed.count(b"\r\n") == installed.count(b"\n"), installed
 print("1 passed, 0 failed")

@@ -31,7 +31,9 @@ TEST(NormaliseLineBreaks, EveryControlByteEndsALine) {
     } cases[] = {
         {"20251031\n2025 data", {"20251031", "2025 data"}},
         {"20251031\r2025 data\r", {"20251031", "2025 data"}},
-        {"20251031\r\n2025 data\r\n", {"20251031", "", "2025 data", ""}}, // CR LF: an empty line after each
+        {"20251031\r\n2025 data\r\n", {"20251031", "2025 data"}},
+        {"20251031\r\n\r\n2025 data", {"20251031", "", "2025 data"}},
+        {"20251031\n\r2025 data", {"20251031", "", "2025 data"}}, // LF CR is two line ends
         {"a\tb\x01"
          "c",
          {"a", "b", "c"}},
@@ -205,15 +207,19 @@ TEST_F(ZipUpdateServerTest, DownloadReplacesBothFilesWithCrLfLines) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path() / "local/zip"), {}), 2);
 }
 
-TEST_F(ZipUpdateServerTest, AVersionFileWithCrLfGivesAnEmptyVersionText) {
+TEST_F(ZipUpdateServerTest, AVersionFileWithCrLfGivesTheSameVersionAsWithLf) {
     serveVersion("20251031\r\n2025年10月31日版データ\r\n");
     UpdateServer server = startServer();
     CurlHttpClient http;
+    const UpdateCheck check = CheckForUpdate(http, server.BaseUrl(), "20250930");
+    EXPECT_EQ(check.Server.Key, "20251031");
+    EXPECT_EQ(check.Server.Text, cp("2025年10月31日版データ"));
     ASSERT_TRUE(DownloadZipUpdate(http, server.BaseUrl(), localZip, localVersion).Ok);
+    EXPECT_EQ(readTextFile(localVersion), cp("20251031\r\n2025年10月31日版データ\r\n"));
     ZipVersion version;
     ASSERT_TRUE(ReadZipVersionFile(localVersion, version));
     EXPECT_EQ(version.Key, "20251031");
-    EXPECT_EQ(version.Text, "");
+    EXPECT_EQ(version.Text, cp("2025年10月31日版データ"));
 }
 
 TEST_F(ZipUpdateServerTest, AFailedDownloadLeavesBothLocalFilesAsTheyWere) {

@@ -186,7 +186,7 @@ TEST_F(FormZipUpdateTest, AFailedDownloadReportsAndKeepsBothFiles) {
     }
 }
 
-TEST_F(FormZipUpdateTest, AServerVersionFileWithCrLfLeavesTheShownTextEmpty) {
+TEST_F(FormZipUpdateTest, AServerVersionFileWithCrLfShowsItsText) {
     serve("version.txt", "20251031\r\n2025年10月31日版データ\r\n");
     startServer();
     show();
@@ -194,7 +194,11 @@ TEST_F(FormZipUpdateTest, AServerVersionFileWithCrLfLeavesTheShownTextEmpty) {
     check();
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(messages.take(), (QStringList{Question, Updated}));
-    EXPECT_EQ(edit("Edit1")->text(), QString());
+    EXPECT_EQ(edit("Edit1")->text(), QStringLiteral("2025年10月31日版データ"));
+    // The next showing reads the same text back from the saved file.
+    form.hide();
+    show();
+    EXPECT_EQ(edit("Edit1")->text(), QStringLiteral("2025年10月31日版データ"));
 }
 
 TEST_F(FormZipUpdateTest, DuringADownloadTheDialogCannotCloseButCanStop) {
