@@ -11,7 +11,7 @@ struct HttpProxy {
 };
 
 struct HttpResponse {
-    bool Ok = false;   // a 2xx answer, its whole body read
+    bool Ok = false;   // a 2xx answer whose whole body came: its length known and met
     long Status = 0;   // the HTTP status; 0 when no answer came
     std::string Body;  // the body of an Ok answer
     std::string Error; // why not Ok: the transfer's reason or the status
