@@ -45,6 +45,10 @@ inline constexpr char ZipUpdated[] = "更新しました。";
 inline constexpr char ZipDownloadFailed[] = "更新データの取得に失敗しました。\n"
                                             "インターネット接続がされているか確認してください。\n"
                                             "セキュリティソフトを使っている場合はそちらも確認してください。";
+// The server answered, but with files that are not in order: the connection is not to blame.
+// The reason follows on the next line.
+inline constexpr char ZipBadVersion[] = "更新サーバの版情報が正しくないため、更新を確認できませんでした。";
+inline constexpr char ZipBadData[] = "更新データが正しくないため、郵便番号データを置き換えませんでした。";
 
 // The text with its "%1" replaced by the argument.
 inline std::string WithArgument(std::string_view text, std::string_view argument) {

@@ -4,6 +4,7 @@
 #include "HttpClient.h"
 #include "ReadResult.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ std::string UpdateFileUrl(std::string_view baseUrl, std::string_view path);
 // or LF included), ends a line. A file with CR LF line ends gives the same lines as one with LF.
 std::vector<std::string> NormaliseLineBreaks(std::string_view text);
 
+// base URL for messages: a password in it is replaced by "***".
+std::string UrlForDisplay(std::string_view url);
+
 // True when the server's version key is newer: local < server byte for byte, a prefix being
 // smaller.
 bool IsNewerVersion(std::string_view localKey, std::string_view serverKey);
@@ -37,20 +41,40 @@ struct ZipVersion {
 // cannot be read.
 ReadResult ReadZipVersionFile(const std::string& path, ZipVersion& version);
 
+// The server's version file says something: line 1 the key, 1 to 32 ASCII digits; line 2 the
+// text shown, Shift-JIS text that is not blank. Empty when it does, else what is wrong (UTF-8).
+inline constexpr std::size_t MaxVersionKeyLength = 32;
+bool IsValidVersionKey(std::string_view key);
+std::string CheckServerVersion(const std::vector<std::string>& lines);
+
 struct UpdateCheck {
-    int Result = -1;   // 1: the server has a newer version; 0: it has not; -1: asking failed
-    ZipVersion Server; // the server's lines 1 and 2 when asking worked
-    std::string Error; // why asking failed
+    int Result = -1;      // 1: the server has a newer version; 0: it has not; -1: asking failed
+    bool BadData = false; // with -1: the server answered, but its version file is not in order
+    ZipVersion Server;    // the server's lines 1 and 2 when asking worked
+    std::string Error;    // why asking failed (UTF-8)
 };
+// A local key that is not a valid one (a damaged file) counts as older than any: it cannot block
+// the updates that would repair it.
 UpdateCheck CheckForUpdate(HttpClient& http, const std::string& baseUrl, std::string_view localKey);
 
-// The downloaded dictionary must be "seven digits, comma, text" on every line, with at least one
-// line. False, with the first bad line named in *error, otherwise.
-bool IsValidZipDictionary(const std::vector<std::string>& lines, std::string* error = nullptr);
+// A downloaded dictionary replaces the installed one only when every line is seven digits, a
+// comma and an address of Shift-JIS text beginning with one of the 47 prefecture names, and when it
+// has at least this share of the installed one's lines: a real update never drops a tenth of the
+// country. allowSmaller waives the share (a private dictionary, on purpose).
+inline constexpr std::size_t MinimumSharePercent = 90;
+struct ZipDictionaryCheck {
+    bool Ok = false;
+    std::string Error; // what is wrong, with both line counts (UTF-8)
+};
+ZipDictionaryCheck CheckZipDictionary(const std::vector<std::string>& lines, std::size_t installedLines,
+                                      bool allowSmaller = false);
+// The lines of a dictionary file; 0 when there is none or it cannot be read.
+std::size_t CountZipLines(const std::string& path);
 
 struct ZipDownload {
     bool Ok = false;
-    std::string Error; // why not, for the command line (the window shows its fixed message)
+    bool BadData = false; // the files came, but are not in order: nothing was written
+    std::string Error;    // why not (UTF-8), for the command line and under the window's message
 };
 // Both files are downloaded and checked before anything is written; then both are written to
 // temporary files, the dictionary replaces zip.dat first and the version file replaces
@@ -58,4 +82,4 @@ struct ZipDownload {
 // failure of the very last rename, which leaves the new dictionary with the old version: the next
 // check offers the update again.
 ZipDownload DownloadZipUpdate(HttpClient& http, const std::string& baseUrl, const std::string& zipFile,
-                              const std::string& versionFile);
+                              const std::string& versionFile, bool allowSmaller = false);

@@ -21,6 +21,6 @@ void Thread_ZipDL::run() {
     if (download.Ok)
         onFormThread([this] { FForm.ReportSuccess(); });
     else
-        onFormThread([&] { FForm.ReportFailure(download.Error, stopped); });
+        onFormThread([&] { FForm.ReportFailure(download.Error, download.BadData, stopped); });
     onFormThread([this] { FForm.RestoreIdle(); });
 }

@@ -206,7 +206,11 @@ void Tzip_update::Button1Click() {
         check = CheckForUpdate(http, baseUrl, FLocalVersion);
     }
     if (check.Result < 0) {
-        Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipCheckFailed));
+        if (check.BadData)
+            Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipBadVersion) +
+                                                 QLatin1Char('\n') + QString::fromUtf8(check.Error));
+        else
+            Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipCheckFailed));
         return;
     }
     if (check.Result == 0) {
@@ -239,11 +243,14 @@ void Tzip_update::ReportSuccess() {
         Messages::instance().information(this, QString::fromUtf8(MessageTexts::ZipUpdated));
 }
 
-void Tzip_update::ReportFailure(const std::string&, bool stopped) {
+void Tzip_update::ReportFailure(const std::string& error, bool badData, bool stopped) {
     if (FDestroying)
         return;
     if (stopped)
         Messages::instance().information(this, QString::fromUtf8(StoppedMessage));
+    else if (badData)
+        Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipBadData) + QLatin1Char('\n') +
+                                             QString::fromUtf8(error));
     else
         Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipDownloadFailed));
 }

@@ -36,7 +36,8 @@ public:
 
     // Called by the download thread, on this dialog's thread.
     void ReportSuccess();
-    void ReportFailure(const std::string& error, bool stopped);
+    // badData: the files came but are not in order; error says how (under the message).
+    void ReportFailure(const std::string& error, bool badData, bool stopped);
     void RestoreIdle();
 
     // Escape and the window's close button close like "閉じる", except during a download.

@@ -2,6 +2,7 @@
 // and download against a real HTTP server (and tinyproxy) on 127.0.0.1.
 #include "CurlHttpClient.h"
 #include "IniFile.h"
+#include "ListFile.h"
 #include "ProxyFile.h"
 #include "ZipUpdate.h"
 
@@ -105,28 +106,102 @@ TEST(UpdateSettings, TheUrlComesFromConfigIniWithTheShippedPlaceholder) {
     EXPECT_EQ(ReadUpdateUrl(std::string(ZORVANE_SOURCE_DATA_DIR) + "/config.ini"), DefaultUpdateUrl);
 }
 
-TEST(IsValidZipDictionary, EveryLineIsSevenDigitsCommaText) {
+TEST(CheckZipDictionary, EveryLineIsACodeAndAnAddressAndThereAreEnoughOfThem) {
+    const std::vector<std::string> two = {"1000005,東京都千代田区丸の内", "0600000,北海道札幌市中央区"};
     struct Case {
         std::vector<std::string> lines;
-        bool valid;
+        std::size_t installed;
+        bool allowSmaller;
+        const char* error; // a part of the message; empty: accepted
     } cases[] = {
-        {{"1000005,東京都", "0600000,北海道"}, true},
-        {{}, false},
-        {{"1000005,東京都", ""}, false},
-        {{"100000,東京都"}, false},
-        {{"10000051,東京都"}, false},
-        {{"1000005,"}, false},
-        {{"100-0005,東京都"}, false},
-        {{"<html>"}, false},
+        {two, 0, false, ""},
+        {two, 2, false, ""},
+        {two, 3, false, "90% に足りません（サーバの辞書 2 行、使用中の辞書 3 行）"}, // 66 %
+        {two, 3, true, ""},
+        {{"1000005,東京都"}, 1, false, ""},
+        {{}, 0, false, "行がありません（サーバの辞書 0 行、使用中の辞書 0 行）"},
+        {{"1000005,東京都", ""}, 0, false, "2 行目: 「7桁の数字,住所」の形ではありません"},
+        {{"100000,東京都"}, 0, false, "1 行目: 「7桁の数字,住所」"},
+        {{"10000051,東京都"}, 0, false, "1 行目: 「7桁の数字,住所」"},
+        {{"1000005,"}, 0, false, "1 行目: 「7桁の数字,住所」"},
+        {{"100-0005,東京都"}, 0, false, "1 行目: 「7桁の数字,住所」"},
+        {{"<html>"}, 0, false, "1 行目: 「7桁の数字,住所」"},
+        {{"1000005,東京"}, 0, false, "都道府県名で始まっていません"},
+        {{"1000005,Tokyo"}, 0, false, "都道府県名で始まっていません"},
+        {{"1000005,東京都\t千代田区"}, 0, false, "Shift-JIS の文字列ではありません"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;
         for (const std::string& l : c.lines)
             lines.push_back(sjis::fromUtf8(l));
-        std::string error;
-        EXPECT_EQ(IsValidZipDictionary(lines, &error), c.valid) << (c.lines.empty() ? "" : c.lines[0]);
-        EXPECT_EQ(error.empty(), c.valid);
+        const ZipDictionaryCheck check = CheckZipDictionary(lines, c.installed, c.allowSmaller);
+        const std::string what = c.lines.empty() ? "" : c.lines.back();
+        EXPECT_EQ(check.Ok, *c.error == 0) << what << " " << check.Error;
+        EXPECT_NE(check.Error.find(c.error), std::string::npos) << what << " " << check.Error;
     }
+    // Bytes that are no Shift-JIS text after a valid prefecture name: a lone lead byte, bytes that
+    // start no character, a control byte, the user-defined area.
+    for (const std::string& tail :
+         {std::string("\x81"), std::string("\x80"), std::string("\xA0"), std::string("\xFD\xFE"),
+          std::string("\x81\x7F"), std::string("\x01"), std::string("\xF0\x40"), std::string("\x7F")}) {
+        const ZipDictionaryCheck check = CheckZipDictionary({"1000005," + cp("東京都") + tail}, 1);
+        EXPECT_FALSE(check.Ok) << sjis::toUtf8(tail);
+        EXPECT_NE(check.Error.find("Shift-JIS"), std::string::npos) << check.Error;
+    }
+}
+
+TEST(CheckZipDictionary, TheShippedDictionaryPasses) {
+    std::string text;
+    ASSERT_TRUE(readWholeFile(std::string(ZORVANE_SOURCE_DATA_DIR) + "/zip/zip.dat", text));
+    const std::vector<std::string> lines = splitListText(text);
+    EXPECT_EQ(CountZipLines(std::string(ZORVANE_SOURCE_DATA_DIR) + "/zip/zip.dat"), lines.size());
+    const ZipDictionaryCheck check = CheckZipDictionary(lines, lines.size());
+    EXPECT_TRUE(check.Ok) << check.Error;
+}
+
+TEST(CheckServerVersion, KeyOfDigitsAndATextThatSaysSomething) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* error; // a part of the message; empty: accepted
+    } cases[] = {
+        {{"20251031", cp("2025年10月31日版データ")}, ""},
+        {{"20251031", cp("2025年10月31日版データ"), "more"}, ""},
+        {{std::string(32, '9'), "x"}, ""},
+        {{std::string(33, '9'), "x"}, "32 桁までの数字ではありません"},
+        {{"2025-10-31", "x"}, "32 桁までの数字ではありません"},
+        {{"\xEF\xBF\xBD"
+          "2099",
+          "x"},
+         "32 桁までの数字ではありません"},
+        {{" 20251031", "x"}, "32 桁までの数字ではありません"},
+        {{}, "1行目（版の番号）が空です"},
+        {{"", "x"}, "1行目（版の番号）が空です"},
+        {{"20251031"}, "2行目（版の説明）がありません"},
+        {{"20251031", "  "}, "2行目（版の説明）がありません"},
+        {{"20251031", "\x82\xA0\xFF"}, "2行目（版の説明）が Shift-JIS の文字列ではありません"},
+        {{"20251031", "\x81"}, "2行目（版の説明）が Shift-JIS の文字列ではありません"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = CheckServerVersion(c.lines);
+        const std::string what = c.lines.empty() ? "" : c.lines[0];
+        EXPECT_EQ(error.empty(), *c.error == 0) << what << " " << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << what << " " << error;
+    }
+}
+
+TEST(UrlForDisplay, HidesThePasswordOnly) {
+    struct Case {
+        const char* url;
+        const char* shown;
+    } cases[] = {
+        {"http://zip.example.jp:8080", "http://zip.example.jp:8080"},
+        {"http://user:secret@zip.example.jp:8080/x", "http://user:***@zip.example.jp:8080/x"},
+        {"https://user@zip.example.jp", "https://user@zip.example.jp"},
+        {"http://u:p:q@host/a@b", "http://u:***@host/a@b"},
+        {"http://host/path?x=a:b@c", "http://host/path?x=a:b@c"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UrlForDisplay(c.url), c.shown) << c.url;
 }
 
 // A server folder and a local data folder, each with a version file and a dictionary.
@@ -152,6 +227,24 @@ protected:
     }
     // Both local files, to compare before and after.
     std::string localFiles() const { return readTextFile(localVersion) + "|" + readTextFile(localZip); }
+
+    // zorvane-cli update-zip on the local data folder: its exit code and what it printed.
+    std::pair<int, std::string> runCli(const std::string& baseUrl, const std::string& args,
+                                       const std::string& input = "") {
+        const std::string out = temp.File("out.txt");
+        const std::string command = "printf '" + input + "' | ZORVANE_DATA_DIR='" + temp.File("local") +
+                                    "' '" + ZORVANE_CLI "' update-zip --url '" + baseUrl + "' " + args +
+                                    " >'" + out + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readTextFile(out)};
+    }
+    // n dictionary lines, each a code and an address in Tokyo.
+    static std::string tokyoLines(int n, const char* town) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += std::to_string(1000010 + i) + ",東京都千代田区" + town + std::to_string(i + 1) + "\r\n";
+        return text;
+    }
 
     TempDir temp{"zorvane-update"};
     std::string localVersion = temp.File("local/zip/version.txt");
@@ -306,30 +399,167 @@ TEST_F(ZipUpdateServerTest, TheProxyCarriesBothRequests) {
 // zorvane-cli update-zip on a data folder of its own, against the same server.
 TEST_F(ZipUpdateServerTest, TheCommandChecksAsksAndReplaces) {
     UpdateServer server = startServer();
-    const std::string data = temp.File("local");
-    auto run = [&](const std::string& args, const std::string& input) {
-        const std::string out = temp.File("out.txt");
-        const std::string command = "printf '" + input + "' | ZORVANE_DATA_DIR='" + data +
-                                    "' '" ZORVANE_CLI "' update-zip --url " + server.BaseUrl() + " " + args +
-                                    " >'" + out + "' 2>&1";
-        const int status = std::system(command.c_str());
-        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, readTextFile(out));
-    };
     const std::string before = localFiles();
-    auto [code, out] = run("", "n\\n");
+    auto [code, out] = runCli(server.BaseUrl(), "", "n\\n");
     EXPECT_EQ(code, 0) << out;
     EXPECT_NE(out.find("更新を行いますか？"), std::string::npos) << out;
     EXPECT_EQ(localFiles(), before);
-    std::tie(code, out) = run("--yes", "");
+    std::tie(code, out) = runCli(server.BaseUrl(), "--yes");
     EXPECT_EQ(code, 0) << out;
     EXPECT_NE(out.find("更新しました。"), std::string::npos) << out;
     EXPECT_EQ(readTextFile(localVersion), cp("20251031\r\n2025年10月31日版データ\r\n"));
-    std::tie(code, out) = run("--yes", "");
+    std::tie(code, out) = runCli(server.BaseUrl(), "--yes");
     EXPECT_EQ(code, 0) << out;
     EXPECT_NE(out.find("データの更新はありませんでした。"), std::string::npos) << out;
-    std::tie(code, out) = run("--yes --proxy 127.0.0.1:" + std::to_string(freePort()), "");
+    std::tie(code, out) = runCli(server.BaseUrl(), "--yes --proxy 127.0.0.1:" + std::to_string(freePort()));
     EXPECT_EQ(code, 1) << out;
     EXPECT_NE(out.find("更新データを確認できませんでした。"), std::string::npos) << out;
+}
+
+// Every way a server can hand over less than a whole, sound dictionary: the update fails with a
+// message that says what went wrong, and both local files stay byte for byte as they were.
+TEST_F(ZipUpdateServerTest, TheCommandRefusesWhatIsNotAWholeSoundUpdate) {
+    serveDictionary(tokyoLines(10, "新町"));
+    ASSERT_TRUE(writeFileAtomic(localZip, cp(tokyoLines(10, "旧町").c_str())));
+    const std::string before = localFiles();
+    const std::string transferFailed = "更新データの取得に失敗しました。";
+    const std::string badData = "更新データが正しくないため、郵便番号データを置き換えませんでした。";
+    const std::string badVersion = "更新サーバの版情報が正しくないため、更新を確認できませんでした。";
+    const std::string zip = "/liveupdate/zipcode/zip.dat";
+    const std::string version = "/liveupdate/zipcode/version.txt";
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        std::string dictionary;        // (code page 932) served in place of the ten new lines when not empty
+        const char* versionFile;       // served in place of the good one when set
+        std::vector<std::string> said; // parts of the output
+    } cases[] = {
+        {"close-delimited, cut at a line end",
+         {"--close-delimited", zip},
+         "",
+         nullptr,
+         {transferFailed, "no Content-Length"}},
+        {"close-delimited, a byte at a time",
+         {"--trickle", zip},
+         "",
+         nullptr,
+         {transferFailed, "no Content-Length"}},
+        {"chunked, cut before its end", {"--chunked-cut", zip}, "", nullptr, {transferFailed}},
+        {"Content-Length not met", {"--cut", zip}, "", nullptr, {transferFailed}},
+        {"version close-delimited",
+         {"--close-delimited", version},
+         "",
+         nullptr,
+         {"更新データを確認できませんでした。"}},
+        {"binary text in valid-looking lines",
+         {},
+         cp(tokyoLines(9, "新町").c_str()) + "0000999," + cp("東京都") + "\x01\x02\xFF\xFE\r\n",
+         nullptr,
+         {badData, "10 行目: 住所が Shift-JIS の文字列ではありません",
+          "サーバの辞書 10 行、使用中の辞書 10 行"}},
+        {"an address without a prefecture",
+         {},
+         cp(("0000999,千代田区\r\n" + tokyoLines(9, "新町")).c_str()),
+         nullptr,
+         {badData, "1 行目: 住所が都道府県名で始まっていません"}},
+        {"half of the lines",
+         {},
+         cp(tokyoLines(5, "新町").c_str()),
+         nullptr,
+         {badData, "90% に足りません", "サーバの辞書 5 行、使用中の辞書 10 行"}},
+        {"version text that is not Shift-JIS",
+         {},
+         "",
+         "20251031\n\xFF\xFE"
+         "2099\n",
+         {badVersion, "2行目（版の説明）が Shift-JIS の文字列ではありません"}},
+        {"version file of one line", {}, "", "20251031\n", {badVersion, "2行目（版の説明）がありません"}},
+        {"version key with letters", {}, "", "2025abc\nx\n", {badVersion, "1行目（版の番号）"}},
+        {"version key of 40 digits",
+         {},
+         "",
+         "1234567890123456789012345678901234567890\nx\n",
+         {badVersion, "1行目（版の番号）"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(
+            writeFileAtomic(temp.File("server/liveupdate/zipcode/zip.dat"),
+                            c.dictionary.empty() ? cp(tokyoLines(10, "新町").c_str()) : c.dictionary));
+        ASSERT_TRUE(
+            writeFileAtomic(temp.File("server/liveupdate/zipcode/version.txt"),
+                            c.versionFile ? std::string(c.versionFile) : cp("20251031\n2025年10月31日版")));
+        UpdateServer server = startServer(c.options);
+        // A password in the URL is never shown.
+        const std::string url = "http://user:secret@" + server.BaseUrl().substr(7);
+        const auto [code, out] = runCli(url, "--yes");
+        EXPECT_EQ(code, 1) << c.what << "\n" << out;
+        for (const std::string& part : c.said)
+            EXPECT_NE(out.find(part), std::string::npos) << c.what << "\n" << out;
+        EXPECT_EQ(out.find("secret"), std::string::npos) << c.what << "\n" << out;
+        // Bad data is not the connection's fault.
+        if (c.said[0] == badData || c.said[0] == badVersion) {
+            EXPECT_EQ(out.find("インターネット接続"), std::string::npos) << c.what << "\n" << out;
+        }
+        // A key of any length never reaches the terminal.
+        EXPECT_EQ(out.find("1234567890123456789012345678901234567890"), std::string::npos) << c.what;
+        EXPECT_EQ(localFiles(), before) << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path() / "local/zip"), {}), 2)
+            << c.what;
+    }
+}
+
+TEST_F(ZipUpdateServerTest, TheCommandTakesAChunkedAnswerAndASmallerDictionaryOnPurpose) {
+    ASSERT_TRUE(writeFileAtomic(localZip, cp(tokyoLines(10, "旧町").c_str())));
+    serveDictionary(tokyoLines(10, "新町"));
+    {
+        UpdateServer server = startServer({"--chunked", "/liveupdate/zipcode/zip.dat"});
+        const auto [code, out] = runCli(server.BaseUrl(), "--yes");
+        EXPECT_EQ(code, 0) << out;
+        EXPECT_EQ(readTextFile(localZip), cp(tokyoLines(10, "新町").c_str()));
+    }
+    // A private dictionary of three lines replaces the ten only when asked to.
+    serveVersion("20251101\n2025年11月1日版");
+    serveDictionary(tokyoLines(3, "私町"));
+    UpdateServer server = startServer();
+    auto [code, out] = runCli(server.BaseUrl(), "--yes");
+    EXPECT_EQ(code, 1) << out;
+    EXPECT_NE(out.find("サーバの辞書 3 行、使用中の辞書 10 行"), std::string::npos) << out;
+    std::tie(code, out) = runCli(server.BaseUrl(), "--yes --allow-smaller");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_EQ(readTextFile(localZip), cp(tokyoLines(3, "私町").c_str()));
+    EXPECT_EQ(readTextFile(localVersion), cp("20251101\r\n2025年11月1日版\r\n"));
+}
+
+// A server that trickles two bytes a second never stalls, but the whole download has a limit.
+TEST_F(ZipUpdateServerTest, TheWholeDownloadHasATimeLimit) {
+    serveDictionary(tokyoLines(10, "新町"));
+    const std::string before = localFiles();
+    UpdateServer server = startServer({"--slow", "/liveupdate/zipcode/zip.dat"});
+    HttpOptions options;
+    options.TotalTimeoutSeconds = 1;
+    CurlHttpClient http(options);
+    const ZipDownload download = DownloadZipUpdate(http, server.BaseUrl(), localZip, localVersion);
+    EXPECT_FALSE(download.Ok);
+    EXPECT_NE(download.Error.find("limit of 1 seconds"), std::string::npos) << download.Error;
+    EXPECT_EQ(localFiles(), before);
+    const auto [code, out] = runCli(server.BaseUrl(), "--yes --time-limit 1");
+    EXPECT_EQ(code, 1) << out;
+    EXPECT_NE(out.find("更新データの取得に失敗しました。"), std::string::npos) << out;
+    EXPECT_EQ(localFiles(), before);
+}
+
+TEST_F(ZipUpdateServerTest, TheCommandChecksItsOptionsBeforePrintingAnything) {
+    UpdateServer server = startServer();
+    const std::string before = localFiles();
+    for (const char* args : {"--proxy user@127.0.0.1:8080", "--proxy 127.0.0.1/x:8080", "--proxy 127.0.0.1:0",
+                             "--proxy 127.0.0.1", "--time-limit 0", "--time-limit x"}) {
+        const auto [code, out] = runCli(server.BaseUrl(), std::string("--yes ") + args);
+        EXPECT_EQ(code, 1) << args;
+        EXPECT_EQ(out.find("現在のデータ"), std::string::npos) << args << "\n" << out;
+        EXPECT_FALSE(out.empty()) << args; // the reason
+    }
+    EXPECT_EQ(server.RequestLog(), "");
+    EXPECT_EQ(localFiles(), before);
 }
 
 } // namespace

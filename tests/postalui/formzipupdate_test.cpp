@@ -111,9 +111,18 @@ TEST_F(FormZipUpdateTest, CheckWithoutNewerDataChangesNothing) {
          "20250930\r\nx\r\n",
          {"--status", "/liveupdate/zipcode/version.txt=500"},
          CheckFailed},
+        // The server answered with a version file that says nothing: not the connection's fault.
+        {"server version of one line",
+         "20250930\r\nx\r\n",
+         {},
+         QStringLiteral("更新サーバの版情報が正しくないため、更新を確認できませんでした。\n"
+                        "版情報の2行目（版の説明）がありません")},
     };
     show();
     for (const Case& c : cases) {
+        serve("version.txt", c.message == NoUpdate || c.message == CheckFailed
+                                 ? "20251031\n2025年10月31日版データ"
+                                 : "20251031\n");
         ASSERT_TRUE(writeFileAtomic(folder.ZipVersionFileName(), cp(c.localVersion)));
         form.ReadVersionFile();
         const std::string before = localFiles();
@@ -166,9 +175,19 @@ TEST_F(FormZipUpdateTest, AFailedDownloadReportsAndKeepsBothFiles) {
         const char* what;
         std::vector<std::string> options;
         const char* dictionary;
+        QString message;
     } cases[] = {
-        {"404 for the dictionary", {"--status", "/liveupdate/zipcode/zip.dat=404"}, nullptr},
-        {"not a dictionary", {}, "<html><body>Not Found</body></html>\n"},
+        {"404 for the dictionary", {"--status", "/liveupdate/zipcode/zip.dat=404"}, nullptr, DownloadFailed},
+        {"cut short without a length",
+         {"--close-delimited", "/liveupdate/zipcode/zip.dat"},
+         nullptr,
+         DownloadFailed},
+        {"not a dictionary",
+         {},
+         "<html><body>Not Found</body></html>\n",
+         QStringLiteral("更新データが正しくないため、郵便番号データを置き換えませんでした。\n"
+                        "zip.dat: サーバの辞書の 1 行目: 「7桁の数字,住所」の形ではありません"
+                        "（サーバの辞書 1 行、使用中の辞書 1 行）")},
     };
     show();
     for (const Case& c : cases) {
@@ -179,7 +198,7 @@ TEST_F(FormZipUpdateTest, AFailedDownloadReportsAndKeepsBothFiles) {
         messages.answers = {true};
         check();
         ASSERT_TRUE(waitForIdle()) << c.what;
-        EXPECT_EQ(messages.take(), (QStringList{Question, DownloadFailed})) << c.what;
+        EXPECT_EQ(messages.take(), (QStringList{Question, c.message})) << c.what;
         EXPECT_EQ(localFiles(), before) << c.what;
         EXPECT_EQ(edit("Edit1")->text(), QStringLiteral("2025年9月30日版データ"));
         expectIdle();
