@@ -43,4 +43,9 @@ with tempfile.TemporaryDirectory() as tmp:
     with open(os.path.join(os.path.dirname(os.path.abspath(TOOL)), "..", "data", "zip", "version.txt"), "rb") as f:
         installed = f.read()
     assert installed.endswith(b"\r\n") and installed.count(b"\r\n") == installed.count(b"\n"), installed
+    # A version file the program would refuse is never written.
+    for bad in (["--version", "2025-10-31"], ["--version", "1" * 33], ["--text", " "]):
+        run = subprocess.run([sys.executable, TOOL, csv_path, os.path.join(tmp, "bad")] + bad,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        assert run.returncode != 0 and not os.path.exists(os.path.join(tmp, "bad")), (bad, run.stderr)
 print("1 passed, 0 failed")
