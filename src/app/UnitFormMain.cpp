@@ -63,6 +63,7 @@
 #include "UnitFormSender.h"
 #include "UnitZipUpdate.h"
 #include "WindowPlacement.h"
+#include "ZipCodeEdit.h"
 #include "fileio.h"
 #include "kanarow.h"
 #include "sjis.h"
@@ -209,6 +210,10 @@ QWidget* TFormMain::BuildRecordBoxes() {
 // The dialogs of this window, created once and reused.
 void TFormMain::CreateDialogs() {
     FFormSender = new TFormSender(this);
+    // The sender's code fields take full-width digits as the record's do.
+    for (const char* name : {"EditZip_1", "EditZip_2"})
+        if (auto* zip = FFormSender->findChild<QLineEdit*>(QLatin1String(name)))
+            HalfWidthZipCodeWhileTyping(zip);
     FFormPasswordAuth = new TFormPasswordAuth(this);
     FFormEditPassword = new TFormEditPassword(this);
     FFormAddData = new TFormAddData(this);

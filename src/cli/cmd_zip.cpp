@@ -20,7 +20,8 @@ constexpr int ReadFailed = 2;
 void printUsage(std::ostream& out) {
     out << "使い方: zorvane-cli zip 郵便番号 [--dict 辞書ファイル]\n"
            "       zorvane-cli zip --address 住所 [--dict 辞書ファイル]\n"
-           "  郵便番号 (\"100\"、\"1000005\"、\"100-0005\") で始まる行、または住所を含む行\n"
+           "  郵便番号 (\"100\"、\"1000005\"、\"100-0005\"、全角の \"１００－０００５\" も) で始まる行、"
+           "または住所を含む行\n"
            "  (英字の大文字・小文字は区別しない) を、辞書の順に \"100-0005,住所\" の形で書き出します。\n"
            "  --dict を省くとデータフォルダの zip/zip.dat を使います。\n"
            "終了コード: 0 見つかった、1 見つからない・キーが正しくない、2 辞書を読めない\n";
@@ -77,7 +78,7 @@ int runZipCommand(int argc, char** argv) {
     ZipLookupResult result;
     if (key) {
         std::string zip1, zip2;
-        splitCodeKey(cpKey, zip1, zip2);
+        splitCodeKey(HalfWidthZipCode(cpKey), zip1, zip2);
         result = ListByZip(dictFile, zip1, zip2);
     } else {
         result = ListByAddress(dictFile, cpKey);

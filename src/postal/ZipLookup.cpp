@@ -28,6 +28,22 @@ ZipLookupResult badKey() {
 
 } // namespace
 
+std::string HalfWidthZipCode(std::string_view code) {
+    std::string out;
+    out.reserve(code.size());
+    sjis::forEachChar(code, [&](std::string_view ch, std::size_t) {
+        const unsigned char lead = static_cast<unsigned char>(ch[0]);
+        const unsigned char trail = ch.size() == 2 ? static_cast<unsigned char>(ch[1]) : 0;
+        if (lead == 0x82 && trail >= 0x4F && trail <= 0x58) // ０–９
+            out += static_cast<char>('0' + (trail - 0x4F));
+        else if (lead == 0x81 && (trail == 0x7C || trail == 0x5B || trail == 0x5D || trail == 0x5C)) // －ー‐―
+            out += '-';
+        else
+            out += ch;
+    });
+    return out;
+}
+
 ZipLookupResult ListByZip(const std::string& dictFile, std::string_view zip1, std::string_view zip2) {
     if (zip1.size() < 3)
         return badKey();

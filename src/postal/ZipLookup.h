@@ -20,6 +20,10 @@ struct ZipLookupResult {
     std::string Error;
 };
 
+// A postal code as people type it, with an input method in full-width mode: the full-width digits
+// ０–９ become 0–9 and the dashes －, ー, ‐ and ― become "-"; everything else stays.
+std::string HalfWidthZipCode(std::string_view code);
+
 // zip1 (at least three bytes) and zip2 (may be empty or partial) together are the key: a line
 // is a hit when it begins with zip1 + zip2, byte for byte.
 ZipLookupResult ListByZip(const std::string& dictFile, std::string_view zip1, std::string_view zip2);

@@ -83,6 +83,9 @@ bool TFormSearchZip::Prepare(const ZipFields& fields, bool byAddress) {
     if (found) {
         LVZipList->scrollToTop();
         LVZipList->setFocus();
+        // The one hit is chosen already: OK and Enter take it.
+        if (FRows->rowCount() == 1)
+            LVZipList->setCurrentIndex(FRows->index(0, 0));
     }
     return found;
 }
@@ -112,7 +115,11 @@ bool TFormSearchZip::ListByZip(const QString& zip1, const QString& zip2) {
     // The edits refuse what code page 932 cannot hold; such a key could not stand in the file.
     if (!fromQString(zip1, key1) || !fromQString(zip2, key2))
         return showResult(this, {}, MessageTexts::ZipUnknown);
-    LblSearchWord->setText(QStringLiteral("検索キー：") + zip1 + QLatin1Char('-') + zip2);
+    // A code kept from before, or typed elsewhere, in full-width digits.
+    key1 = HalfWidthZipCode(key1);
+    key2 = HalfWidthZipCode(key2);
+    LblSearchWord->setText(QStringLiteral("検索キー：") + toQString(key1) + QLatin1Char('-') +
+                           toQString(key2));
     ZipLookupResult result = ::ListByZip(FDictFile, key1, key2);
     if (!showResult(this, result, MessageTexts::ZipUnknown))
         return false;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -240,6 +241,31 @@ TEST_F(InputAreaTest, EveryChangeStoresExactlyItsItemAtOnce) {
     EXPECT_EQ(r.CommonMemo, cp("一行目\r\n二行目x"));                             // line breaks stay CR LF
     typeInto("EditPersonalZip_1", "9");
     EXPECT_EQ(r.PerSonalZip_1, "53x") << "typing stops at the limit of 3 characters";
+}
+
+TEST_F(InputAreaTest, CodeFieldsMakeFullWidthDigitsAndDashesHalfWidth) {
+    clickRow(0);
+    TUserInfo& r = *record(0);
+    struct Case {
+        const char* control;
+        const char* typed;
+        std::string TUserInfo::*item;
+        const char* stored;
+    } cases[] = {
+        {"EditPersonalZip_1", "２６０", &TUserInfo::PerSonalZip_1, "260"},
+        {"EditPersonalZip_2", "００１３", &TUserInfo::PerSonalZip_2, "0013"},
+        {"EditOfficeZip_1", "１0０", &TUserInfo::OfficeZip_1, "100"},
+        {"EditOfficeZip_2", "００－５", &TUserInfo::OfficeZip_2, "00-5"},
+    };
+    for (const Case& c : cases) {
+        edit(c.control)->clear();
+        // As an input method in full-width mode hands the digits over.
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(c.typed));
+        QApplication::sendEvent(edit(c.control), &event);
+        EXPECT_EQ(edit(c.control)->text(), QString::fromUtf8(c.stored)) << c.control;
+        EXPECT_EQ(r.*c.item, c.stored) << c.control;
+    }
 }
 
 TEST_F(InputAreaTest, PageSwitchSetsTheUseTypeAndTheListShowsItAtOnce) {

@@ -44,7 +44,12 @@ TEST_F(ZipCommand, PrintsEveryHitInFileOrder) {
                  {"100-0", both},
                  {"1000", both},
                  {"1000005", "100-0005,東京都千代田区丸の内\n"},
-                 {"100-0005", "100-0005,東京都千代田区丸の内\n"}};
+                 {"100-0005", "100-0005,東京都千代田区丸の内\n"},
+                 // As an input method in full-width mode types it.
+                 {"１００－０００５", "100-0005,東京都千代田区丸の内\n"},
+                 {"１００ー０００５", "100-0005,東京都千代田区丸の内\n"},
+                 {"１０００００５", "100-0005,東京都千代田区丸の内\n"},
+                 {"１００", all}};
     for (const Case& c : cases) {
         Outcome r = run({c.key, "--dict", dict});
         EXPECT_EQ(r.exit, 0) << c.key;

@@ -47,6 +47,27 @@ TEST_F(ZipLookupTest, ByCodeListsEveryLineWithThePrefixInFileOrder) {
     EXPECT_EQ(ListByZip(dict, "100", "9").Status, ZipLookupStatus::NoHit);
 }
 
+TEST(HalfWidthZipCode, DigitsAndDashesOnly) {
+    struct Case {
+        const char* typed;
+        const char* code;
+    } cases[] = {
+        {"２６０－００１３", "260-0013"},
+        {"２６０ー００１３", "260-0013"},
+        {"２６０‐００１３", "260-0013"},
+        {"２６０―００１３", "260-0013"},
+        {"260-0013", "260-0013"},
+        {"２6０", "260"},
+        {"〒２６０", "〒260"},
+        {"ａ１", "ａ1"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HalfWidthZipCode(cp(c.typed)), cp(c.code)) << c.typed;
+    // A trail byte that looks like a digit's stays part of its character (0x82 0x4F is ０, 0x83 0x4F is ハ).
+    EXPECT_EQ(HalfWidthZipCode(cp("ハ")), cp("ハ"));
+}
+
 TEST_F(ZipLookupTest, ByAddressFindsTheLineWithoutACommaToo) {
     ZipLookupResult r = ListByAddress(dict, cp("ｊｐ"));
     EXPECT_EQ(codes(r), (std::vector<std::string>{"100-0005"}));

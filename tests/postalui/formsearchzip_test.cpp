@@ -1,6 +1,7 @@
 // The lookup dialog driven by its control names over a small dictionary file.
 #include "UnitFormSearchZip.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +106,38 @@ TEST_F(FormSearchZipTest, ByCodeListsThePrefixInFileOrderAndReturnsTheChosenRow)
     EXPECT_EQ(captions, QStringList{"101-0000"});
     EXPECT_EQ(label.last(), "検索キー：101-0000");
     EXPECT_EQ(address, "東京都千代田区");
+}
+
+// The one hit of a lookup is selected, so Enter on the list (or OK) takes it; a code in
+// full-width digits and dashes is looked up as the half-width one.
+TEST_F(FormSearchZipTest, AFullWidthCodeWithOneHitIsChosenByEnter) {
+    QString label;
+    user = [&](TFormSearchZip& f) {
+        label = child<QLabel>(f, "LblSearchWord")->text();
+        EXPECT_EQ(list()->selectionModel()->selectedRows().size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), list());
+        QTest::keyClick(list(), Qt::Key_Return);
+    };
+    Fields fields{QStringLiteral("１０１"), QStringLiteral("００００"), "元の住所"};
+    ASSERT_TRUE(form.SearchZip(fields, false));
+    EXPECT_EQ(label, QStringLiteral("検索キー：101-0000"));
+    EXPECT_EQ(fields.Zip1, "101");
+    EXPECT_EQ(fields.Zip2, "0000");
+    EXPECT_EQ(fields.Address, "東京都千代田区");
+
+    // With several hits nothing is chosen for the user.
+    user = [&](TFormSearchZip& f) {
+        EXPECT_TRUE(list()->selectionModel()->selectedRows().isEmpty());
+        QTest::keyClick(&f, Qt::Key_Escape);
+    };
+    fields = {"100", "0005", ""};
+    EXPECT_FALSE(form.SearchZip(fields, false));
+    // One hit by address is selected too.
+    user = [&](TFormSearchZip&) { QTest::keyClick(list(), Qt::Key_Enter); };
+    fields = {"", "", "大手町"};
+    ASSERT_TRUE(form.SearchZip(fields, true));
+    EXPECT_EQ(fields.Zip1, "100");
+    EXPECT_EQ(fields.Zip2, "0004");
 }
 
 TEST_F(FormSearchZipTest, ByAddressIgnoresLetterCaseAndGivesTheDictionarysText) {
