@@ -1,8 +1,10 @@
 #include "RecordInputArea.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +26,25 @@
 #include "ZipCodeEdit.h"
 
 namespace {
+
+// The calendar of an empty birthday picker would open in December 1899, the month of the value
+// that means "unset"; it opens at the current month instead.
+class CalendarOpensAtToday : public QObject {
+public:
+    explicit CalendarOpensAtToday(QDateEdit* picker) : QObject(picker), FPicker(picker) {
+        picker->calendarWidget()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && FPicker->date() == FPicker->minimumDate()) {
+            const QDate today = QDate::currentDate();
+            FPicker->calendarWidget()->setCurrentPage(today.year(), today.month());
+        }
+        return false;
+    }
+
+private:
+    QDateEdit* FPicker;
+};
 
 using Id = RecordItemId;
 
@@ -232,6 +253,7 @@ QWidget* RecordInputArea::BuildPersonalPage() {
     // Day zero is the birthday that was never set: it shows as an empty picker.
     DTPBirthday->setMinimumDate(zeroQDate());
     DTPBirthday->setSpecialValueText(QStringLiteral(" "));
+    new CalendarOpensAtToday(DTPBirthday);
     EditPersonalAge = makeReadOnly(page, QStringLiteral("EditPersonalAge"));
     EditPersonalAge->setFixedWidth(EditPersonalAge->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
                                    14);
@@ -448,7 +470,7 @@ void RecordInputArea::Load(const TUserInfo& r) {
     ForEachItemControl(Overloaded{
         [&](QLineEdit* edit, Id id) {
             const RecordItem& item = RecordItems::Of(id);
-            edit->setText(toQString(id == Id::PersonalAge ? AddressListColumns::AgeText(r) : item.text(r)));
+            edit->setText(toQString(item.shownText(r)));
             edit->setCursorPosition(0);
         },
         [&](QComboBox* box, Id id) {
@@ -513,7 +535,7 @@ void RecordInputArea::Store(TUserInfo& r) const {
 }
 
 void RecordInputArea::ShowAge(const TUserInfo& record) {
-    EditPersonalAge->setText(toQString(AddressListColumns::AgeText(record)));
+    EditPersonalAge->setText(toQString(RecordItems::Of(Id::PersonalAge).shownText(record)));
 }
 
 void RecordInputArea::Clear() {
@@ -526,7 +548,7 @@ void RecordInputArea::Clear() {
         },
         [](QCheckBox* box, Id) { box->setChecked(false); },
         [](QPlainTextEdit* memo, Id) { memo->clear(); },
-        [](QDateEdit* picker, Id) { picker->setDate(QDate::currentDate()); },
+        [](QDateEdit* picker, Id) { picker->setDate(picker->minimumDate()); }, // empty, no invented day
         [this](QTabWidget* pages, Id) {
             const QSignalBlocker blocker(pages);
             pages->setCurrentWidget(TabSheetPersonal);

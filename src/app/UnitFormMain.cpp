@@ -9,13 +9,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QUrl>
@@ -27,6 +28,7 @@
 #include "AddressListModel.h"
 #include "AddressListSorter.h"
 #include "CommonSettings.h"
+#include "DialogFolders.h"
 #include "FileFilters.h"
 #include "KanaTabBar.h"
 #include "ListFile.h"
@@ -79,17 +81,29 @@ const QString kPictureFilter = QStringLiteral("画像ファイル (*.png *.jpg *
                                               "JPEG イメージファイル (*.jpg *.jpeg);;PNG Format (*.png);;"
                                               "ビットマップ (*.bmp)");
 
+// A toolbar button; with a key, the key clicks it anywhere in the window and the tip names it.
 QToolButton* makeButton(QWidget* parent, const char* name, const QString& icon, const QString& caption,
-                        const QString& tip) {
+                        const QString& tip, const QKeySequence& key = {}) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(icon)));
     button->setIconSize(QSize(32, 32));
     button->setText(caption);
-    SetToolbarTip(button, tip);
+    if (key.isEmpty()) {
+        SetToolbarTip(button, tip);
+    } else {
+        SetToolbarTip(button, tip + QStringLiteral("（") + key.toString(QKeySequence::NativeText) +
+                                  QStringLiteral("）"));
+        auto* shortcut = new QShortcut(key, button);
+        shortcut->setObjectName(QLatin1String(name) + QStringLiteral("Shortcut"));
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    }
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setMinimumWidth(68);
     return button;
 }
@@ -118,7 +132,6 @@ TFormMain::TFormMain(const DataFolder& dataFolder, QWidget* parent)
     : QMainWindow(parent), FDataFolder(dataFolder) {
     initIconResources();
     setObjectName(QStringLiteral("FormMain"));
-    FDocumentsDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     BuildWindow();
     CreateDialogs();
     LoadSenders();
@@ -128,7 +141,7 @@ TFormMain::TFormMain(const DataFolder& dataFolder, QWidget* parent)
                                 FDataFolder.Category2FileName());
     ClearInputArea();
     ShowCount();
-    FSaved = true;
+    SetSaved(true);
     ShowTitle();
 }
 
@@ -171,8 +184,9 @@ void TFormMain::BuildWindow() {
     connect(FInputArea, &RecordInputArea::sendMailRequested, this, &TFormMain::SendCompanyInfoMail);
     connect(FInputArea, &RecordInputArea::deleteRequested, this, &TFormMain::DeleteSelectedRecords);
 
-    // Tab goes from the filters to the kana tabs and the list, the history and pictures under it,
-    // and then the record.
+    // Tab goes from the toolbar to the filters, the kana tabs and the list, the history and pictures
+    // under it, and then the record.
+    setTabOrder(PngBtnZipUpdate, CBDisplayCategory_1);
     setTabOrder(CBDisplayCategory_1, CBDisplayCategory_2);
     setTabOrder(CBDisplayCategory_2, TCAddressList);
     setTabOrder(TCAddressList, LVAddressList);
@@ -203,7 +217,7 @@ QWidget* TFormMain::BuildRecordBoxes() {
         connect(GBImage[i], &RecordPictureBox::imageClicked, this, &TFormMain::PreviewPicture);
     }
     // History changes are changes of the book, and closing must not lose them.
-    connect(GBHistory, &RecordHistoryBox::historyChanged, this, [this] { FSaved = false; });
+    connect(GBHistory, &RecordHistoryBox::historyChanged, this, [this] { SetSaved(false); });
     return boxes;
 }
 
@@ -282,13 +296,14 @@ QWidget* TFormMain::BuildToolbar() {
     pngBtnAddAddress = makeButton(PanelMenu, "pngBtnAddAddress", "add", QStringLiteral("顧客追加"),
                                   QStringLiteral("顧客データを追加します"));
     pngBtnOpen = makeButton(PanelMenu, "pngBtnOpen", "open", QStringLiteral("開く"),
-                            QStringLiteral("住所録ファイルを開きます"));
+                            QStringLiteral("住所録ファイルを開きます"), QKeySequence(QKeySequence::Open));
     pngBtnSave = makeButton(PanelMenu, "pngBtnSave", "save", QStringLiteral("保存"),
-                            QStringLiteral("住所録ファイルを保存します"));
+                            QStringLiteral("住所録ファイルを保存します"), QKeySequence(QKeySequence::Save));
     pngBtnAddSender = makeButton(PanelMenu, "pngBtnAddSender", "sender", QStringLiteral("差出人"),
                                  QStringLiteral("差出人を登録します"));
-    pngBtnPrint = makeButton(PanelMenu, "pngBtnPrint", "print", QStringLiteral("印刷"),
-                             QStringLiteral("印刷チェックの付いた顧客を印刷します"));
+    pngBtnPrint =
+        makeButton(PanelMenu, "pngBtnPrint", "print", QStringLiteral("印刷"),
+                   QStringLiteral("印刷チェックの付いた顧客を印刷します"), QKeySequence(QKeySequence::Print));
     pngBtnConfig = makeButton(PanelMenu, "pngBtnConfig", "config", QStringLiteral("設定"),
                               QStringLiteral("分類・敬称・メール・パスワードを設定します"));
     PngBtnDirectMail = makeButton(PanelMenu, "PngBtnDirectMail", "mail", QStringLiteral("一斉メール"),
@@ -298,7 +313,7 @@ QWidget* TFormMain::BuildToolbar() {
     pngBtnExport = makeButton(PanelMenu, "pngBtnExport", "export", QStringLiteral("CSV出力"),
                               QStringLiteral("顧客データをCSVファイルに書き出します"));
     pngBtnNew = makeButton(PanelMenu, "pngBtnNew", "new", QStringLiteral("新規作成"),
-                           QStringLiteral("新しい住所録を作成します"));
+                           QStringLiteral("新しい住所録を作成します"), QKeySequence(QKeySequence::New));
     PngBtnZipUpdate = makeButton(PanelMenu, "PngBtnZipUpdate", "zipupdate", QStringLiteral("郵便番号更新"),
                                  QStringLiteral("郵便番号辞書を更新します"));
 
@@ -428,6 +443,21 @@ QWidget* TFormMain::BuildListArea() {
     connect(FActionPrintCheckOn, &QAction::triggered, this, [this] { SetPrintCheckOfSelection(true); });
     connect(FActionPrintCheckOff, &QAction::triggered, this, [this] { SetPrintCheckOfSelection(false); });
     connect(FActionDelete, &QAction::triggered, this, &TFormMain::DeleteSelectedRecords);
+    // Delete on the list is the popup's delete, question included.
+    auto* deleteKey = new QShortcut(QKeySequence(QKeySequence::Delete), LVAddressList);
+    deleteKey->setObjectName(QStringLiteral("ListDeleteShortcut"));
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &TFormMain::DeleteSelectedRecords);
+    // Ctrl+F is the 検索 tab: the search dialog, and the list of what it finds.
+    auto* findKey = new QShortcut(QKeySequence(QKeySequence::Find), this);
+    findKey->setObjectName(QStringLiteral("FindShortcut"));
+    connect(findKey, &QShortcut::activated, this, [this] {
+        {
+            const QSignalBlocker tabs(TCAddressList);
+            TCAddressList->setCurrentIndex(AddressListFilter::TabSearch);
+        }
+        RefreshView();
+    });
     connect(LVAddressList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenuMain->popup(LVAddressList->viewport()->mapToGlobal(pos)); });
     connect(header, &QHeaderView::sectionClicked, this, &TFormMain::SortByColumn);
@@ -577,10 +607,17 @@ void TFormMain::OnSelectionChanged(const QItemSelection& selected, const QItemSe
 }
 
 void TFormMain::ShowTitle() {
+    // "[*]" is where the window shows "*" while the book has unsaved changes.
     if (FFileName.trimmed().isEmpty())
-        setWindowTitle(kTitle);
+        setWindowTitle(kTitle + QStringLiteral("[*]"));
     else
-        setWindowTitle(kTitle + QStringLiteral(" - ") + QFileInfo(FFileName).fileName());
+        setWindowTitle(kTitle + QStringLiteral(" - ") + QFileInfo(FFileName).fileName() +
+                       QStringLiteral("[*]"));
+}
+
+void TFormMain::SetSaved(bool saved) {
+    FSaved = saved;
+    setWindowModified(!saved);
 }
 
 void TFormMain::ShowCount() {
@@ -604,7 +641,7 @@ void TFormMain::StoreInputArea() {
         FCurrentUser->CommonImg_1 = GBImage[0]->Picture();
     if (FCurrentUser->CommonImg_2 != GBImage[1]->Picture())
         FCurrentUser->CommonImg_2 = GBImage[1]->Picture();
-    FSaved = false;
+    SetSaved(false);
     RefreshPictureButtons();
     LVAddressList->viewport()->update();
 }
@@ -648,7 +685,6 @@ void TFormMain::AddRecord() {
     record->CommonPrintCheck = true;
     record->CommonUseTypePersonal = true;
     record->CommonRegistDate = nowDateTime();
-    record->CommonBirthday = record->CommonRegistDate;
     for (int n = 1; n <= 4; ++n)
         record->JointName(n).HonorificTitle = honorific;
     TUserInfo* added = FUserInfoList.Add(std::move(record));
@@ -665,14 +701,16 @@ void TFormMain::AddRecord() {
         ShowCount();
     }
     FInputArea->FocusPersonalZip();
-    FSaved = false;
+    SetSaved(false);
 }
 
 void TFormMain::LoadPicture(int number) {
-    const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("画像ファイルを開く"),
-                                                              FDocumentsDir, kPictureFilter);
+    const QString path = FileDialogs::instance().openFileName(
+        this, QStringLiteral("画像ファイルを開く"), DialogFolders::StartFolder(DialogFileKind::Picture),
+        kPictureFilter);
     if (path.isEmpty())
         return;
+    DialogFolders::Remember(DialogFileKind::Picture, path);
     const PictureFileResult result = LoadPictureFile(path);
     if (!result.ok) {
         Messages::instance().error(this, result.error);
@@ -728,7 +766,7 @@ void TFormMain::SetPrintCheckOfSelection(bool on) {
     for (const QModelIndex& index : rows)
         if (TUserInfo* record = FListModel->RecordAt(index.row()))
             record->CommonPrintCheck = on;
-    FSaved = false;
+    SetSaved(false);
     FListModel->RefreshRows();
 }
 
@@ -744,7 +782,7 @@ void TFormMain::DeleteSelectedRecords() {
     FListModel->BeginReset();
     FViewList.DeleteMany(rows); // frees the records and so drops them from the book
     FListModel->EndReset();
-    FSaved = false;
+    SetSaved(false);
     RebuildView();
 }
 
@@ -772,6 +810,7 @@ void TFormMain::NewFile() {
     FFileName.clear();
     ResetFiltersAndTab();
     RebuildView();
+    SetSaved(true); // nothing in an empty book to lose
     ShowTitle();
 }
 
@@ -782,20 +821,21 @@ void TFormMain::OpenFile() {
             QStringLiteral(
                 "現在のファイルは変更されています。変更を保存せず別のファイルを開いてよろしいですか？")))
         return;
-    const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("住所録ファイルを開く"),
-                                                              FDocumentsDir, AddressBookFileFilter());
+    const QString path = FileDialogs::instance().openFileName(
+        this, QStringLiteral("住所録ファイルを開く"), DialogFolders::StartFolder(DialogFileKind::AddressBook),
+        AddressBookFileFilter());
     if (path.isEmpty())
         return;
+    DialogFolders::Remember(DialogFileKind::AddressBook, path);
     const OpenResult result = OpenAddressFile(path);
-    if (FProgramEndRequested)
+    // Nothing read (a cancelled password, a file gone): the open book and its state stay.
+    if (FProgramEndRequested || result == OpenResult::NotRead)
         return;
-    {
-        const QSignalBlocker tabs(TCAddressList);
-        TCAddressList->setCurrentIndex(0);
-    }
+    // The categories of the last book need not exist in this one: a filter left set would hide it.
+    ResetFiltersAndTab();
     RebuildView();
     if (result != OpenResult::Damaged)
-        FSaved = true;
+        SetSaved(true);
     ClearInputArea();
     SortByReading();
 }
@@ -810,6 +850,8 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
         Messages::instance().error(this, QString::fromUtf8(header.Text()));
         return OpenResult::NotRead;
     }
+    FFormPasswordAuth->SetMessage(
+        QStringLiteral("「%1」のファイルのパスワードを入力してください").arg(QFileInfo(path).fileName()));
     switch (CheckFilePassword(password, FPasswordPrompt, this)) {
     case PasswordCheckResult::Continue:
         break;
@@ -827,7 +869,7 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
         // The book no longer holds the previous file's records, so it must not keep its name.
         FFileName.clear();
         ShowTitle();
-        FSaved = FUserInfoList.Count() == 0;
+        SetSaved(FUserInfoList.Count() == 0);
         // A damaged book gets the fixed message; a file that cannot be read, the system's reason.
         Messages::instance().error(this, loaded.status == ReadResult::Status::Damaged
                                              ? QString::fromUtf8(MessageTexts::LoadFailed)
@@ -840,11 +882,13 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
 }
 
 void TFormMain::SaveFile() {
-    QString proposal = FFileName.isEmpty() ? FDocumentsDir : FFileName;
+    const QString proposal =
+        FFileName.isEmpty() ? DialogFolders::Proposal(DialogFileKind::AddressBook, {}) : FFileName;
     const QString path = AskSaveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
                                          AddressBookFileFilter(), QStringLiteral(".ZVN"));
     if (path.isEmpty())
         return;
+    DialogFolders::Remember(DialogFileKind::AddressBook, path);
     bool saved = false;
     try {
         saved = FUserInfoList.SaveToFile(toLocalPath(path));
@@ -858,7 +902,7 @@ void TFormMain::SaveFile() {
     }
     FFileName = path;
     ShowTitle();
-    FSaved = true;
+    SetSaved(true);
 }
 
 bool TFormMain::OpenFromCommandLine(const QString& argument) {
@@ -878,6 +922,7 @@ bool TFormMain::OpenFromCommandLine(const QString& argument) {
 bool TFormMain::RunFirstShowSteps() {
     if (FProgramEndRequested)
         return false;
+    FFormPasswordAuth->SetMessage(QStringLiteral("ソフト起動時のパスワードを入力してください"));
     if (CheckStartupPassword(FMailConfig->UseSoftPassword, FMailConfig->SoftPassword, FPasswordPrompt,
                              this) != PasswordCheckResult::Continue) {
         RequestProgramEnd();
@@ -907,7 +952,7 @@ void TFormMain::EditSenders() {
     // A cancelled editor leaves the list exactly as it was, as a reload of sender.dat would.
     if (!FSenderEditor(FSenderInfoList))
         return;
-    FSaved = false;
+    SetSaved(false);
     std::string error;
     if (!SaveSenderFile(FDataFolder.SenderFileName(), FSenderInfoList, &error))
         Messages::instance().error(this,
@@ -926,7 +971,7 @@ void TFormMain::EditSettings() {
     LoadDisplayFilters();
     if (filtered)
         RefreshView();
-    FSaved = false;
+    SetSaved(false);
     ShowTitle();
 }
 
@@ -944,9 +989,11 @@ void TFormMain::SendDirectMail() {
 
 void TFormMain::ImportCsv() {
     const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("CSVファイルを開く"),
-                                                              FDocumentsDir, CsvFileFilter());
+                                                              DialogFolders::StartFolder(DialogFileKind::Csv),
+                                                              CsvFileFilter());
     if (path.isEmpty())
         return;
+    DialogFolders::Remember(DialogFileKind::Csv, path);
     std::string bytes;
     if (const ReadResult read = readWholeFile(toLocalPath(path), bytes); !read) {
         Messages::instance().error(this, QString::fromUtf8(read.Text()));
@@ -957,19 +1004,16 @@ void TFormMain::ImportCsv() {
         return;
     if (FModalRunner(*FFormImport) != QDialog::Accepted)
         return;
-    FSaved = false;
+    SetSaved(false);
     RebuildView();
     SortByReading();
     ClearInputArea();
 }
 
 void TFormMain::ExportCsv() {
-    const QString path = AskSaveFileName(this, QStringLiteral("CSVファイルに書き出す"), FDocumentsDir,
-                                         CsvFileFilter(), QStringLiteral(".csv"));
-    if (path.isEmpty())
-        return;
-    // The records as the list shows them: the tab, the filters and the sort the user sees.
-    FFormExport->SetTarget(path, FViewList, QStringLiteral("一覧に表示中の"));
+    // The records as the list shows them: the tab, the filters and the sort the user sees. The
+    // dialog asks for the file once the user has chosen CSV or vCard.
+    FFormExport->SetTarget(QString(), FViewList, QStringLiteral("一覧に表示中の"));
     FModalRunner(*FFormExport);
 }
 

@@ -184,6 +184,8 @@ private:
     void LoadDisplayFilters();
     AddressListFilter CurrentFilter() const;
     void ResetFiltersAndTab();
+    // The book's saved state, shown in the title bar.
+    void SetSaved(bool saved);
     void SortView(int column, bool ascending);
     void SortByReading();
     void SelectCurrentUserRow();
@@ -201,7 +203,6 @@ private:
     void RequestProgramEnd();
 
     DataFolder FDataFolder;
-    QString FDocumentsDir;
     TUserInfoList FUserInfoList;
     TUserInfoList FViewList{TUserInfoList::Ownership::Reference};
     TSenderInfoList FSenderInfoList;

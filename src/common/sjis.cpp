@@ -220,16 +220,38 @@ bool hasCasedLetter(std::string_view s) {
     return cased;
 }
 
+namespace {
+
+// The first match of a non-empty key at or after `boundary`, which must start a character. Byte
+// matches come from the library's search; the character walk only moves forward, so a scan of
+// the whole text stays linear however many byte matches start on a trail byte.
+std::size_t findFromBoundary(std::string_view text, std::string_view key, std::size_t boundary) {
+    std::size_t searchFrom = boundary;
+    for (;;) {
+        const std::size_t hit = text.find(key, searchFrom);
+        if (hit == std::string_view::npos)
+            return hit;
+        while (boundary < hit)
+            boundary += charLength(text, boundary);
+        if (boundary == hit)
+            return hit;
+        searchFrom = hit + 1;
+    }
+}
+
+// The first character boundary at or after pos, walking from a known boundary before it.
+std::size_t boundaryAtOrAfter(std::string_view text, std::size_t boundary, std::size_t pos) {
+    while (boundary < pos && boundary < text.size())
+        boundary += charLength(text, boundary);
+    return boundary;
+}
+
+} // namespace
+
 std::size_t find(std::string_view text, std::string_view key, std::size_t from) {
     if (key.empty())
         return from <= text.size() ? from : std::string_view::npos;
-    std::size_t i = 0;
-    while (i < from && i < text.size())
-        i += charLength(text, i);
-    for (; i + key.size() <= text.size(); i += charLength(text, i))
-        if (text.compare(i, key.size(), key) == 0)
-            return i;
-    return std::string_view::npos;
+    return findFromBoundary(text, key, boundaryAtOrAfter(text, 0, from));
 }
 
 bool containsText(std::string_view text, std::string_view key) {
@@ -256,14 +278,17 @@ std::string replaceIn(std::string_view text, std::string_view searchText, std::s
     if (searchKey.empty())
         return std::string(text);
     std::string out;
-    std::size_t pos = 0;
+    std::size_t pos = 0; // copied up to here; always a character boundary
     for (;;) {
-        std::size_t hit = find(searchText, searchKey, pos);
+        const std::size_t hit = findFromBoundary(searchText, searchKey, pos);
         if (hit == std::string_view::npos)
             break;
         out.append(text.substr(pos, hit - pos));
         out.append(to);
-        pos = hit + searchKey.size();
+        // A key ending in a lone lead byte ends inside a character; go on from the next one.
+        const std::size_t next = boundaryAtOrAfter(searchText, hit, hit + searchKey.size());
+        out.append(text.substr(hit + searchKey.size(), next - hit - searchKey.size()));
+        pos = next;
     }
     out.append(text.substr(pos));
     return out;

@@ -126,7 +126,7 @@ char* writeBytes(PieceWriter& out, char* p, std::string_view bytes) {
 
 // One record's ticked cells, each after a comma but the first, and the line end. A line whose only
 // cell is empty is written as "" so that it is not a blank line. Stored texts are written without a
-// copy; dates and the age need no quotes.
+// copy; dates and the age need no quotes. A birthday never set and its age are empty cells.
 char* writeRecordLine(PieceWriter& out, char* p, const std::vector<ExportCell>& cells,
                       const TUserInfo& record, const DateParts& today, std::string_view lineEnd) {
     char* cellStart = p;
@@ -148,11 +148,13 @@ char* writeRecordLine(PieceWriter& out, char* p, const std::vector<ExportCell>& 
         }
         case CellSource::Date:
             beginCell(kDateTextRoom);
-            p = formatDateTo(cell.item->date(record), p);
+            if (cell.item->id != RecordItemId::CommonBirthday || record.BirthdaySet())
+                p = formatDateTo(cell.item->date(record), p);
             continue;
         case CellSource::Age:
             beginCell(16);
-            p = std::to_chars(p, p + 16, record.PersonalAgeOn(today)).ptr;
+            if (record.BirthdaySet())
+                p = std::to_chars(p, p + 16, record.PersonalAgeOn(today)).ptr;
             continue;
         case CellSource::History:
             if (record.CommonHistoryObjectList.Count() == 0) { // most records have none

@@ -39,7 +39,7 @@ void setSplit(TUserInfo& record, const ImportItem& item, const std::pair<std::st
 }
 
 // Applies one field; true when it was the use type.
-bool applyField(TUserInfo& record, const ImportItem& item, const std::string& v, TDateTime now) {
+bool applyField(TUserInfo& record, const ImportItem& item, const std::string& v) {
     const RecordItem& target = RecordItems::Of(item.first);
     switch (item.effect) {
     case ImportEffect::Text:
@@ -66,7 +66,7 @@ bool applyField(TUserInfo& record, const ImportItem& item, const std::string& v,
     }
     case ImportEffect::Birthday: {
         TDateTime date = 0;
-        record.CommonBirthday = parseDate(sjis::toHalfWidth(v), date) ? date : now;
+        record.CommonBirthday = parseDate(sjis::toHalfWidth(v), date) ? date : 0;
         break;
     }
     case ImportEffect::Memo:
@@ -96,7 +96,6 @@ void ApplyImportDefaults(TUserInfo& record, TDateTime now) {
     record.CommonPrintCheck = true;
     record.CommonUseTypePersonal = true;
     record.CommonRegistDate = now;
-    record.CommonBirthday = now;
     for (int n = 1; n <= 4; ++n)
         record.JointName(n).HonorificTitle = texts().honorific;
 }
@@ -110,17 +109,26 @@ std::vector<ImportedHistory> ParseHistoryField(std::string_view field) {
     std::size_t pos = 0;
     const std::vector<CommaToken> tokens = ReadCommaText(source, pos, CommaTextRules{true, false});
 
-    // Entries: a token with the date marker starts one, any other token continues it.
-    std::vector<std::string> entries;
-    std::size_t entryBegin = 0;
-    for (const CommaToken& token : tokens) {
+    // Entries: a token with the date marker starts one, any other token continues it (the entry is
+    // then the source from its first token to its last). Spans first, texts once at the end.
+    struct Span {
+        std::size_t token, begin, end;
+        bool continued = false;
+    };
+    std::vector<Span> spans;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const CommaToken& token = tokens[i];
         if (sjis::find(token.text, texts().dateMarker) != std::string::npos) {
-            entries.push_back(token.text);
-            entryBegin = token.begin;
-        } else if (!entries.empty()) {
-            entries.back() = source.substr(entryBegin, token.end - entryBegin);
+            spans.push_back({i, token.begin, token.end});
+        } else if (!spans.empty()) {
+            spans.back().end = token.end;
+            spans.back().continued = true;
         }
     }
+    std::vector<std::string> entries;
+    for (const Span& span : spans)
+        entries.push_back(span.continued ? source.substr(span.begin, span.end - span.begin)
+                                         : tokens[span.token].text);
 
     std::vector<ImportedHistory> out;
     const std::size_t markerSize = texts().dateMarker.size();
@@ -142,12 +150,23 @@ std::vector<ImportedHistory> ParseHistoryField(std::string_view field) {
     return out;
 }
 
+bool IsBlankRecord(const std::vector<std::string>& fields) {
+    static const std::string fullWidthSpace = sjis::fromUtf8("　");
+    bool blank = true;
+    for (const std::string& field : fields)
+        sjis::forEachChar(field, [&](std::string_view c, std::size_t) {
+            blank = blank && (c == fullWidthSpace ||
+                              (c.size() == 1 && sjis::isBlankOrControl(static_cast<unsigned char>(c[0]))));
+        });
+    return blank;
+}
+
 void MapFields(TUserInfo& record, const std::vector<std::string>& fields,
                const std::vector<const ImportItem*>& assigned, ImportUseType useType, TDateTime now) {
     ApplyImportDefaults(record, now);
     bool useTypeApplied = false;
     for (std::size_t i = 0; i < assigned.size() && i < fields.size(); ++i)
-        if (assigned[i] && applyField(record, *assigned[i], fields[i], now))
+        if (assigned[i] && applyField(record, *assigned[i], fields[i]))
             useTypeApplied = true;
     if (!useTypeApplied && useType != ImportUseType::NoCheck)
         record.CommonUseTypePersonal = useType == ImportUseType::Personal;
@@ -162,6 +181,8 @@ int ImportRecords(const CsvTable& table, const ImportOptions& options, TUserInfo
     const std::size_t first = options.skipFirstLine ? 1 : 0;
     int added = 0;
     for (std::size_t i = first; i < table.records.size(); ++i) {
+        if (IsBlankRecord(table.records[i].fields))
+            continue;
         auto record = std::make_unique<TUserInfo>();
         MapFields(*record, table.records[i].fields, assigned, options.useType, now);
         book.Add(std::move(record));

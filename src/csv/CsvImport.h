@@ -50,7 +50,11 @@ std::string PreviewFieldText(std::string_view field);
 void MapFields(TUserInfo& record, const std::vector<std::string>& fields,
                const std::vector<const ImportItem*>& assigned, ImportUseType useType, TDateTime now);
 
-// Appends one new record per CSV record (the first left out with skipFirstLine) to the book and
-// returns how many. `progress` (may be empty) gets the index of each record as it is done.
+// True for a line of nothing but blanks (half- or full-width) and separators: no customer.
+bool IsBlankRecord(const std::vector<std::string>& fields);
+
+// Appends one new record per CSV record (the first left out with skipFirstLine, blank ones
+// skipped) to the book and returns how many. `progress` (may be empty) gets the index of each record as it is
+// done.
 int ImportRecords(const CsvTable& table, const ImportOptions& options, TUserInfoList& book,
                   const std::function<void(int)>& progress = {});

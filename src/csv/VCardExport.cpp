@@ -127,8 +127,10 @@ std::string BuildVCard(const TUserInfo& r) {
     card.Text("X-PHONETIC-FIRST-NAME", givenKana);
     if (r.PersonalSex != TThSex::tsNone)
         card.Line("GENDER", r.PersonalSex == TThSex::tsMale ? "M" : "F");
-    // A new record's birthday is the day it was entered; only an earlier one is a birthday.
-    if (dateOf(r.CommonBirthday) < dateOf(r.CommonRegistDate)) {
+    // Books from before birthdays were left unset gave every new record the day it was entered;
+    // only a set birthday earlier than that is one.
+    if (r.BirthdaySet() &&
+        (dateOf(r.CommonRegistDate) == 0 || dateOf(r.CommonBirthday) < dateOf(r.CommonRegistDate))) {
         const DateParts d = decodeDate(r.CommonBirthday);
         char text[16];
         std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);

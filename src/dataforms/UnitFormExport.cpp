@@ -13,7 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "DialogFolders.h"
 #include "DialogParts.h"
+#include "FileFilters.h"
 #include "MessageTexts.h"
 #include "Messages.h"
 #include "QtText.h"
@@ -105,10 +107,13 @@ void TFormExport::SetTarget(const QString& targetFile, const TUserInfoList& reco
     FExported = -1;
     ProgressBarStatus->setRange(0, 100);
     ProgressBarStatus->setValue(0);
-    LblTarget->setText(QStringLiteral("%1 %2 件を「%3」に書き出します。")
-                           .arg(scope)
-                           .arg(records.Count())
-                           .arg(QFileInfo(targetFile).fileName()));
+    if (targetFile.isEmpty())
+        LblTarget->setText(QStringLiteral("%1 %2 件を書き出します。").arg(scope).arg(records.Count()));
+    else
+        LblTarget->setText(QStringLiteral("%1 %2 件を「%3」に書き出します。")
+                               .arg(scope)
+                               .arg(records.Count())
+                               .arg(QFileInfo(targetFile).fileName()));
     LblTarget->setToolTip(QDir::toNativeSeparators(targetFile));
 }
 
@@ -139,13 +144,23 @@ void TFormExport::BtnExportClick() {
         accept();
         return;
     }
+    // Without a file named beforehand, it is asked for now; cancelling leaves the dialog open.
+    QString path = FTargetFile;
+    if (path.isEmpty()) {
+        path = AskSaveFileName(this, QStringLiteral("CSVファイルに書き出す"),
+                               DialogFolders::Proposal(DialogFileKind::Csv, {}), CsvFileFilter(),
+                               QStringLiteral(".csv"));
+        if (path.isEmpty())
+            return;
+        DialogFolders::Remember(DialogFileKind::Csv, path);
+    }
     ProgressBarStatus->setRange(0, std::max(0, FTargetList->Count() - 1));
     const auto produce = [&](const PieceSink& sink) {
         return WriteExport(*FTargetList, options, today(), sink,
                            [this](int index) { ProgressBarStatus->setValue(index); });
     };
     // A file that cannot be written is reported and left as it was; nothing is said to be done.
-    if (!WriteFile(FTargetFile, produce)) {
+    if (!WriteFile(path, produce)) {
         reject();
         return;
     }
@@ -157,12 +172,16 @@ void TFormExport::BtnExportClick() {
 void TFormExport::ExportVCardClick() {
     if (!FTargetList)
         return;
+    // Beside the CSV file and named like it where one was named; else where the last went.
     const QFileInfo csv(FTargetFile);
-    const QString proposal = csv.absoluteDir().filePath(csv.completeBaseName() + QStringLiteral(".vcf"));
+    const QString proposal =
+        FTargetFile.isEmpty() ? DialogFolders::Proposal(DialogFileKind::VCard, {})
+                              : csv.absoluteDir().filePath(csv.completeBaseName() + QStringLiteral(".vcf"));
     const QString path = AskSaveFileName(this, QStringLiteral("vCard ファイルに書き出す"), proposal,
                                          QStringLiteral("vCard ファイル (*.vcf)"), QStringLiteral(".vcf"));
     if (path.isEmpty())
         return;
+    DialogFolders::Remember(DialogFileKind::VCard, path);
     if (!WriteFile(path, [&](const PieceSink& sink) { return sink(BuildVCardText(*FTargetList)); }))
         return;
     FExported = FTargetList->Count();

@@ -64,7 +64,7 @@ MailRecipient MailRecipientOf(const TUserInfo& record) {
     MailRecipient r;
     r.MailAddress = record.CommonUseTypePersonal ? record.PerSonalMail_1 : record.OfficeMail_1;
     for (std::size_t i = 0; i < MailPlaceholderCount; ++i)
-        r.Values[i] = RecordItems::Of(MailPlaceholders()[i].Item).text(record);
+        r.Values[i] = RecordItems::Of(MailPlaceholders()[i].Item).shownText(record);
     return r;
 }
 

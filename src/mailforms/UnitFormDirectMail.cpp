@@ -1,4 +1,5 @@
 #include "UnitFormDirectMail.h"
+#include "DialogFolders.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -235,10 +236,12 @@ bool TFormDirectMail::MailTexts(std::string& subject, std::string& body) {
 }
 
 void TFormDirectMail::BtnOpenClick() {
-    const QString path =
-        FileDialogs::instance().openFileName(this, QStringLiteral("テンプレートを開く"), {}, kTemplateFilter);
+    const QString path = FileDialogs::instance().openFileName(
+        this, QStringLiteral("テンプレートを開く"), DialogFolders::StartFolder(DialogFileKind::MailTemplate),
+        kTemplateFilter);
     if (path.isEmpty())
         return;
+    DialogFolders::Remember(DialogFileKind::MailTemplate, path);
     std::string bytes;
     if (const ReadResult read = readWholeFile(toLocalPath(path), bytes); !read) {
         Messages::instance().error(this, QString::fromUtf8(read.Text()));
@@ -253,10 +256,12 @@ void TFormDirectMail::BtnSaveClick() {
     MailTemplate mailTemplate;
     if (!MailTexts(mailTemplate.Subject, mailTemplate.Body))
         return;
-    const QString path = AskSaveFileName(this, QStringLiteral("テンプレートとして保存"), {}, kTemplateFilter,
-                                         QStringLiteral(".mtl"));
+    const QString path = AskSaveFileName(this, QStringLiteral("テンプレートとして保存"),
+                                         DialogFolders::Proposal(DialogFileKind::MailTemplate, {}),
+                                         kTemplateFilter, QStringLiteral(".mtl"));
     if (path.isEmpty())
         return;
+    DialogFolders::Remember(DialogFileKind::MailTemplate, path);
     std::string error;
     if (!writeFileAtomic(toLocalPath(path), MailTemplateText(mailTemplate), &error))
         Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));

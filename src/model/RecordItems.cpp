@@ -97,7 +97,18 @@ RecordItem sex() {
 RecordItem age() {
     RecordItem i = item(Id::PersonalAge, "PersonalAge", "年齢", ItemKind::Age);
     i.text = [](const TUserInfo& r) { return std::to_string(r.PersonalAge()); };
+    i.shownText = [](const TUserInfo& r) {
+        return r.BirthdaySet() ? std::to_string(r.PersonalAge()) : std::string();
+    };
     i.number = [](const TUserInfo& r) { return r.PersonalAge(); };
+    return i;
+}
+
+RecordItem birthday() {
+    RecordItem i = date<&TUserInfo::CommonBirthday>(Id::CommonBirthday, "CommonBirthday", "生年月日");
+    i.shownText = [](const TUserInfo& r) {
+        return r.BirthdaySet() ? formatDate(r.CommonBirthday) : std::string();
+    };
     return i;
 }
 
@@ -153,7 +164,7 @@ std::vector<RecordItem> buildTable() {
         flag<&U::CommonUseTypePersonal, useTypeText>(Id::CommonUseTypePersonal, "CommonUseTypePersonal",
                                                      "用途"),
         date<&U::CommonRegistDate>(Id::CommonRegistDate, "CommonRegistDate", "登録日"),
-        date<&U::CommonBirthday>(Id::CommonBirthday, "CommonBirthday", "生年月日"),
+        birthday(),
         text<&U::CommonCategory_1>(Id::CommonCategory_1, "CommonCategory_1", "分類１"),
         text<&U::CommonCategory_2>(Id::CommonCategory_2, "CommonCategory_2", "分類２"),
         text<&U::CommonInsertStr_1>(Id::CommonInsertStr_1, "CommonInsertStr_1", "差込１"),
@@ -184,6 +195,9 @@ std::vector<RecordItem> buildTable() {
         jointText<4, &J::HonorificTitle>(Id::JointName_4_HonorificTitle,
                                          "CommonJointNameObj_4.HonorificTitle", "連名４敬称"),
     };
+    for (RecordItem& i : t)
+        if (!i.shownText)
+            i.shownText = i.text;
     for (std::size_t i = 0; i < t.size(); ++i)
         if (static_cast<std::size_t>(t[i].id) != i)
             throw std::logic_error("record item table out of order at " + std::string(t[i].codeName));

@@ -104,6 +104,9 @@ struct RecordItem {
     // age in decimal, the sex "未設定" / "男性" / "女性", a switch its trueText or falseText, the
     // history as CommonHistoryOneLine. Null for a picture and for a joint name as a whole.
     std::string (*text)(const TUserInfo&) = nullptr;
+    // The item as shown to people and written for them (lists, sheets, exports, mail): text, but
+    // empty for a birthday never set and the age derived from it. Search and sort keep text.
+    std::string (*shownText)(const TUserInfo&) = nullptr;
     // The typed value, and its setter where the item is stored; null where the kind has no such value.
     void (*setText)(TUserInfo&, const std::string&) = nullptr;
     // The stored text itself, for readers that need no copy; null for every kind but a stored text.

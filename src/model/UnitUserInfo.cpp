@@ -83,6 +83,10 @@ const TJointNameObject& TUserInfo::JointName(int number) const {
     }
 }
 
+bool TUserInfo::BirthdaySet() const {
+    return dateOf(CommonBirthday) != 0;
+}
+
 int TUserInfo::PersonalAge() const {
     return PersonalAgeOn(today());
 }

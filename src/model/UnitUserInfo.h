@@ -101,6 +101,9 @@ public:
     TJointNameObject& JointName(int number);
     const TJointNameObject& JointName(int number) const;
 
+    // False for day zero: a birthday nobody entered (the age derived from it means nothing).
+    bool BirthdaySet() const;
+
     // Derived texts, computed on every call.
     int PersonalAge() const;              // against today's local date
     int PersonalAgeOn(TDate today) const; // the same against a given day

@@ -81,7 +81,7 @@ QVariant PrintListModel::data(const QModelIndex& index, int role) const {
         return {};
     const TUserInfo& record = *FRecords[static_cast<std::size_t>(index.row())];
     const RecordItem& item = RecordItems::Of(kColumns[index.column()].item);
-    QString text = toQString(item.text(record));
+    QString text = toQString(item.shownText(record));
     if (item.id == Id::CommonMemo)
         text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
     return text;

@@ -1,4 +1,5 @@
 #include "QtPrinterChoice.h"
+#include "DialogFolders.h"
 
 #include "Messages.h"
 #include "PrinterOutput.h"
@@ -9,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -147,9 +147,10 @@ std::unique_ptr<PrintJob> QtPrinterChoice::Begin(QWidget* parent, const QString&
     if (IsPdf()) {
         QString path = FPrinter->outputFileName(); // chosen in the setup dialog
         if (path.isEmpty()) {
-            const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            path = FileDialogs::instance().saveFileName(parent, QStringLiteral("PDF ファイルに印刷"), dir,
+            path = FileDialogs::instance().saveFileName(parent, QStringLiteral("PDF ファイルに印刷"),
+                                                        DialogFolders::Proposal(DialogFileKind::Pdf, {}),
                                                         QStringLiteral("PDF ファイル (*.pdf)"));
+            DialogFolders::Remember(DialogFileKind::Pdf, path);
         }
         if (path.isEmpty()) {
             if (cancelled)

@@ -17,14 +17,6 @@ std::string printMark(const TUserInfo& r) {
     return r.CommonPrintCheck ? mark : std::string();
 }
 
-std::string birthday(const TUserInfo& r) {
-    return BirthdayText(r);
-}
-
-std::string age(const TUserInfo& r) {
-    return AgeText(r);
-}
-
 // Left to right; the print mark column stays narrow.
 const Column kColumns[] = {
     {Id::CommonPrintCheck, 3, Align::Center, SortKind::Number, nullptr, printMark, false, 40, 60},
@@ -40,8 +32,8 @@ const Column kColumns[] = {
     {Id::PerSonalMail_1, 12},
     {Id::PerSonalMail_2, 12},
     {Id::PerSonalHomePage, 12},
-    {Id::CommonBirthday, 6, Align::Left, SortKind::DateText, nullptr, birthday},
-    {Id::PersonalAge, 4, Align::Right, SortKind::Number, nullptr, age},
+    {Id::CommonBirthday, 6, Align::Left, SortKind::DateText},
+    {Id::PersonalAge, 4, Align::Right, SortKind::Number},
     {Id::PersonalSex, 4, Align::Left, SortKind::Number},
     {Id::OfficeKana, 9, Align::Left, SortKind::Text, "フリガナ"},
     {Id::OfficeName, 16},
@@ -115,23 +107,7 @@ const std::string& Header(int column) {
 
 std::string Text(const TUserInfo& r, int column) {
     const Column& c = At(column);
-    return c.text ? c.text(r) : RecordItems::Of(c.item).text(r);
-}
-
-namespace {
-
-bool birthdayUnset(const TUserInfo& r) {
-    return dateOf(r.CommonBirthday) == 0;
-}
-
-} // namespace
-
-std::string BirthdayText(const TUserInfo& r) {
-    return birthdayUnset(r) ? std::string() : formatDate(r.CommonBirthday);
-}
-
-std::string AgeText(const TUserInfo& r) {
-    return birthdayUnset(r) ? std::string() : std::to_string(r.PersonalAge());
+    return c.text ? c.text(r) : RecordItems::Of(c.item).shownText(r);
 }
 
 std::string SortText(const TUserInfo& r, int column) {

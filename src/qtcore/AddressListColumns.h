@@ -40,11 +40,6 @@ const std::string& Header(int column);
 // The text column `column` shows for the record.
 std::string Text(const TUserInfo& record, int column);
 
-// The birthday and the age as the windows show them: empty for the birthday that was never set
-// (day zero). Sorting and searching use the stored values.
-std::string BirthdayText(const TUserInfo& record);
-std::string AgeText(const TUserInfo& record);
-
 // The text a header click sorts a SortKind::Text or SortKind::DateText column by.
 std::string SortText(const TUserInfo& record, int column);
 

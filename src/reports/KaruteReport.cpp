@@ -139,7 +139,7 @@ void KaruteReport::DrawSlot(PageSurface& surface, int slot, const TUserInfo& rec
     for (const SheetRow& row : kRows) {
         label(row.row, sjis::fromUtf8(row.label));
         if (!row.valueless)
-            value(row.row, RecordItems::Of(row.item).text(record));
+            value(row.row, RecordItems::Of(row.item).shownText(record));
     }
     label(kMemoRow, sjis::fromUtf8("備考"));
     const std::vector<std::string> memo = FirstMemoLines(record.CommonMemo);

@@ -100,7 +100,7 @@ std::string Value(int index, const TUserInfo& record) {
     const PrintItem& item = At(index);
     if (item.id == Id::CommonMemo)
         return sjis::replaceAll(record.CommonMemo, "\r\n", "");
-    return RecordItems::Of(item.id).text(record);
+    return RecordItems::Of(item.id).shownText(record);
 }
 
 std::string MeasuredValue(int index, const TUserInfo& record) {

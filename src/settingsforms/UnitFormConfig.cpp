@@ -360,7 +360,7 @@ void TFormConfig::LBAdd(int list) {
     const QString text =
         FInputPrompt(caption + QStringLiteral("追加"), caption + QStringLiteral("に追加するアイテム名"),
                      QString(), QStringLiteral("追加"), QStringLiteral("キャンセル"));
-    if (text.isEmpty())
+    if (text.isEmpty() || RefuseDuplicate(g, text, nullptr))
         return;
     g.list->addItem(text);
     g.list->setCurrentRow(g.list->count() - 1);
@@ -377,8 +377,19 @@ void TFormConfig::LBEdit(int list) {
     const QString text =
         FInputPrompt(g.group->title() + QStringLiteral("編集"), QStringLiteral("新しいアイテム名"),
                      item->text(), QStringLiteral("編集"), QStringLiteral("キャンセル"));
-    if (!text.isEmpty())
+    if (!text.isEmpty() && !RefuseDuplicate(g, text, item))
         item->setText(text);
+}
+
+bool TFormConfig::RefuseDuplicate(const ListGroup& g, const QString& text, const QListWidgetItem* except) {
+    for (const QListWidgetItem* other : g.list->findItems(text, Qt::MatchExactly)) {
+        if (other == except)
+            continue;
+        Messages::instance().information(
+            this, QStringLiteral("「%1」は既に%2にあります").arg(text, g.group->title()));
+        return true;
+    }
+    return false;
 }
 
 void TFormConfig::LBDel(int list) {

@@ -14,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class TFormEditPassword;
@@ -61,6 +62,8 @@ private:
     QWidget* BuildPasswordTab();
     QWidget* BuildEtcTab();
     void UpdateEnabledStates();
+    // True, with a message, when text is already an item of the list other than `except`.
+    bool RefuseDuplicate(const ListGroup& g, const QString& text, const QListWidgetItem* except);
     void SetNewPassword(std::string& pending, QLineEdit* field);
     void SelectAutoLoadFile();
     bool Save();

@@ -11,9 +11,9 @@
 
 namespace {
 
+// The product name, also for a box shown before the application has its name (a second start).
 QString caption() {
-    QString title = QApplication::applicationDisplayName();
-    return title.isEmpty() ? QStringLiteral("Hakumo") : title;
+    return QStringLiteral("Hakumo");
 }
 
 class BoxMessages : public Messages {
@@ -56,7 +56,10 @@ void KeepLinesWhole(QMessageBox& box, const QString& text) {
     // Qt's own limit for the whole box is the screen width less 480, at most 1000; the icon and the
     // margins take about 100 of it.
     const int limit = screen ? std::min(screen->availableGeometry().width() - 480, 1000) - 100 : longest;
-    label->setMinimumWidth(std::clamp(longest + 2, 0, std::max(limit, 0)));
+    // A box as narrow as a short message leaves the window manager no room for the caption beside
+    // its buttons, and it cuts the caption ("Ha…mo"): the box is at least this wide.
+    const int captionRoom = metrics.horizontalAdvance(caption()) + 160;
+    label->setMinimumWidth(std::clamp(std::max(longest + 2, captionRoom), 0, std::max(limit, 0)));
 }
 
 Messages* g_messages = nullptr;

@@ -34,6 +34,10 @@ TFormPasswordAuth::TFormPasswordAuth(QWidget* parent)
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void TFormPasswordAuth::SetMessage(const QString& message) {
+    lblMsg->setText(message);
+}
+
 void TFormPasswordAuth::Prepare() {
     EditPassword->clear();
     EditPassword->setFocus();

@@ -12,6 +12,8 @@ class TFormPasswordAuth : public QDialog {
 public:
     explicit TFormPasswordAuth(QWidget* parent = nullptr);
 
+    // The line above the entry: which password is asked for.
+    void SetMessage(const QString& message);
     // Empties the entry and gives it the focus; every showing does this.
     void Prepare();
     // Shows the prompt modally. True for "認証", with the entry (CP932) in password.

@@ -60,6 +60,12 @@ protected:
     }
 
     template <class T> T* control(const char* name) { return child<T>(*form, name); }
+    // The title as the title bar shows it: "[*]" becomes "*" while the book has unsaved changes.
+    QString shownTitle() const {
+        QString title = form->windowTitle();
+        return title.replace(QStringLiteral("[*]"),
+                             form->isWindowModified() ? QStringLiteral("*") : QString());
+    }
     QTableView* list() { return control<QTableView>("LVAddressList"); }
     QTabBar* tabs() { return control<QTabBar>("TCAddressList"); }
     QString countLabel() { return control<QLabel>("LblPrintCount")->text(); }

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTableWidget>
 #include <QToolButton>
+#include <functional>
 #include <map>
 
 #include "SenderFile.h"
@@ -195,9 +196,9 @@ TEST_F(MainWindowListTest, ExportWritesTheShownRecordsInShownOrder) {
     });
     pressTab(1);
     const QString out = dir.filePath("out");
-    dialogs.saveAnswers = {out};
+    dialogs.saveAnswers = {out}; // asked by 出力, once the columns are chosen
     clickButton("pngBtnExport");
-    EXPECT_EQ(label, QString::fromUtf8("一覧に表示中の 3 件を「out.csv」に書き出します。"));
+    EXPECT_EQ(label, QString::fromUtf8("一覧に表示中の 3 件を書き出します。"));
     EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("3件の出力を完了しました")});
     EXPECT_EQ(dialogs.filters.last(), QString::fromUtf8("CSVファイル(*.csv) (*.csv *.CSV)"));
     // The ア row in the list's order; the name's blank puts it in quotes.
@@ -319,8 +320,17 @@ TEST_F(MainWindowListTest, KeyboardLeavesTheListAndSwitchesKanaTabs) {
     }
     EXPECT_EQ(reached, QStringList({"LVHistory", "BtnHistoryAdd", "BtnImg_1_Load", "BtnImg_2_Load",
                                     "EditPersonalKana_1"}));
-    // The last control of the record leads back to the filters, past the toolbar.
+    // The last control of the record leads back to the toolbar, its buttons in order, and on to
+    // the filters.
     control<QWidget>("BtnDel")->setFocus();
+    QStringList toolbar;
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        toolbar << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(toolbar, QStringList({"pngBtnAddAddress", "pngBtnOpen", "pngBtnSave", "pngBtnAddSender",
+                                    "pngBtnPrint", "pngBtnConfig", "PngBtnDirectMail", "pngBtnImport",
+                                    "pngBtnExport", "pngBtnNew", "PngBtnZipUpdate"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "CBDisplayCategory_1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -351,6 +361,68 @@ TEST_F(MainWindowListTest, ToolTipsOfDisabledToolbarButtonsSayWhy) {
     EXPECT_EQ(open->toolTip(), tip + QString::fromUtf8("\n（") + reason + QString::fromUtf8("）"));
     open->setEnabled(true);
     EXPECT_EQ(open->toolTip(), tip);
+}
+
+TEST_F(MainWindowListTest, StandardKeysRunTheirCommandsAndTheTipsNameThem) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QStringList modal;
+    form->SetModalRunner([&](QDialog& dialog) {
+        modal << QString::fromLatin1(dialog.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    TFormMain::PrintWindows printWindows;
+    printWindows.chooseKind = [&] {
+        modal << "print kind";
+        return int(QDialog::Rejected);
+    };
+    form->SetPrintWindows(printWindows);
+    form->ViewList().Items(0)->CommonPrintCheck = true;
+    struct Case {
+        const char* button; // whose tip names the key; null for none
+        QKeySequence key;
+        std::function<void()> script;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"pngBtnSave", QKeySequence::Save, [&] { dialogs.saveAnswers = {QString()}; },
+         [&] { EXPECT_EQ(dialogs.proposals.size(), 1); }},
+        {"pngBtnOpen", QKeySequence::Open, [&] { dialogs.openAnswers = {QString()}; },
+         [&] { EXPECT_EQ(dialogs.filters.size(), 2); }},
+        {"pngBtnNew", QKeySequence::New, [&] { messages.answers = {false}; },
+         [&] { EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("ファイルを新規作成しますか？")}); }},
+        {"pngBtnPrint", QKeySequence::Print, [] {}, [&] { EXPECT_EQ(modal.takeLast(), "print kind"); }},
+        {nullptr, QKeySequence::Find, [] {},
+         [&] {
+             EXPECT_EQ(modal.takeLast(), "TFormSearch");
+             EXPECT_EQ(tabs()->currentIndex(), 13);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toString().toStdString());
+        c.script();
+        list()->setFocus();
+        QTest::keySequence(form.get(), c.key);
+        c.check();
+        if (c.button) {
+            EXPECT_TRUE(
+                control<QToolButton>(c.button)->toolTip().contains(c.key.toString(QKeySequence::NativeText)));
+        }
+    }
+    EXPECT_EQ(form->UserInfoList().Count(), 10);
+
+    // Delete on the list asks first; no answer deletes nothing.
+    selectRows({0});
+    list()->setFocus();
+    messages.answers = {false};
+    QTest::keyClick(list(), Qt::Key_Delete);
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("選択中の顧客データを削除しますか？")});
+    EXPECT_EQ(form->UserInfoList().Count(), 10);
+    messages.answers = {true};
+    QTest::keyClick(list(), Qt::Key_Delete);
+    messages.take();
+    EXPECT_EQ(form->UserInfoList().Count(), 9);
+    EXPECT_EQ(shownTitle(), "Hakumo - book.ZVN*");
 }
 
 TEST_F(MainWindowListTest, DialogsHaveNoMinimiseOrMaximiseButtons) {
@@ -417,10 +489,11 @@ TEST_F(MainWindowListTest, NewAsksAndKeepsTheFilePassword) {
                   "現在のファイルは変更されています。保存せず新規ファイルを作成してよろしいですか？")});
     EXPECT_EQ(form->UserInfoList().Count(), 0);
     EXPECT_EQ(countLabel(), QString::fromUtf8("0/0件該当"));
-    EXPECT_EQ(form->windowTitle(), "Hakumo");
+    EXPECT_EQ(shownTitle(), "Hakumo");
     EXPECT_EQ(tabs()->currentIndex(), 0);
     EXPECT_EQ(control<QComboBox>("CBDisplayCategory_1")->currentIndex(), 0);
-    EXPECT_FALSE(form->Saved()); // new leaves it as it was
+    EXPECT_TRUE(form->Saved()); // an empty new book has nothing to lose
+    EXPECT_FALSE(form->isWindowModified());
     EXPECT_TRUE(form->UserInfoList().UseFilePassword);
     EXPECT_EQ(form->UserInfoList().FilePassword, "verifier");
 }
@@ -442,7 +515,7 @@ TEST_F(MainWindowListTest, ADamagedFileCannotOverwriteTheBookOpenBefore) {
     EXPECT_GT(read, 0);
     EXPECT_LT(read, 10);
     EXPECT_EQ(countLabel(), QString::fromUtf8("%1/%1件該当").arg(read));
-    EXPECT_EQ(form->windowTitle(), "Hakumo");
+    EXPECT_EQ(shownTitle(), "Hakumo*");
     EXPECT_FALSE(form->Saved()); // closing asks before the remains are dropped
 
     // Saving asks for a name as for a new book, never proposing the previous file.
@@ -454,7 +527,7 @@ TEST_F(MainWindowListTest, ADamagedFileCannotOverwriteTheBookOpenBefore) {
 }
 
 TEST_F(MainWindowListTest, OpenAsksWhenUnsavedAndReportsADamagedFile) {
-    EXPECT_EQ(form->windowTitle(), "Hakumo - book.ZVN");
+    EXPECT_EQ(shownTitle(), "Hakumo - book.ZVN");
     selectRows({0});
     control<QAction>("PopupPrintCheckOn")->trigger();
 
@@ -471,6 +544,7 @@ TEST_F(MainWindowListTest, OpenAsksWhenUnsavedAndReportsADamagedFile) {
     messages.take();
     EXPECT_EQ(form->UserInfoList().Count(), 10);
     EXPECT_FALSE(form->Saved());
+    EXPECT_EQ(shownTitle(), "Hakumo - book.ZVN*");
     ASSERT_EQ(dialogs.filters.size(), 1);
     EXPECT_TRUE(dialogs.filters[0].contains("*.ZVN"));
 
@@ -485,19 +559,24 @@ TEST_F(MainWindowListTest, OpenAsksWhenUnsavedAndReportsADamagedFile) {
     // The book no longer holds book.ZVN's records: it belongs to no file. Nothing was read, so
     // there is nothing to save.
     EXPECT_EQ(form->FileName(), QString());
-    EXPECT_EQ(form->windowTitle(), "Hakumo");
+    EXPECT_EQ(shownTitle(), "Hakumo");
     EXPECT_EQ(form->UserInfoList().Count(), 0);
     EXPECT_TRUE(form->Saved());
     EXPECT_EQ(QFileInfo(damaged).size(), 26); // the file is never touched
 
-    // A good file: loaded, tab 全, sorted by reading; the filters keep their choice.
+    // A good file: loaded, tab 全, sorted by reading; the filters of the last book are cleared,
+    // as its categories need not be this book's.
     control<QComboBox>("CBDisplayCategory_1")->setCurrentIndex(1);
+    control<QComboBox>("CBDisplayCategory_2")->setCurrentIndex(1);
     pressTab(2);
     dialogs.openAnswers = {bookPath};
     clickButton("pngBtnOpen");
     EXPECT_TRUE(messages.take().isEmpty());
     EXPECT_EQ(tabs()->currentIndex(), 0);
-    EXPECT_EQ(countLabel(), QString::fromUtf8("3/10件該当"));
+    EXPECT_EQ(control<QComboBox>("CBDisplayCategory_1")->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>("CBDisplayCategory_2")->currentIndex(), 0);
+    EXPECT_EQ(countLabel(), QString::fromUtf8("10/10件該当"));
+    EXPECT_EQ(shownTitle(), "Hakumo - book.ZVN");
     clickHeader(2);
     EXPECT_FALSE(form->SortAscending());
 }
@@ -525,7 +604,7 @@ TEST_F(MainWindowListTest, SaveWithTheDialogAndItsFailures) {
     EXPECT_TRUE(messages.take().isEmpty());
     EXPECT_TRUE(form->Saved());
     EXPECT_EQ(form->FileName(), dir.filePath("copy.ZVN"));
-    EXPECT_EQ(form->windowTitle(), "Hakumo - copy.ZVN");
+    EXPECT_EQ(shownTitle(), "Hakumo - copy.ZVN");
     TUserInfoList reread;
     ASSERT_TRUE(reread.LoadFromFile(toLocalPath(dir.filePath("copy.ZVN"))));
     EXPECT_EQ(reread.Count(), 10);

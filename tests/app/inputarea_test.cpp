@@ -3,6 +3,7 @@
 // the mail buttons.
 #include "GuiTestSupport.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -386,6 +387,12 @@ TEST_F(InputAreaTest, EnabledControlsAreWhiteAndDisabledOnesButtonFace) {
 TEST_F(InputAreaTest, TheUnsetBirthdayShowsAsEmpty) {
     clickRow(1); // 加藤, birthday never set
     EXPECT_EQ(control<QDateEdit>("DTPBirthday")->text().trimmed(), QString());
+    // Its calendar opens at this month, not at December 1899.
+    QCalendarWidget* calendar = control<QDateEdit>("DTPBirthday")->calendarWidget();
+    calendar->window()->show(); // the drop-down
+    EXPECT_EQ(calendar->yearShown(), QDate::currentDate().year());
+    EXPECT_EQ(calendar->monthShown(), QDate::currentDate().month());
+    calendar->window()->hide();
     EXPECT_EQ(edit("EditPersonalAge")->text(), QString());
     EXPECT_EQ(column(13)[1], QString());
     EXPECT_EQ(column(14)[1], QString());
@@ -451,7 +458,8 @@ TEST_F(InputAreaTest, AddingARecord) {
     EXPECT_TRUE(added->CommonUseTypePersonal);
     EXPECT_GE(added->CommonRegistDate, before);
     EXPECT_LE(added->CommonRegistDate, nowDateTime());
-    EXPECT_EQ(added->CommonBirthday, added->CommonRegistDate);
+    EXPECT_FALSE(added->BirthdaySet()); // nobody gave one: no birthday, no age
+    EXPECT_EQ(edit("EditPersonalAge")->text(), QString());
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(added->JointName(n).HonorificTitle, cp("様"));
     // Shown selected on its kana tab, focus in the postal code.

@@ -2,12 +2,14 @@
 // command line, and the start-up password, with a scripted prompt.
 #include "GuiTestSupport.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <optional>
 
 #include "CommonSettings.h"
 #include "PasswordVerifier.h"
 #include "ThMailConfig.h"
+#include "UnitFormPasswordAuth.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ protected:
     void useScriptedPrompt(const QString& which) {
         form->SetPasswordPrompt([this, which]() -> std::optional<std::string> {
             prompts << which;
+            asked << child<QLabel>(form->FormPasswordAuth(), "lblMsg")->text();
             if (entries.empty()) {
                 ADD_FAILURE() << "unexpected password prompt";
                 return std::nullopt;
@@ -49,6 +52,7 @@ protected:
 
     std::deque<std::optional<std::string>> entries;
     QStringList prompts;
+    QStringList asked; // what the prompt said it asks for
 };
 
 const QString kWrong = QString::fromUtf8("パスワードが違います");
@@ -67,7 +71,7 @@ TEST_F(PasswordTest, OpenCommandWithTheFilePassword) {
     clickButton("pngBtnOpen");
     EXPECT_TRUE(messages.take().isEmpty());
     EXPECT_EQ(names(), QStringList{QString::fromUtf8("青木")});
-    EXPECT_EQ(form->windowTitle(), "Hakumo - plain.ZVN");
+    EXPECT_EQ(shownTitle(), "Hakumo - plain.ZVN");
 
     // A wrong case and the right entry: loaded.
     script({"secret秘", "Secret秘"});
@@ -75,7 +79,7 @@ TEST_F(PasswordTest, OpenCommandWithTheFilePassword) {
     clickButton("pngBtnOpen");
     EXPECT_EQ(messages.take(), QStringList{kWrong});
     EXPECT_EQ(countLabel(), QString::fromUtf8("2/2件該当"));
-    EXPECT_EQ(form->windowTitle(), "Hakumo - protected.ZVN");
+    EXPECT_EQ(shownTitle(), "Hakumo - protected.ZVN");
     EXPECT_TRUE(form->UserInfoList().UseFilePassword);
 
     // Three wrong entries: the program is to end and nothing is loaded.
@@ -119,6 +123,10 @@ TEST_F(PasswordTest, StartupPasswordAfterTheCommandLineFile) {
     script({"開けごま", "開けゴマ"});
     EXPECT_TRUE(form->RunFirstShowSteps());
     EXPECT_EQ(prompts, (QStringList{"file", "start", "start"}));
+    // Each prompt says which password it wants.
+    const QString fileText = QString::fromUtf8("「protected.ZVN」のファイルのパスワードを入力してください");
+    const QString startText = QString::fromUtf8("ソフト起動時のパスワードを入力してください");
+    EXPECT_EQ(asked.mid(asked.size() - 3), (QStringList{fileText, startText, startText}));
     EXPECT_EQ(messages.take(), QStringList{kWrong});
     EXPECT_FALSE(form->ProgramEndRequested());
     EXPECT_EQ(form->UserInfoList().Count(), 2); // the command-line book, not the automatic one

@@ -43,7 +43,7 @@ TEST_F(StartupTest, FreshDataFolder) {
     ASSERT_EQ(filter2->count(), 1); // a missing list file: only "指定なし"
     EXPECT_EQ(filter2->currentText(), QString::fromUtf8("指定なし"));
     EXPECT_EQ(countLabel(), QString::fromUtf8("0/0件該当"));
-    EXPECT_EQ(form->windowTitle(), "Hakumo");
+    EXPECT_EQ(shownTitle(), "Hakumo");
     EXPECT_TRUE(form->Saved());
     EXPECT_GE(form->minimumWidth(), 990);
     EXPECT_GE(form->minimumHeight(), 680);
@@ -94,7 +94,7 @@ TEST_F(StartupTest, CommandLineFile) {
 
     EXPECT_TRUE(form->OpenFromCommandLine(bookWith(3, "three.ZVN")));
     EXPECT_EQ(countLabel(), QString::fromUtf8("3/3件該当"));
-    EXPECT_EQ(form->windowTitle(), "Hakumo - three.ZVN");
+    EXPECT_EQ(shownTitle(), "Hakumo - three.ZVN");
     EXPECT_TRUE(form->Saved());
     EXPECT_TRUE(form->SortAscending());
 }
@@ -172,6 +172,10 @@ TEST(MessageBoxes, CaptionAndButtonsAreJapanese) {
         const auto box = CreateMessageBox(c.kind, nullptr, QStringLiteral("本文"));
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Hakumo"));
         EXPECT_EQ(box->text(), QStringLiteral("本文"));
+        // Even a two-character message makes a box wide enough for its whole caption beside the
+        // title bar's buttons.
+        box->adjustSize();
+        EXPECT_GE(box->sizeHint().width(), box->fontMetrics().horizontalAdvance(box->windowTitle()) + 200);
         QStringList texts;
         for (QAbstractButton* button : box->buttons())
             texts << button->text();

@@ -79,7 +79,9 @@ TEST_F(CsvCommandsTest, ImportCreatesTheBookAndAddsOneRecordPerLine) {
 
     // A UTF-8 file is added to the existing book; 性別, 履歴 and 差込 come from names only the
     // command line offers.
-    write(file("more.csv"), "男性,[日付]2024/01/02[項目]電話[内容]折り返し 済み,差込の文\r\n");
+    // Blank lines and a line of separators add nobody and are not counted.
+    write(file("more.csv"),
+          "\r\n,,\r\n男性,[日付]2024/01/02[項目]電話[内容]折り返し 済み,差込の文\r\n , ,\r\n\r\n");
     r = run({"import-csv", book, file("more.csv"), "--map", "性別,履歴,差込２", "--encoding", "utf8"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "1件の追加を完了しました\n");

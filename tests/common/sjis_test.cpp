@@ -141,3 +141,60 @@ TEST(Sjis, Utf8Utf16WithoutCodePage) {
     EXPECT_EQ(u.size(), 4u);
     EXPECT_EQ(sjis::utf16ToUtf8(u), text);
 }
+
+namespace {
+
+// The plain forms: try every character start in turn.
+std::size_t plainFind(std::string_view text, std::string_view key, std::size_t from) {
+    if (key.empty())
+        return from <= text.size() ? from : std::string_view::npos;
+    for (std::size_t i = 0; i + key.size() <= text.size(); i += sjis::charLength(text, i))
+        if (i >= from && text.compare(i, key.size(), key) == 0)
+            return i;
+    return std::string_view::npos;
+}
+
+std::string plainReplace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!from.empty() && text.compare(i, from.size(), from) == 0) {
+            out += to;
+            const std::size_t end = i + from.size();
+            while (i < end)
+                i += sjis::charLength(text, i);
+            out.append(text.substr(end, i - end)); // a key cut inside a character keeps its rest
+            continue;
+        }
+        const std::size_t n = sjis::charLength(text, i);
+        out.append(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Sjis, SearchAndReplaceAgreeWithACharacterWalk) {
+    // Texts of pieces whose bytes can meet across characters: ソ (0x83 0x5C), ア (0x83 0x41), "\\",
+    // "A", a lone lead byte at the end.
+    const std::string pieces[] = {fromUtf8("ソ"), fromUtf8("ア"), "\\", "A", "a", "\x83", fromUtf8("ｱ")};
+    const std::string keys[] = {"\\",  "A",        "\x83", fromUtf8("ソ"), fromUtf8("ア") + "\\",
+                                "\\A", "\x5C\x83", ""};
+    unsigned seed = 7;
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const int length = round % 12;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(testing::Message() << "text " << testing::PrintToString(text) << " key "
+                                            << testing::PrintToString(key));
+            for (std::size_t from = 0; from <= text.size() + 1; ++from)
+                ASSERT_EQ(sjis::find(text, key, from), plainFind(text, key, from)) << from;
+            ASSERT_EQ(sjis::replaceAll(text, key, "<>"), plainReplace(text, key, "<>"));
+        }
+    }
+}

@@ -65,15 +65,18 @@ std::unique_ptr<TUserInfo> fullRecord() {
     return r;
 }
 
-// The line as the plainest reading of the columns gives it: each item's text as the lists show it.
+// The line as the plainest reading of the columns gives it: each item's text as the lists show it
+// (a birthday never set and its age empty).
 std::string plainLine(const TUserInfo& record, const ExportTicks& ticks, TDate today) {
     std::vector<std::string> cells;
     for (int i = 0; i < kExportColumnCount; ++i) {
         if (!ticks[i])
             continue;
         const RecordItemId id = ExportColumns::All()[i].item;
-        cells.push_back(id == RecordItemId::PersonalAge ? std::to_string(record.PersonalAgeOn(today))
-                                                        : RecordItems::Of(id).text(record));
+        if (id == RecordItemId::PersonalAge)
+            cells.push_back(record.BirthdaySet() ? std::to_string(record.PersonalAgeOn(today)) : "");
+        else
+            cells.push_back(RecordItems::Of(id).shownText(record));
     }
     if (cells.size() == 1 && cells[0].empty())
         return "\"\"";

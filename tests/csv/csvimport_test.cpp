@@ -74,7 +74,9 @@ TEST(CsvImport, EachAssignmentName) {
         {"性別", cp("男"), [](const TUserInfo& r) { EXPECT_EQ(r.PersonalSex, TThSex::tsNone); }},
         {"生年月日", cp("１９９０/３/１５"),
          [](const TUserInfo& r) { EXPECT_EQ(r.CommonBirthday, makeDate(1990, 3, 15)); }},
-        {"生年月日", "15.3.1990", [](const TUserInfo& r) { EXPECT_EQ(r.CommonBirthday, kNow); }},
+        // A birthday that does not read as a date is none, never the day of the import.
+        {"生年月日", "15.3.1990", [](const TUserInfo& r) { EXPECT_EQ(r.CommonBirthday, 0); }},
+        {"生年月日", "", [](const TUserInfo& r) { EXPECT_FALSE(r.BirthdaySet()); }},
         {"連名３敬称", cp("殿"),
          [](const TUserInfo& r) { EXPECT_EQ(r.CommonJointNameObj_3.HonorificTitle, cp("殿")); }},
         {"連名２名前", cp("花子"),
@@ -102,7 +104,7 @@ TEST(CsvImport, DefaultsAndUseType) {
     EXPECT_TRUE(record.CommonPrintCheck);
     EXPECT_TRUE(record.CommonUseTypePersonal);
     EXPECT_EQ(record.CommonRegistDate, kNow);
-    EXPECT_EQ(record.CommonBirthday, kNow);
+    EXPECT_EQ(record.CommonBirthday, 0); // unset: nobody gave one
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(record.JointName(n).HonorificTitle, cp("様"));
     EXPECT_EQ(record.PerSonalName_1, "");
@@ -195,4 +197,57 @@ TEST(CsvImport, ListItemsMapAndUnknownNamesImportNothing) {
     TUserInfoList book;
     EXPECT_EQ(ImportRecords(table, options, book), 1);
     EXPECT_EQ(book.Items(0)->PerSonalName_1, "");
+}
+
+TEST(CsvImport, BlankLinesAddNoCustomer) {
+    // A spreadsheet's export: a header, customers, lines of nothing but blanks and commas, and an
+    // empty last line.
+    const std::string text = cp("フリガナ,名前\r\n"
+                                "ヤマダ,山田\r\n"
+                                ",\r\n"
+                                "\r\n"
+                                " , \t \r\n"
+                                "　,\"\"\r\n"
+                                "スズキ,鈴木\r\n"
+                                ",　x\r\n"
+                                "\r\n");
+    CsvTable table = ParseCsv(text);
+    ImportOptions options;
+    options.assignments = {cp("フリガナ"), cp("名前")};
+    options.skipFirstLine = true;
+    TUserInfoList book;
+    EXPECT_EQ(ImportRecords(table, options, book), 3);
+    ASSERT_EQ(book.Count(), 3);
+    EXPECT_EQ(book.Items(0)->PerSonalName_1, cp("山田"));
+    EXPECT_EQ(book.Items(1)->PerSonalName_1, cp("鈴木"));
+    EXPECT_EQ(book.Items(2)->PerSonalName_2, cp("ｘ")); // a field with a letter is a customer
+
+    struct Case {
+        const char* line;
+        bool blank;
+    };
+    const Case cases[] = {
+        {"", true},    {",,,", true},     {" \t, ", true}, {"　,　　", true}, {"\"\",\"\"", true},
+        {"0,", false}, {"\" x\"", false}, {"ア", false},   {"、", false},     {"ｱ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const CsvTable one = ParseCsv(cp(c.line));
+        const std::vector<std::string> fields =
+            one.records.empty() ? std::vector<std::string>{} : one.records.front().fields;
+        EXPECT_EQ(IsBlankRecord(fields), c.blank);
+    }
+}
+
+TEST(CsvImport, LongHistoryFieldsKeepTheirEntries) {
+    // One entry followed by many continuation tokens is still one entry, running to the last.
+    std::string field = cp("[日付]2020/01/02[項目]a[内容]b");
+    for (int i = 0; i < 2000; ++i)
+        field += ",c";
+    field += cp(" [日付]2020/01/03[項目]d[内容]e");
+    const std::vector<ImportedHistory> entries = ParseHistoryField(field);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].content.size(), 1 + 2000 * 2u);
+    EXPECT_EQ(entries[0].content.substr(0, 3), "b,c");
+    EXPECT_EQ(entries[1].content, "e");
 }

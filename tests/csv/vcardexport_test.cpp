@@ -69,6 +69,27 @@ TEST(VCardExport, ACustomerWithHomeAndOffice) {
                               "END:VCARD\r\n");
 }
 
+TEST(VCardExport, OnlyAGivenBirthdayIsWritten) {
+    struct Case {
+        TDateTime registered, birthday;
+        bool written;
+    };
+    const Case cases[] = {
+        {makeDate(2024, 1, 15), 0, false},                           // never set (day zero)
+        {0, 0, false},                                               // neither date set
+        {makeDate(2024, 1, 15), makeDate(2024, 1, 15) + 0.5, false}, // a book from before: the entry day
+        {makeDate(2024, 1, 15), makeDate(1980, 6, 2), true},
+        {0, makeDate(1980, 6, 2), true},
+    };
+    for (const Case& c : cases) {
+        TUserInfo r;
+        r.CommonRegistDate = c.registered;
+        r.CommonBirthday = c.birthday;
+        EXPECT_EQ(BuildVCard(r).find("BDAY") != std::string::npos, c.written)
+            << formatDate(c.registered) << " " << formatDate(c.birthday);
+    }
+}
+
 TEST(VCardExport, AnEmptyRecordStillHasItsNameLines) {
     TUserInfo r;
     r.CommonRegistDate = makeDate(2024, 1, 15);

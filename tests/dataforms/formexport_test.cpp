@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "DialogFolders.h"
+#include "FileFilters.h"
 #include "RecordedMessages.h"
 #include "ScriptedFileDialogs.h"
 #include "TestRecords.h"
@@ -114,4 +117,36 @@ TEST_F(FormExportTest, TheMenuWritesTheSameRecordsAsVCard) {
     dialogs.saveAnswers = {QString()};
     entry->trigger();
     EXPECT_TRUE(messages.take().isEmpty());
+}
+
+// Opened with no file named yet: CSV asks for its file at 出力 (cancelling keeps the dialog), and
+// vCard needs no CSV name first, proposing the folder of the last vCard.
+TEST_F(FormExportTest, WithoutAFileEachFormatAsksForItsOwn) {
+    DialogFolders::Reset();
+    form.SetTarget(QString(), records, QStringLiteral("一覧に表示中の"));
+    EXPECT_EQ(child<QLabel>(form, "LblTarget")->text(),
+              QString::fromUtf8("一覧に表示中の 2 件を書き出します。"));
+    tickOnly({"CBPersonalName"});
+    form.setResult(-1);
+    dialogs.saveAnswers = {QString()};
+    click("BtnExport");
+    EXPECT_EQ(dialogs.filters.last(), CsvFileFilter());
+    EXPECT_TRUE(QFileInfo(dialogs.proposals.last()).isDir()); // a folder, no name invented
+    EXPECT_EQ(form.result(), -1);                             // still open
+    EXPECT_TRUE(messages.take().isEmpty());
+
+    dialogs.saveAnswers = {dir.filePath("chosen")};
+    click("BtnExport");
+    EXPECT_EQ(read(dir.filePath("chosen.csv")), cp("名前\r\n\"山田 \"\r\n\"鈴木 \"\r\n"));
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("2件の出力を完了しました")});
+
+    QTemporaryDir cardsDir;
+    dialogs.saveAnswers = {cardsDir.filePath("cards")};
+    form.findChild<QAction*>("MIExportVCard")->trigger();
+    EXPECT_EQ(read(cardsDir.filePath("cards.vcf")).rfind("BEGIN:VCARD", 0), 0u);
+    messages.take();
+    dialogs.saveAnswers = {QString()};
+    form.findChild<QAction*>("MIExportVCard")->trigger();
+    EXPECT_EQ(dialogs.proposals.last(), cardsDir.path()); // where the last vCard went
+    DialogFolders::Reset();
 }

@@ -170,4 +170,37 @@ TEST(RecordItems, TextsOfTheOtherKinds) {
     EXPECT_EQ(RecordItems::Of(RecordItemId::CommonJointNameObj_1).text, nullptr);
 }
 
+TEST(RecordItems, ShownTextsLeaveAnUnsetBirthdayEmpty) {
+    // Shown and written texts drop the birthday nobody gave and the age it would make; the plain
+    // texts that search and sort use keep day zero. Every other item shows its text.
+    TUserInfo unset;
+    TUserInfo born;
+    born.CommonBirthday = dateOf(1970, 4, 1);
+    struct Case {
+        const TUserInfo* record;
+        RecordItemId id;
+        std::string shown, text;
+    };
+    const Case cases[] = {
+        {&unset, RecordItemId::CommonBirthday, "", "1899/12/30"},
+        {&unset, RecordItemId::PersonalAge, "", std::to_string(unset.PersonalAge())},
+        {&unset, RecordItemId::CommonRegistDate, "1899/12/30", "1899/12/30"},
+        {&born, RecordItemId::CommonBirthday, "1970/04/01", "1970/04/01"},
+        {&born, RecordItemId::PersonalAge, std::to_string(born.PersonalAge()),
+         std::to_string(born.PersonalAge())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(RecordItems::Of(c.id).codeName);
+        EXPECT_EQ(RecordItems::Of(c.id).shownText(*c.record), c.shown);
+        EXPECT_EQ(RecordItems::Of(c.id).text(*c.record), c.text);
+    }
+    for (const RecordItem& item : RecordItems::All()) {
+        if (item.text && item.id != RecordItemId::CommonBirthday && item.id != RecordItemId::PersonalAge) {
+            EXPECT_EQ(item.shownText(born), item.text(born)) << item.codeName;
+        }
+    }
+    EXPECT_FALSE(unset.BirthdaySet());
+    EXPECT_TRUE(born.BirthdaySet());
+}
+
 } // namespace

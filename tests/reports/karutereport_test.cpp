@@ -76,6 +76,26 @@ TEST(KaruteReportTest, MemoPrintsItsFirstThreeLines) {
     EXPECT_EQ(page.Find("- 1 -"), nullptr);
 }
 
+TEST(KaruteReportTest, AnUnsetBirthdayPrintsNoDateAndNoAge) {
+    TUserInfoList list;
+    for (TUserInfo* r : {addCustomer(list, "一"), addCustomer(list, "二")})
+        r->CommonRegistDate = 45000;       // 2023/03/15: the only other date on the sheet
+    list.Items(1)->CommonBirthday = 29000; // 1979/05/25
+    KaruteReport report(list, true, kDevice, nullptr);
+    const RecordingSurface page = render(report, 0);
+    EXPECT_EQ(page.Find("1899/12/30"), nullptr);
+    ASSERT_NE(page.Find("1979/05/25"), nullptr);
+    const KaruteGeometry& g = report.Geometry();
+    // Row 6 (年齢) of the upper sheet holds its label alone; the lower one has an age.
+    int upperAgeTexts = 0, lowerAgeTexts = 0;
+    for (const RecordedText& t : page.texts) {
+        upperAgeTexts += t.y == g.Row(0, 6) + 1;
+        lowerAgeTexts += t.y == g.Row(1, 6) + 1;
+    }
+    EXPECT_EQ(upperAgeTexts, 1);
+    EXPECT_EQ(lowerAgeTexts, 2);
+}
+
 TEST(KaruteReportTest, PicturesKeepTheirProportionsCentredInTheBox) {
     const BoxDev box{0, 0, 100, 100};
     struct Case {

@@ -43,9 +43,14 @@ TEST(PrintCatalogueTest, FortyItemsWithTheirHeadersSeedsAndValues) {
         const char* value;
         const char* measured;
     } cases[] = {
-        {"名前", "山田 太郎", "山田 太郎"}, {"備考", "一行目二行目", "一行目二行目"},
-        {"連名２", "花子", "花子"},         {"性別", "女性", "女性"},
-        {"用途", "個人用", "会社用"},       {"登録日", "1899/12/30", "1899/12/30"},
+        {"名前", "山田 太郎", "山田 太郎"},
+        {"備考", "一行目二行目", "一行目二行目"},
+        {"連名２", "花子", "花子"},
+        {"性別", "女性", "女性"},
+        {"用途", "個人用", "会社用"},
+        {"登録日", "1899/12/30", "1899/12/30"},
+        {"生年月日", "", ""},
+        {"年齢", "", ""}, // never set: nothing to print
     };
     for (const Case& c : cases) {
         const int index = PrintCatalogue::IndexOf(cp(c.item));

@@ -306,4 +306,34 @@ TEST_F(FormConfigTest, ListsChangeOnlyWithSave) {
     EXPECT_EQ(fileBytes(folder.NameTitleFileName()), sjis::fromUtf8("様方\r\n"));
 }
 
+TEST_F(FormConfigTest, AnItemAlreadyInTheListIsRefused) {
+    struct Case {
+        const char* button;
+        int row; // selected before an edit
+        const char* typed;
+        QStringList shown;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"BtnAddCategory_1", -1, "会社", {"「会社」は既に分類１にあります"}, {"友達", "会社"}},
+        {"BtnEditCategory_1", 0, "会社", {"「会社」は既に分類１にあります"}, {"友達", "会社"}},
+        {"BtnEditCategory_1", 1, "会社", {}, {"友達", "会社"}}, // an item may keep its own name
+        {"BtnAddCategory_1", -1, "会社 ", {}, {"友達", "会社", "会社 "}},
+        {"BtnAddCategory_2", -1, "会社", {}, {"年賀状", "会社"}}, // the other list is another list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.typed);
+        show();
+        const QString list = QString::fromLatin1(c.button).contains("_2") ? "LBCategory_2" : "LBCategory_1";
+        if (c.row >= 0)
+            control<QListWidget>(list.toLatin1().constData())->setCurrentRow(c.row);
+        inputs = {QString::fromUtf8(c.typed)};
+        control<QPushButton>(c.button)->click();
+        prompts.clear();
+        EXPECT_EQ(messages.take(), c.shown);
+        EXPECT_EQ(items(list.toLatin1().constData()), c.after);
+        control<QPushButton>("BtnCancel")->click();
+    }
+}
+
 } // namespace
