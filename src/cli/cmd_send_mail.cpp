@@ -154,7 +154,9 @@ int runSendMailCommand(int argc, char** argv) {
         const std::size_t count = transport.Messages.size();
         for (std::size_t i = 0; i < count; ++i) {
             const MailMessage& m = transport.Messages[i];
-            std::cout << "--- " << i + 1 << "/" << count << " <" << m.EnvelopeTo << ">\n" << m.Bytes;
+            std::cout << "--- " << i + 1 << "/" << count << " <" << m.EnvelopeTo << "> "
+                      << MailCharsetName(m.Charset) << "\n"
+                      << m.Bytes;
         }
         std::cout.flush();
         // Standard output holds the messages alone.

@@ -1,6 +1,5 @@
 #include "MailMessage.h"
 
-#include "ListFile.h"
 #include "PzConv.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
@@ -17,11 +16,15 @@ bool isAsciiText(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+std::string headerText(const TPzConv& conv, std::string_view text, MailCharset charset) {
+    return charset == MailCharset::Utf8 ? EncodeUtf8Header(text) : conv.EncodeHeader(text);
+}
+
 // A display name in ASCII that holds specials (a comma, a dot, a quote …) is quoted, or the From
 // line would read as something else.
-std::string displayName(const TPzConv& conv, std::string_view name) {
+std::string displayName(const TPzConv& conv, std::string_view name, MailCharset charset) {
     if (!isAsciiText(name))
-        return conv.EncodeHeader(name);
+        return headerText(conv, name, charset);
     if (name.find_first_of("()<>[]:;@\\,.\"") == std::string_view::npos)
         return std::string(name);
     std::string quoted = "\"";
@@ -31,15 +34,6 @@ std::string displayName(const TPzConv& conv, std::string_view name) {
         quoted += c;
     }
     return quoted + "\"";
-}
-
-// The body's lines, as the memo holds them (CR LF, a lone CR or a lone LF ends a line), each
-// ended by CR LF.
-std::string withCrLf(std::string_view text) {
-    std::string out;
-    for (const std::string& line : splitListText(text))
-        out += line + std::string(kCrLf);
-    return out;
 }
 
 void addHeader(std::string& out, std::string_view name, std::string_view value) {
@@ -138,17 +132,27 @@ MailMessage BuildMailMessage(std::string_view senderName, std::string_view sende
     m.EnvelopeFrom = StripLineBreaks(senderAddress);
     m.EnvelopeTo = StripLineBreaks(recipient.MailAddress);
 
+    const std::string name = StripLineBreaks(senderName);
+    const std::string subjectText = StripLineBreaks(ReplacePlaceholders(subject, recipient));
+    const std::string bodyText = ReplacePlaceholders(body, recipient);
+    m.Charset = FitsIso2022Jp(name) && FitsIso2022Jp(subjectText) && FitsIso2022Jp(bodyText)
+                    ? MailCharset::Iso2022Jp
+                    : MailCharset::Utf8;
+    const MailBody encodedBody = EncodeMailBody(bodyText, m.Charset);
+
     std::string& out = m.Bytes;
-    addHeader(out, "From", displayName(conv, StripLineBreaks(senderName)) + "<" + m.EnvelopeFrom + ">");
+    addHeader(out, "From", displayName(conv, name, m.Charset) + "<" + m.EnvelopeFrom + ">");
     addHeader(out, "To", m.EnvelopeTo);
-    addHeader(out, "Subject", conv.EncodeHeader(StripLineBreaks(ReplacePlaceholders(subject, recipient))));
+    addHeader(out, "Subject", headerText(conv, subjectText, m.Charset));
     addHeader(out, "Date", stamp.Date);
     addHeader(out, "Message-ID", stamp.MessageId);
     addHeader(out, "MIME-Version", "1.0");
-    addHeader(out, "Content-Type", "text/plain;charset=\"iso-2022-jp\";");
-    addHeader(out, "Content-Transfer-Encoding", "7bit");
+    addHeader(out, "Content-Type",
+              m.Charset == MailCharset::Utf8 ? "text/plain;charset=\"UTF-8\";"
+                                             : "text/plain;charset=\"iso-2022-jp\";");
+    addHeader(out, "Content-Transfer-Encoding", encodedBody.TransferEncoding);
     addHeader(out, "X-Mailer", "Vantry2");
     out += kCrLf;
-    out += withCrLf(conv.SjisToJis(ReplacePlaceholders(body, recipient)));
+    out += encodedBody.Bytes;
     return m;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // One broadcast mail as it goes to the server: the recipient's values, the placeholders replaced,
-// the headers and the ISO-2022-JP body, every line ended by CR LF. Texts are CP932 until they are
-// converted here.
+// the headers and the body in ISO-2022-JP (or UTF-8 when it holds characters ISO-2022-JP cannot
+// carry), every line ended by CR LF. Texts are CP932 until they are converted here.
 #include <array>
 #include <ctime>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "MailEncoding.h"
 #include "RecordItems.h"
 
 // The placeholders in the order they are replaced, and the record item each one stands for:
@@ -49,12 +50,14 @@ struct MailMessage {
     std::string EnvelopeFrom; // the sender's address
     std::string EnvelopeTo;   // the recipient's address
     std::string Bytes;        // headers, a blank line and the body, lines ended by CR LF
+    MailCharset Charset = MailCharset::Iso2022Jp;
 };
 
 // The mail for one recipient. Subject and body are the texts as typed; the placeholders are
 // replaced here, line breaks are taken out of every header value, and the body's line ends become
-// CR LF. The recipient's address is used as it is (after taking out line breaks): check it with
-// IsPlausibleMailAddress first.
+// CR LF. When the sender name, the subject or the body holds a character that ISO-2022-JP cannot
+// carry, the whole message goes as UTF-8 (encoded words and a base64 body). The recipient's address is used
+// as it is (after taking out line breaks): check it with IsPlausibleMailAddress first.
 MailMessage BuildMailMessage(std::string_view senderName, std::string_view senderAddress,
                              const MailRecipient& recipient, std::string_view subject, std::string_view body,
                              const MailStamp& stamp);

@@ -92,11 +92,11 @@ TEST_F(SendMailCommandTest, DryRunWritesEveryMessageAndConnectsToNothing) {
 
         // In reading order: 青木 before 渡辺. The bytes are the message builder's, Date and
         // Message-ID aside.
-        const std::size_t second = r.out.find("--- 2/2 <ken@example.jp>\n");
-        ASSERT_EQ(r.out.rfind("--- 1/2 <hanako@example.jp>\n", 0), 0u) << r.out;
+        const std::size_t second = r.out.find("--- 2/2 <ken@example.jp> ISO-2022-JP\n");
+        ASSERT_EQ(r.out.rfind("--- 1/2 <hanako@example.jp> ISO-2022-JP\n", 0), 0u) << r.out;
         ASSERT_NE(second, std::string::npos);
-        std::string first = r.out.substr(std::strlen("--- 1/2 <hanako@example.jp>\n"),
-                                         second - std::strlen("--- 1/2 <hanako@example.jp>\n"));
+        std::string first = r.out.substr(std::strlen("--- 1/2 <hanako@example.jp> ISO-2022-JP\n"),
+                                         second - std::strlen("--- 1/2 <hanako@example.jp> ISO-2022-JP\n"));
         MailRecipient hanako;
         hanako.MailAddress = "hanako@example.jp";
         hanako.Values = {fromUtf8("青木 花子"), fromUtf8("様"), fromUtf8("花子"), "", "", ""};
@@ -109,6 +109,17 @@ TEST_F(SendMailCommandTest, DryRunWritesEveryMessageAndConnectsToNothing) {
                                           fromUtf8("[Name]様へ"), fromUtf8(body), stamp)
                              .Bytes);
     }
+}
+
+TEST_F(SendMailCommandTest, DryRunNamesTheMessagesThatGoAsUtf8) {
+    writeMailSettings(1);
+    writeFile("body.txt", "[NAME] 様\n");
+    const CliResult r =
+        run({"book.ZVN", "--subject", "㈱山田商店からのご案内", "--body-file", "body.txt", "--dry-run"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("--- 1/2 <hanako@example.jp> UTF-8\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\n--- 2/2 <ken@example.jp> UTF-8\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Content-Type: text/plain;charset=\"UTF-8\";\r\n"), std::string::npos);
 }
 
 TEST_F(SendMailCommandTest, SendsOverTheConfiguredServer) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 
@@ -83,6 +84,93 @@ TEST(MailMessage, GoldenBytes) {
                        "\r\n"
                        "\x1b$B$4MhE9$\"$j$,$H$&$4$6$$$^$9!#\x1b(B\r\n"
                        "\x1b$B:99~!'2q0wHV9f\x1b(B A-123\r\n");
+}
+
+TEST(MailMessage, WhatIso2022JpCarries) {
+    struct Case {
+        std::string text;
+        bool fits;
+    } cases[] = {
+        {"", true},
+        {"plain ASCII\r\n\x01", true},
+        {fromUtf8("山田 太郎様"), true},
+        {fromUtf8("ｶﾞｲﾄﾞ｡"), true},     // widened on the way
+        {fromUtf8("凜熙"), true},       // the last two of row 84
+        {fromUtf8("＼～－∥￢"), true},  // CP932 and JIS name these differently, but both have them
+        {fromUtf8("高橋 髙橋"), false}, // IBM extension
+        {fromUtf8("山﨑"), false},      // IBM extension
+        {fromUtf8("①"), false},         // NEC row 13
+        {fromUtf8("㈱"), false},        // NEC row 13
+        {fromUtf8("㍻"), false},        // NEC row 13
+        {fromUtf8("纊"), false},        // NEC-selected IBM extension
+        {"\xF0\x40", false},            // user-defined area
+        {"\x81\xAD", false},            // a hole in row 2
+        {"\x85\x40", false},            // row 9: nothing there
+        {"a\x80", false},               // no character at all
+        {"a\xA0", false},
+        {"\xFD", false},
+        {"\x88", false},     // a lead byte at the end
+        {"\x88\x0A", false}, // a lead byte before a line end
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitsIso2022Jp(c.text), c.fits) << sjis::toUtf8(c.text);
+}
+
+TEST(MailMessage, GoldenBytesInUtf8) {
+    const MailRecipient r = recipient("髙橋 ｲﾁﾛｳ", "様", "ichiro@example.com", {"①番窓口", "", "", ""});
+    const MailMessage m = BuildMailMessage(fromUtf8("山田商店"), "shop@example.jp", r, fromUtf8("[NAME]様"),
+                                           fromUtf8("[NAME] [NAME_TITLE]\n[STR_1]"), kStamp);
+    EXPECT_EQ(m.Charset, MailCharset::Utf8);
+    EXPECT_EQ(m.Bytes, "From: =?UTF-8?B?5bGx55Sw5ZWG5bqX?=<shop@example.jp>\r\n"
+                       "To: ichiro@example.com\r\n"
+                       "Subject: =?UTF-8?B?6auZ5qmLIO+9su++ge++m++9s+anmA==?=\r\n"
+                       "Date: Tue, 07 May 2024 10:00:00 +0900\r\n"
+                       "Message-ID: <20240507100000.0123456789abcdef@example.jp>\r\n"
+                       "MIME-Version: 1.0\r\n"
+                       "Content-Type: text/plain;charset=\"UTF-8\";\r\n"
+                       "Content-Transfer-Encoding: base64\r\n"
+                       "X-Mailer: Vantry2\r\n"
+                       "\r\n"
+                       "6auZ5qmLIO+9su++ge++m++9syDmp5gNCuKRoOeVqueqk+WPow0K\r\n");
+}
+
+TEST(MailMessage, OneCharacterAnywhereMakesTheWholeMessageUtf8) {
+    const MailRecipient plain = recipient("山田 太郎", "様", "t@example.jp", {"第2版", "", "", ""});
+    const MailRecipient nec = recipient("山田 太郎", "様", "t@example.jp", {"㈱ヤマダ", "", "", ""});
+    struct Case {
+        const char* sender;
+        const MailRecipient& who;
+        const char* subject;
+        const char* body;
+        MailCharset charset;
+    } cases[] = {
+        {"山田商店", plain, "ご案内", "[STR_1]", MailCharset::Iso2022Jp},
+        {"㈱山田商店", plain, "ご案内", "[STR_1]", MailCharset::Utf8},
+        {"山田商店", plain, "ご案内 ①", "[STR_1]", MailCharset::Utf8},
+        {"山田商店", plain, "ご案内", "[STR_1] ㍻", MailCharset::Utf8},
+        {"山田商店", nec, "ご案内", "body", MailCharset::Iso2022Jp}, // the placeholder is not used
+        {"山田商店", nec, "[STR_1]様", "body", MailCharset::Utf8},
+    };
+    for (const Case& c : cases) {
+        const MailMessage m = BuildMailMessage(fromUtf8(c.sender), "shop@example.jp", c.who,
+                                               fromUtf8(c.subject), fromUtf8(c.body), kStamp);
+        EXPECT_EQ(m.Charset, c.charset) << c.sender << " " << c.subject << " " << c.body;
+        const bool utf8 = m.Bytes.find("charset=\"UTF-8\"") != std::string::npos;
+        EXPECT_EQ(utf8, c.charset == MailCharset::Utf8);
+        EXPECT_EQ(m.Bytes.find("ISO-2022-JP?B?") == std::string::npos, utf8);
+        // Every byte of every message is 7-bit.
+        EXPECT_TRUE(std::all_of(m.Bytes.begin(), m.Bytes.end(),
+                                [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }));
+    }
+}
+
+TEST(MailMessage, Utf8BodyInBase64LinesOf76) {
+    const MailRecipient r = recipient("髙橋 一郎", "様", "t@example.jp");
+    const MailMessage m = BuildMailMessage(fromUtf8("山田商店"), "shop@example.jp", r, "s",
+                                           fromUtf8(std::string(100, 'x') + "\n①"), kStamp);
+    const std::string body = m.Bytes.substr(m.Bytes.find("\r\n\r\n") + 4);
+    EXPECT_EQ(body, "eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4\r\n"
+                    "eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eA0K4pGgDQo=\r\n");
 }
 
 TEST(MailMessage, AsciiTextsStayReadable) {

@@ -166,6 +166,59 @@ TEST_F(MailSendTest, ThreeRecipientsArrivePersonalisedOverOneConnection) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"smtp connect 1", "smtp auth PLAIN ok"}));
 }
 
+// Python's email package reads every message exactly as it was typed: characters outside JIS
+// X 0208 (and the half-width katakana beside them) go as UTF-8, every other message as before.
+TEST_F(MailSendTest, EveryMessageDecodesToTheTextThatWasTyped) {
+    StartSmtp();
+    auto withInsert = [](const char* family, const char* given, const char* address, const char* insert) {
+        TUserInfo record;
+        record.PerSonalName_1 = fromUtf8(family);
+        record.PerSonalName_2 = fromUtf8(given);
+        record.PerSonalHonorificTitle = fromUtf8("様");
+        record.PerSonalMail_1 = address;
+        record.CommonInsertStr_1 = fromUtf8(insert);
+        record.CommonUseTypePersonal = true;
+        return MailRecipientOf(record);
+    };
+    const std::vector<MailRecipient> recipients = {
+        withInsert("髙橋", "ｲﾁﾛｳ", "ichiro@example.jp", "①番窓口"),
+        withInsert("山﨑", "花子", "hanako@example.jp", "㈱ﾔﾏﾀﾞ ㍻元年創業"),
+        withInsert("佐藤", "次郎", "jiro@example.com", "第2版"),
+    };
+    const char* subject = "[NAME]様へ ご案内";
+    const char* body = "[NAME] [NAME_TITLE]\n\n[STR_1]\n以上";
+    const char* expectedSubject[] = {"髙橋 ｲﾁﾛｳ様へ ご案内", "山﨑 花子様へ ご案内", "佐藤 次郎様へ ご案内"};
+    const char* expectedBody[] = {"髙橋 ｲﾁﾛｳ 様\n\n①番窓口\n以上\n",
+                                  "山﨑 花子 様\n\n㈱ﾔﾏﾀﾞ ㍻元年創業\n以上\n",
+                                  "佐藤 次郎 様\n\n第2版\n以上\n"};
+    struct Sender {
+        const char* sender;
+        std::vector<std::string> charsets;
+    } runs[] = {
+        {"山田商店", {"utf-8", "utf-8", "iso-2022-jp"}},
+        {"㈱ﾔﾏﾀﾞ商店", {"utf-8", "utf-8", "utf-8"}}, // the sender's name is in every message
+    };
+    std::size_t seen = 0;
+    for (const Sender& run : runs) {
+        SendMailSettings settings = Settings();
+        settings.SenderName = fromUtf8(run.sender);
+        RecordingProgress progress;
+        const SendMailResult result = Run(settings, recipients, subject, body, progress);
+        EXPECT_TRUE(result.AllSent()) << sjis::toUtf8(CompletionMessage(result));
+
+        const std::vector<nlohmann::json> mails = Received();
+        ASSERT_EQ(mails.size(), seen + 3);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const nlohmann::json& m = mails[seen + i];
+            EXPECT_EQ(m["charset"], run.charsets[i]) << run.sender << " " << i;
+            EXPECT_EQ(m["from"], std::string(run.sender) + " <shop@example.jp>");
+            EXPECT_EQ(m["subject"], expectedSubject[i]);
+            EXPECT_EQ(normalised(m["body"]), expectedBody[i]);
+        }
+        seen += 3;
+    }
+}
+
 TEST_F(MailSendTest, AuthLoginWhenTheServerOffersOnlyThat) {
     StartSmtp({"--only-login"});
     RecordingProgress progress;

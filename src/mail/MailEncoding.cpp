@@ -1,0 +1,73 @@
+#include "MailEncoding.h"
+
+#include "Base64.h"
+#include "ListFile.h"
+#include "PzConv.h"
+#include "sjis.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::size_t kBase64LineLength = 76;
+
+bool isAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The rows of JIS X 0208 (1–8 and 16–84) in code page 932; rows 13 and 89 on are the vendors'.
+bool inJisX0208(std::string_view pair) {
+    const auto lead = static_cast<unsigned char>(pair[0]);
+    const bool jisRows =
+        (lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
+    char16_t unit = 0;
+    return jisRows && sjis::toUtf16(pair, &unit) == 1 && unit != u'\uFFFD';
+}
+
+std::string base64Lines(std::string_view bytes) {
+    const std::string encoded = Base64Encode(bytes);
+    std::string out;
+    for (std::size_t pos = 0; pos < encoded.size(); pos += kBase64LineLength) {
+        out.append(encoded, pos, kBase64LineLength);
+        out += kCrLf;
+    }
+    return out;
+}
+
+} // namespace
+
+const char* MailCharsetName(MailCharset charset) {
+    return charset == MailCharset::Utf8 ? "UTF-8" : "ISO-2022-JP";
+}
+
+bool FitsIso2022Jp(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = sjis::charLength(text, i);
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool fits = n == 2 ? inJisX0208(text.substr(i, 2)) : b < 0x80 || (b >= 0xA1 && b <= 0xDF);
+        if (!fits)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string EncodeUtf8Header(std::string_view text) {
+    if (isAscii(text))
+        return std::string(text);
+    return "=?UTF-8?B?" + Base64Encode(sjis::toUtf8(text)) + "?=";
+}
+
+MailBody EncodeMailBody(std::string_view text, MailCharset charset) {
+    // Line by line, so that a damaged character never swallows a line end.
+    const TPzConv conv;
+    std::string bytes;
+    for (const std::string& line : splitListText(text)) {
+        bytes += charset == MailCharset::Utf8 ? sjis::toUtf8(line) : conv.SjisToJis(line);
+        bytes += kCrLf;
+    }
+    if (charset == MailCharset::Utf8)
+        return {"base64", base64Lines(bytes)};
+    return {"7bit", bytes};
+}
