@@ -85,9 +85,10 @@ TEST_F(SendMailCommandTest, DryRunWritesEveryMessageAndConnectsToNothing) {
         const CliResult r =
             run({"book.ZVN", "--subject", "[Name]様へ", "--body-file", "body.txt", "--dry-run"});
         EXPECT_EQ(r.code, 0) << r.err;
+        // No connecting or disconnecting, and the same numbers as the separators: over the mails
+        // that would go.
         EXPECT_EQ(r.err,
-                  "初期化中････\n接続中････\n<hanako@example.jp> に送信中････1/3\n"
-                  "<ken@example.jp> に送信中････3/3\n切断中････\n"
+                  "1/2 <hanako@example.jp> ISO-2022-JP\n2/2 <ken@example.jp> ISO-2022-JP\n"
                   "送信処理が完了しました\nメールアドレスが登録されていない 1 件には送信しませんでした\n");
 
         // In reading order: 青木 before 渡辺. The bytes are the message builder's, Date and
