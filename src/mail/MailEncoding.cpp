@@ -12,10 +12,6 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::size_t kBase64LineLength = 76;
 
-bool isAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The rows of JIS X 0208 (1–8 and 16–84) in code page 932; rows 13 and 89 on are the vendors'.
 bool inJisX0208(std::string_view pair) {
     const auto lead = static_cast<unsigned char>(pair[0]);
@@ -33,6 +29,19 @@ std::string base64Lines(std::string_view bytes) {
         out += kCrLf;
     }
     return out;
+}
+
+// Lines are ended by CR LF.
+std::size_t longestLine(std::string_view bytes) {
+    std::size_t longest = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        std::size_t end = bytes.find(kCrLf, pos);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        longest = std::max(longest, end - pos);
+        pos = end + kCrLf.size();
+    }
+    return longest;
 }
 
 } // namespace
@@ -53,9 +62,33 @@ bool FitsIso2022Jp(std::string_view text) {
     return true;
 }
 
-std::string EncodeUtf8Header(std::string_view text) {
-    if (isAscii(text))
-        return std::string(text);
+std::string FoldEncodedWords(std::string_view text, std::size_t firstRoom,
+                             const std::function<std::string(std::string_view)>& word) {
+    std::string out;
+    std::size_t room = std::min(firstRoom, MaxEncodedWordLength);
+    std::size_t start = 0; // where the piece in `current` begins
+    std::string current;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = sjis::charLength(text, i);
+        std::string longer = word(text.substr(start, i + n - start));
+        // A piece holds at least one character, whatever room is left.
+        if (longer.size() > room && i > start) {
+            out += current + "\r\n ";
+            room = MaxEncodedWordLength;
+            start = i;
+            longer = word(text.substr(i, n));
+        }
+        current = std::move(longer);
+        i += n;
+    }
+    return out + current;
+}
+
+std::string EncodeUtf8Words(std::string_view text, std::size_t firstRoom) {
+    return FoldEncodedWords(text, firstRoom, EncodeUtf8Word);
+}
+
+std::string EncodeUtf8Word(std::string_view text) {
     return "=?UTF-8?B?" + Base64Encode(sjis::toUtf8(text)) + "?=";
 }
 
@@ -67,7 +100,7 @@ MailBody EncodeMailBody(std::string_view text, MailCharset charset) {
         bytes += charset == MailCharset::Utf8 ? sjis::toUtf8(line) : conv.SjisToJis(line);
         bytes += kCrLf;
     }
-    if (charset == MailCharset::Utf8)
+    if (charset == MailCharset::Utf8 || longestLine(bytes) > MaxMailLine)
         return {"base64", base64Lines(bytes)};
     return {"7bit", bytes};
 }

@@ -16,24 +16,51 @@ bool isAsciiText(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string headerText(const TPzConv& conv, std::string_view text, MailCharset charset) {
-    return charset == MailCharset::Utf8 ? EncodeUtf8Header(text) : conv.EncodeHeader(text);
+// Encoded words folded onto lines of at most 76 characters, the first after "Name: ".
+std::string encodedWords(const TPzConv& conv, std::string_view headerName, std::string_view text,
+                         MailCharset charset) {
+    const std::size_t room = MaxEncodedHeaderLine - headerName.size() - 2;
+    return charset == MailCharset::Utf8 ? EncodeUtf8Words(text, room) : conv.EncodeWords(text, room);
 }
 
-// A display name in ASCII that holds specials (a comma, a dot, a quote …) is quoted, or the From
-// line would read as something else.
-std::string displayName(const TPzConv& conv, std::string_view name, MailCharset charset) {
-    if (!isAsciiText(name))
-        return headerText(conv, name, charset);
-    if (name.find_first_of("()<>[]:;@\\,.\"") == std::string_view::npos)
-        return std::string(name);
-    std::string quoted = "\"";
-    for (char c : name) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c;
+// A header value after "Name: ": ASCII as it is while its line stays within what SMTP allows,
+// anything else encoded words.
+std::string headerText(const TPzConv& conv, std::string_view headerName, std::string_view text,
+                       MailCharset charset) {
+    if (isAsciiText(text) && headerName.size() + 2 + text.size() <= MaxMailLine)
+        return std::string(text);
+    return encodedWords(conv, headerName, text, charset);
+}
+
+// The display name and "<address>" of the From line. In ASCII the name is quoted when it holds
+// specials (a comma, a dot, a quote …), or the line would read as something else. Anything else is
+// one encoded word: a display name cut into several words reads back with blanks between them
+// (Python's email package does that), so it is folded only when its line would pass 998 bytes.
+std::string fromValue(const TPzConv& conv, std::string_view name, std::string_view address,
+                      MailCharset charset) {
+    constexpr std::size_t used = std::string_view("From: ").size();
+    std::string shown(name);
+    if (!isAsciiText(name)) {
+        shown = charset == MailCharset::Utf8 ? EncodeUtf8Word(name) : conv.EncodeWord(name);
+    } else if (name.find_first_of("()<>[]:;@\\,.\"") != std::string_view::npos) {
+        shown = "\"";
+        for (char c : name) {
+            if (c == '"' || c == '\\')
+                shown += '\\';
+            shown += c;
+        }
+        shown += "\"";
     }
-    return quoted + "\"";
+    if (used + shown.size() + address.size() + 2 <= MaxMailLine)
+        return shown + "<" + std::string(address) + ">";
+    // Folded, with the address on a line of its own when it would push the last word past 76.
+    shown = encodedWords(conv, "From", name, charset);
+    const std::size_t lastBreak = shown.rfind("\r\n");
+    const std::size_t lastLine =
+        lastBreak == std::string::npos ? used + shown.size() : shown.size() - lastBreak - 2;
+    if (lastLine + address.size() + 2 > MaxEncodedHeaderLine)
+        shown += "\r\n ";
+    return shown + "<" + std::string(address) + ">";
 }
 
 void addHeader(std::string& out, std::string_view name, std::string_view value) {
@@ -141,9 +168,9 @@ MailMessage BuildMailMessage(std::string_view senderName, std::string_view sende
     const MailBody encodedBody = EncodeMailBody(bodyText, m.Charset);
 
     std::string& out = m.Bytes;
-    addHeader(out, "From", displayName(conv, name, m.Charset) + "<" + m.EnvelopeFrom + ">");
+    addHeader(out, "From", fromValue(conv, name, m.EnvelopeFrom, m.Charset));
     addHeader(out, "To", m.EnvelopeTo);
-    addHeader(out, "Subject", headerText(conv, subjectText, m.Charset));
+    addHeader(out, "Subject", headerText(conv, "Subject", subjectText, m.Charset));
     addHeader(out, "Date", stamp.Date);
     addHeader(out, "Message-ID", stamp.MessageId);
     addHeader(out, "MIME-Version", "1.0");

@@ -1,5 +1,7 @@
 #include "MailMessage.h"
 
+#include "PzConv.h"
+
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
@@ -173,6 +175,64 @@ TEST(MailMessage, Utf8BodyInBase64LinesOf76) {
                     "eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eA0K4pGgDQo=\r\n");
 }
 
+std::string repeated(std::string_view text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Header lines that hold encoded words stay within 76 characters, every line within 998 bytes;
+// a body line over 998 bytes sends the body as base64. The sender's name stays one word unless
+// its line would pass 998 bytes.
+TEST(MailMessage, LongTextsKeepEveryLineWithinTheLimits) {
+    const std::string longKanji = fromUtf8(repeated("新製品のご案内", 120));
+    const MailRecipient r = recipient("山田 太郎", "様", "t@example.jp");
+    struct Case {
+        std::string sender, subject, body;
+        MailCharset charset;
+        std::string transfer;
+    } cases[] = {
+        {fromUtf8("山田商店"), longKanji, fromUtf8("短い本文"), MailCharset::Iso2022Jp, "7bit"},
+        {fromUtf8(repeated("山田商店", 100)), "s", fromUtf8(repeated("あ", 500)), MailCharset::Iso2022Jp,
+         "base64"},
+        {fromUtf8("山田商店"), fromUtf8("① ") + longKanji, "body", MailCharset::Utf8, "base64"},
+        {"Shop", std::string(2000, 'x'), std::string(999, 'y'), MailCharset::Iso2022Jp, "base64"},
+        // "Subject: " and 989 bytes make a line of exactly 998: it stays as it is.
+        {"Shop", std::string(989, 'x'), std::string(998, 'y'), MailCharset::Iso2022Jp, "7bit"},
+    };
+    for (const Case& c : cases) {
+        const MailMessage m = BuildMailMessage(c.sender, "shop@example.jp", r, c.subject, c.body, kStamp);
+        SCOPED_TRACE(c.subject.substr(0, 20));
+        EXPECT_EQ(m.Charset, c.charset);
+        EXPECT_NE(m.Bytes.find("\r\nContent-Transfer-Encoding: " + c.transfer + "\r\n"), std::string::npos);
+        const std::size_t headerEnd = m.Bytes.find("\r\n\r\n") + 2;
+        for (std::size_t pos = 0; pos < m.Bytes.size();) {
+            const std::size_t end = m.Bytes.find("\r\n", pos);
+            ASSERT_NE(end, std::string::npos);
+            const std::string line = m.Bytes.substr(pos, end - pos);
+            EXPECT_LE(line.size(), 998u);
+            const bool oneWordName = line.starts_with("From: ") && line.size() <= 998;
+            if (pos < headerEnd && line.find("=?") != std::string::npos && !oneWordName) {
+                EXPECT_LE(line.size(), 76u) << line;
+                EXPECT_EQ(line.find("?= =?"), std::string::npos) << line; // one word on each line
+            }
+            pos = end + 2;
+        }
+    }
+    // A sender name of 40 kanji is one word, unlike a subject of 40.
+    const std::string forty = fromUtf8(repeated("山田商店", 10));
+    const MailMessage name = BuildMailMessage(forty, "shop@example.jp", r, forty, "", kStamp);
+    EXPECT_NE(name.Bytes.find("From: " + TPzConv().EncodeWord(forty) + "<shop@example.jp>\r\n"),
+              std::string::npos);
+    EXPECT_NE(name.Bytes.find("Subject: " + TPzConv().EncodeWords(forty, 67) + "\r\n"), std::string::npos);
+    EXPECT_NE(TPzConv().EncodeWords(forty, 67).find("\r\n"), std::string::npos);
+    // The subject of exactly 998 bytes went unchanged.
+    const MailMessage edge =
+        BuildMailMessage("Shop", "shop@example.jp", r, std::string(989, 'x'), "", kStamp);
+    EXPECT_NE(edge.Bytes.find("\r\nSubject: " + std::string(989, 'x') + "\r\n"), std::string::npos);
+}
+
 TEST(MailMessage, AsciiTextsStayReadable) {
     const MailRecipient r = recipient("Taro", "", "taro@example.com");
     const MailMessage m = BuildMailMessage("Yamada, Inc.", "shop@example.jp", r, "Hello [NAME]", "", kStamp);
@@ -193,12 +253,13 @@ TEST(MailMessage, RecordDataCannotAddHeaders) {
         BuildMailMessage(fromUtf8("店\nReply-To: x@attacker.example"), "shop@example.jp\r\n", r,
                          fromUtf8("[NAME][NAME_TITLE]"), "body\r\nBcc: stays in the body", kStamp);
     const std::string headers = m.Bytes.substr(0, m.Bytes.find("\r\n\r\n") + 2);
-    // Every header line is one of ours, each once.
+    // Every header line is one of ours, each once; folded lines continue the one before.
     std::vector<std::string> names;
     for (std::size_t pos = 0; pos < headers.size();) {
         std::size_t end = headers.find("\r\n", pos);
         std::string line = headers.substr(pos, end - pos);
-        names.push_back(line.substr(0, line.find(':')));
+        if (!line.starts_with(' '))
+            names.push_back(line.substr(0, line.find(':')));
         EXPECT_EQ(line.find('\n'), std::string::npos);
         EXPECT_EQ(line.find('\r'), std::string::npos);
         pos = end + 2;

@@ -1,5 +1,6 @@
 // Send runs against real servers on 127.0.0.1: aiosmtpd for SMTP (with AUTH PLAIN and LOGIN) and
 // Twisted's POP3 server; both record what they see in the test's own folder.
+#include "Base64.h"
 #include "CurlMailTransport.h"
 #include "MailSendRun.h"
 
@@ -216,6 +217,46 @@ TEST_F(MailSendTest, EveryMessageDecodesToTheTextThatWasTyped) {
             EXPECT_EQ(normalised(m["body"]), expectedBody[i]);
         }
         seen += 3;
+    }
+}
+
+// A long subject arrives folded into several words, a long body line in a base64 body; Python
+// reads both back whole, and no line the server got is longer than 998 bytes.
+TEST_F(MailSendTest, LongSubjectsAndLinesArriveWhole) {
+    StartSmtp();
+    std::string subject = "[NAME]様 ", line;
+    for (int i = 0; i < 60; ++i)
+        subject += "新製品発表会 Vol." + std::to_string(i) + " ";
+    for (int i = 0; i < 300; ++i)
+        line += "ご来場お待ちしております";
+    const std::string body = line + "\n二行目";
+    std::string sender;
+    for (int i = 0; i < 12; ++i)
+        sender += "山田商店";
+    SendMailSettings settings = Settings();
+    settings.SenderName = fromUtf8(sender);
+    RecordingProgress progress;
+    const SendMailResult result = Run(
+        settings, {person("山田", "太郎", "taro@example.jp"), person("髙橋", "一郎", "ichiro@example.jp")},
+        subject.c_str(), body.c_str(), progress);
+    EXPECT_TRUE(result.AllSent()) << sjis::toUtf8(CompletionMessage(result));
+    const std::vector<nlohmann::json> mails = Received();
+    ASSERT_EQ(mails.size(), 2u);
+    const char* names[] = {"山田 太郎", "髙橋 一郎"};
+    const char* charsets[] = {"iso-2022-jp", "utf-8"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const nlohmann::json& m = mails[i];
+        EXPECT_EQ(m["charset"], charsets[i]);
+        EXPECT_EQ(m["subject"], names[i] + subject.substr(6));
+        EXPECT_EQ(m["from"], sender + " <shop@example.jp>");
+        EXPECT_EQ(normalised(m["body"]), line + "\n二行目\n");
+        std::string raw;
+        ASSERT_TRUE(Base64Decode(m["raw"].get<std::string>(), raw));
+        EXPECT_NE(raw.find("\r\nContent-Transfer-Encoding: base64\r\n"), std::string::npos);
+        std::size_t longest = 0;
+        for (std::size_t pos = 0, end; (end = raw.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+            longest = std::max(longest, end - pos);
+        EXPECT_LE(longest, 998u);
     }
 }
 
