@@ -16,8 +16,10 @@
 #include "textencoding.h"
 
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -39,6 +41,14 @@ public:
 private:
     bool FShowTexts;
 };
+
+// Sixteen random hex digits.
+std::string separatorToken() {
+    std::random_device random;
+    char token[17];
+    std::snprintf(token, sizeof token, "%08x%08x", random(), random());
+    return token;
+}
 
 struct SendMailArgs {
     CommandArgs common;
@@ -159,14 +169,16 @@ int runSendMailCommand(int argc, char** argv) {
     if (a.dryRun) {
         DryRunMailTransport transport;
         result = run.Execute(transport, progress);
-        // Numbered over the mails that would go, on both streams alike.
+        // Numbered over the mails that would go, on both streams alike. The separators carry a
+        // token drawn for this run, so that no line of a mail can pass for one.
+        const std::string token = separatorToken();
         const std::size_t count = transport.Messages.size();
         for (std::size_t i = 0; i < count; ++i) {
             const MailMessage& m = transport.Messages[i];
             const std::string line = std::to_string(i + 1) + "/" + std::to_string(count) + " <" +
                                      m.EnvelopeTo + "> " + MailCharsetName(m.Charset);
             std::cerr << line << "\n";
-            std::cout << "--- " << line << "\n" << m.Bytes;
+            std::cout << "--- " << token << " " << line << "\n" << m.Bytes;
         }
         std::cout.flush();
         // Standard output holds the messages alone.

@@ -100,7 +100,11 @@ MailBody EncodeMailBody(std::string_view text, MailCharset charset) {
         bytes += charset == MailCharset::Utf8 ? sjis::toUtf8(line) : conv.SjisToJis(line);
         bytes += kCrLf;
     }
-    if (charset == MailCharset::Utf8 || longestLine(bytes) > MaxMailLine)
+    // 7bit holds neither NUL nor bytes above 0x7F (a template can bring either).
+    const bool sevenBit = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        return c == '\0' || static_cast<unsigned char>(c) >= 0x80;
+    });
+    if (charset == MailCharset::Utf8 || !sevenBit || longestLine(bytes) > MaxMailLine)
         return {"base64", base64Lines(bytes)};
     return {"7bit", bytes};
 }

@@ -41,6 +41,6 @@ struct MailBody {
     std::string Bytes;            // lines ended by CR LF
 };
 // The body's lines in the message's charset, each ended by CR LF. ISO-2022-JP goes as 7bit unless
-// a line is longer than 998 bytes; such a body, and UTF-8 always, goes as base64 in lines of 76
-// characters.
+// it holds NUL, a byte above 0x7F or a line longer than 998 bytes; such a body, and UTF-8 always,
+// goes as base64 in lines of 76 characters.
 MailBody EncodeMailBody(std::string_view text, MailCharset charset);

@@ -96,19 +96,41 @@ std::string ReplacePlaceholders(std::string_view text, const MailRecipient& r) {
     return out;
 }
 
-std::string StripLineBreaks(std::string_view text) {
+std::string StripControlCharacters(std::string_view text) {
+    // Control bytes are never the second byte of a CP932 character, so a byte walk is safe.
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n')
+    for (char c : text) {
+        if (c == '\t')
+            out += ' ';
+        else if (static_cast<unsigned char>(c) >= 0x20 && c != '\x7F')
             out += c;
+    }
+    return out;
+}
+
+std::string EscapeControlCharacters(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
     return out;
 }
 
 bool IsPlausibleMailAddress(std::string_view address) {
+    constexpr std::size_t maxLocalPart = 64, maxAddress = 254;
     const std::size_t at = address.find('@');
     if (at == std::string_view::npos || at == 0 || at + 1 >= address.size() ||
-        address.find('@', at + 1) != std::string_view::npos)
+        address.find('@', at + 1) != std::string_view::npos || at > maxLocalPart ||
+        address.size() > maxAddress)
         return false;
     // Printable ASCII without blanks and without the characters that separate or enclose
     // addresses in a header.
@@ -156,11 +178,11 @@ MailMessage BuildMailMessage(std::string_view senderName, std::string_view sende
                              const MailStamp& stamp) {
     const TPzConv conv;
     MailMessage m;
-    m.EnvelopeFrom = StripLineBreaks(senderAddress);
-    m.EnvelopeTo = StripLineBreaks(recipient.MailAddress);
+    m.EnvelopeFrom = StripControlCharacters(senderAddress);
+    m.EnvelopeTo = StripControlCharacters(recipient.MailAddress);
 
-    const std::string name = StripLineBreaks(senderName);
-    const std::string subjectText = StripLineBreaks(ReplacePlaceholders(subject, recipient));
+    const std::string name = StripControlCharacters(senderName);
+    const std::string subjectText = StripControlCharacters(ReplacePlaceholders(subject, recipient));
     const std::string bodyText = ReplacePlaceholders(body, recipient);
     m.Charset = FitsIso2022Jp(name) && FitsIso2022Jp(subjectText) && FitsIso2022Jp(bodyText)
                     ? MailCharset::Iso2022Jp

@@ -33,9 +33,13 @@ MailRecipient MailRecipientOf(const TUserInfo& record);
 // Every placeholder, in their order, every occurrence, letter case ignored.
 std::string ReplacePlaceholders(std::string_view text, const MailRecipient& recipient);
 
-// Header values must stay on their line: CR and LF are taken out.
-std::string StripLineBreaks(std::string_view text);
-// One bare address local@domain in ASCII, nothing around it: what can go to RCPT TO and To.
+// Header values hold no control characters: a tab becomes a blank, every other byte below 0x20
+// (CR and LF, ESC, NUL, BEL …) and DEL are taken out.
+std::string StripControlCharacters(std::string_view text);
+// The text for a message or a terminal: every control character shown as \xHH.
+std::string EscapeControlCharacters(std::string_view text);
+// One bare address local@domain in ASCII, nothing around it, within the lengths SMTP allows (64
+// bytes before the at sign, 254 in all): what can go to RCPT TO and To.
 bool IsPlausibleMailAddress(std::string_view address);
 
 // The Date and Message-ID values of one mail.
@@ -54,7 +58,7 @@ struct MailMessage {
 };
 
 // The mail for one recipient. Subject and body are the texts as typed; the placeholders are
-// replaced here, line breaks are taken out of every header value, and the body's line ends become
+// replaced here, control characters are taken out of every header value, and the body's line ends become
 // CR LF. When the sender name, the subject or the body holds a character that ISO-2022-JP cannot
 // carry, the whole message goes as UTF-8 (encoded words and a base64 body). The recipient's address is used
 // as it is (after taking out line breaks): check it with IsPlausibleMailAddress first.

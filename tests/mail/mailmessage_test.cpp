@@ -270,12 +270,82 @@ TEST(MailMessage, RecordDataCannotAddHeaders) {
 }
 
 TEST(MailMessage, PlausibleAddresses) {
-    for (const char* good : {"a@b", "taro.yamada+news@mail.example.co.jp", "o'neil@example.com"})
+    // SMTP's limits: 64 bytes before the at sign, 254 in all.
+    const std::string local64 = std::string(64, 'a') + "@example.jp";
+    const std::string total254 = "a@" + std::string(249, 'b') + ".jp";
+    for (const std::string& good : {std::string("a@b"), std::string("taro.yamada+news@mail.example.co.jp"),
+                                    std::string("o'neil@example.com"), local64, total254})
         EXPECT_TRUE(IsPlausibleMailAddress(good)) << good;
-    for (const char* bad :
-         {"", "taro", "@example.jp", "taro@", "a@b@c", "a b@example.jp", "taro@example.jp, x@y",
-          "Taro <taro@example.jp>", "taro@example.jpBcc: x@y", "\x82\xa0@example.jp"})
+    for (const std::string& bad : {std::string(""), std::string("taro"), std::string("@example.jp"),
+                                   std::string("taro@"), std::string("a@b@c"), std::string("a b@example.jp"),
+                                   std::string("taro@example.jp, x@y"), std::string("Taro <taro@example.jp>"),
+                                   std::string("taro@example.jpBcc: x@y"), std::string("\x82\xa0@example.jp"),
+                                   std::string("ta\x07ro@example.jp"), "a" + local64, total254 + "p"})
         EXPECT_FALSE(IsPlausibleMailAddress(bad)) << bad;
+}
+
+// No control character reaches a header, in ASCII or encoded; a tab becomes a blank.
+TEST(MailMessage, ControlCharactersNeverReachAHeader) {
+    using namespace std::string_literals;
+    const MailRecipient r = recipient("山田 太郎", "様", "t@example.jp");
+    struct Case {
+        std::string sender, subject;
+        std::string from, subjectLine; // as they must arrive
+    } cases[] = {
+        {"Shop\x01\x7F", "Hello\x1B]0;owned\x07 World\0!"s, "Shop<shop@example.jp>", "Hello]0;owned World!"},
+        {"Shop", "A\tB\r\nBcc: x@y", "Shop<shop@example.jp>", "A BBcc: x@y"},
+        {fromUtf8("山田\x1B(B商店"), fromUtf8("ご案内\x1B$B\x00") + "\x1B(J"s,
+         TPzConv().EncodeWord(fromUtf8("山田(B商店")) + "<shop@example.jp>",
+         TPzConv().EncodeWord(fromUtf8("ご案内$B(J"))},
+    };
+    for (const Case& c : cases) {
+        const MailMessage m = BuildMailMessage(c.sender, "shop@exam\x1Bple.jp", r, c.subject, "", kStamp);
+        const std::string headers = m.Bytes.substr(0, m.Bytes.find("\r\n\r\n") + 2);
+        EXPECT_NE(headers.find("\r\nSubject: " + c.subjectLine + "\r\n"), std::string::npos) << headers;
+        EXPECT_EQ(headers.rfind("From: " + c.from + "\r\n", 0), 0u) << headers;
+        std::string withoutLineEnds = headers;
+        for (std::size_t at; (at = withoutLineEnds.find("\r\n")) != std::string::npos;)
+            withoutLineEnds.erase(at, 2);
+        EXPECT_TRUE(std::none_of(withoutLineEnds.begin(), withoutLineEnds.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || ch == '\x7F';
+        })) << headers;
+        EXPECT_EQ(m.EnvelopeFrom, "shop@example.jp");
+    }
+}
+
+// NUL and bytes that are no character never go in a body declared 7bit.
+TEST(MailMessage, OnlyClean7BitBodiesGoAs7Bit) {
+    using namespace std::string_literals;
+    const MailRecipient r = recipient("山田 太郎", "様", "t@example.jp");
+    struct Case {
+        std::string body;
+        MailCharset charset;
+        std::string transfer, bytes;
+    } cases[] = {
+        {"a\x01\x1B\x7F\tb", MailCharset::Iso2022Jp, "7bit", "a\x01\x1B\x7F\tb\r\n"},
+        {"a\0b"s, MailCharset::Iso2022Jp, "base64", "YQBiDQo=\r\n"},
+        // A byte that is no CP932 character arrives as U+FFFD.
+        {"a\x80", MailCharset::Utf8, "base64", "Ye+/vQ0K\r\n"},
+    };
+    for (const Case& c : cases) {
+        const MailMessage m = BuildMailMessage("Shop", "shop@example.jp", r, "s", c.body, kStamp);
+        EXPECT_EQ(m.Charset, c.charset) << c.bytes;
+        EXPECT_NE(m.Bytes.find("\r\nContent-Transfer-Encoding: " + c.transfer + "\r\n"), std::string::npos);
+        EXPECT_TRUE(m.Bytes.ends_with("\r\n\r\n" + c.bytes)) << c.bytes;
+    }
+}
+
+TEST(MailMessage, ControlCharactersShownEscaped) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"", ""},
+        {"\x1B]0;title\x07", "\\x1B]0;title\\x07"},
+        {std::string("a\0b\r\n\x7F", 6), "a\\x00b\\x0D\\x0A\\x7F"},
+        {fromUtf8("表示 ｶﾅ"), fromUtf8("表示 ｶﾅ")}, // 表 ends in 0x5C: untouched
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EscapeControlCharacters(c.in), c.out);
 }
 
 TEST(MailMessage, StampInLocalTimeWithTheSendersDomain) {

@@ -381,20 +381,27 @@ TEST_F(MailSendTest, MissingAndImplausibleAddressesAreReportedNotSent) {
     SendMailResult result = Run(Settings(),
                                 {person("山田", "太郎", ""), person("鈴木", "花子", " \r\n"),
                                  person("田中", "一", "ichi@example.jp\r\nBcc: evil@attacker.example"),
-                                 person("佐藤", "次郎", " jiro@example.com ")},
+                                 person("佐藤", "次郎", " jiro@example.com "),
+                                 person("\x1B]0;owned\x07", "三郎", "saburo@example.jp\x07"),
+                                 person("長井", "四郎", (std::string(65, 'a') + "@example.jp").c_str())},
                                 "s", "b", progress);
-    EXPECT_EQ(result.Sent, 1);
+    EXPECT_EQ(result.Sent, 2);
     EXPECT_EQ(result.WithoutAddress, 2);
     EXPECT_FALSE(result.AllSent());
+    // Control characters in what is listed are shown, never passed on to a terminal.
     EXPECT_EQ(sjis::toUtf8(CompletionMessage(result)),
               "送信処理が完了しました\n"
               "メールアドレスが登録されていない 2 件には送信しませんでした\n"
               "メールアドレスが正しくないため、次の宛先には送信しませんでした：\n"
-              "田中 一 <ichi@example.jpBcc: evil@attacker.example>");
-    ASSERT_EQ(Received().size(), 1u);
+              "田中 一 <ichi@example.jp\\x0D\\x0ABcc: evil@attacker.example>\n"
+              "長井 四郎 <" +
+                  std::string(65, 'a') + "@example.jp>");
+    ASSERT_EQ(Received().size(), 2u);
     EXPECT_EQ(Received()[0]["rcpt_tos"], nlohmann::json::array({"jiro@example.com"}));
-    EXPECT_EQ(progress.texts[2], "<jiro@example.com> に送信中････4/4");
-    EXPECT_EQ(progress.positions, (std::vector<int>{0, 1, 2, 3, 4}));
+    // A control character at the end is trimmed like a blank, and the name loses its own.
+    EXPECT_EQ(Received()[1]["rcpt_tos"], nlohmann::json::array({"saburo@example.jp"}));
+    EXPECT_EQ(progress.texts[2], "<jiro@example.com> に送信中････4/6");
+    EXPECT_EQ(progress.positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(MailSendTest, AHeaderInjectionInARecordArrivesAsOneHarmlessHeader) {
