@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::size_t kBase64LineLength = 76;
+constexpr std::string_view kUtf8WordStart = "=?UTF-8?B?";
+constexpr std::string_view kJisWordStart = "=?ISO-2022-JP?B?";
 
 // The rows of JIS X 0208 (1–8 and 16–84) in code page 932; rows 13 and 89 on are the vendors'.
 bool inJisX0208(std::string_view pair) {
@@ -44,6 +46,35 @@ std::size_t longestLine(std::string_view bytes) {
     return longest;
 }
 
+// The bytes a piece of CP932 text comes to in a word's charset, counted one character at a time:
+// UTF-8, or JIS with the escapes into and out of double-byte mode.
+class PieceBytes {
+public:
+    explicit PieceBytes(MailCharset charset) : FCharset(charset) {}
+
+    PieceBytes With(std::string_view ch) const {
+        PieceBytes next = *this;
+        if (FCharset == MailCharset::Utf8) {
+            char16_t unit = 0;
+            sjis::toUtf16(ch, &unit);
+            next.FOpen += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        } else {
+            const bool doubleByte = ch.size() == 2;
+            next.FOpen += ch.size() + (doubleByte != FDoubleByte ? kEscapeLength : 0);
+            next.FDoubleByte = doubleByte;
+        }
+        return next;
+    }
+    // With the escape back to ASCII that ends a JIS piece in double-byte mode.
+    std::size_t Total() const { return FOpen + (FDoubleByte ? kEscapeLength : 0); }
+
+private:
+    static constexpr std::size_t kEscapeLength = 3;
+    MailCharset FCharset;
+    std::size_t FOpen = 0;
+    bool FDoubleByte = false;
+};
+
 } // namespace
 
 const char* MailCharsetName(MailCharset charset) {
@@ -62,34 +93,37 @@ bool FitsIso2022Jp(std::string_view text) {
     return true;
 }
 
-std::string FoldEncodedWords(std::string_view text, std::size_t firstRoom,
+std::string FoldEncodedWords(std::string_view text, std::size_t firstRoom, MailCharset charset,
                              const std::function<std::string(std::string_view)>& word) {
+    // Lengths are counted as the piece grows, so that each word is encoded once.
+    const std::size_t overhead = (charset == MailCharset::Utf8 ? kUtf8WordStart : kJisWordStart).size() + 2;
+    auto wordLength = [overhead](const PieceBytes& piece) { return overhead + (piece.Total() + 2) / 3 * 4; };
     std::string out;
     std::size_t room = std::min(firstRoom, MaxEncodedWordLength);
-    std::size_t start = 0; // where the piece in `current` begins
-    std::string current;
+    std::size_t start = 0; // where the current piece begins
+    PieceBytes piece(charset);
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t n = sjis::charLength(text, i);
-        std::string longer = word(text.substr(start, i + n - start));
+        PieceBytes longer = piece.With(text.substr(i, n));
         // A piece holds at least one character, whatever room is left.
-        if (longer.size() > room && i > start) {
-            out += current + "\r\n ";
+        if (wordLength(longer) > room && i > start) {
+            out += word(text.substr(start, i - start)) + "\r\n ";
             room = MaxEncodedWordLength;
             start = i;
-            longer = word(text.substr(i, n));
+            longer = PieceBytes(charset).With(text.substr(i, n));
         }
-        current = std::move(longer);
+        piece = longer;
         i += n;
     }
-    return out + current;
+    return out + word(text.substr(start));
 }
 
 std::string EncodeUtf8Words(std::string_view text, std::size_t firstRoom) {
-    return FoldEncodedWords(text, firstRoom, EncodeUtf8Word);
+    return FoldEncodedWords(text, firstRoom, MailCharset::Utf8, EncodeUtf8Word);
 }
 
 std::string EncodeUtf8Word(std::string_view text) {
-    return "=?UTF-8?B?" + Base64Encode(sjis::toUtf8(text)) + "?=";
+    return std::string(kUtf8WordStart) + Base64Encode(sjis::toUtf8(text)) + "?=";
 }
 
 MailBody EncodeMailBody(std::string_view text, MailCharset charset) {

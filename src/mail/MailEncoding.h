@@ -26,8 +26,9 @@ inline constexpr std::size_t MaxMailLine = 998;
 // Encoded words for the text, cut at whole characters, each as long as fits: the first in
 // firstRoom characters (what is left of its line after the header name), the others in 75. They
 // are joined by CR LF and a blank, so each stands on a folded line of its own; a reader joins
-// them without a gap. `word` encodes one piece.
-std::string FoldEncodedWords(std::string_view text, std::size_t firstRoom,
+// them without a gap. `word` encodes one piece as "=?charset?B?...?=", in the charset given (for
+// ISO-2022-JP the text has its half-width katakana treated already).
+std::string FoldEncodedWords(std::string_view text, std::size_t firstRoom, MailCharset charset,
                              const std::function<std::string(std::string_view)>& word);
 
 // The text as "=?UTF-8?B?...?=" words, folded as above. Half-width katakana stay as they were

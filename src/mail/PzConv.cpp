@@ -84,7 +84,7 @@ std::string TPzConv::EncodeHeader(std::string_view text) const {
 
 std::string TPzConv::EncodeWords(std::string_view text, std::size_t firstRoom) const {
     // Widened over the whole text first, so that a voiced mark is never cut from its kana.
-    return FoldEncodedWords(ConvertKana(text), firstRoom,
+    return FoldEncodedWords(ConvertKana(text), firstRoom, MailCharset::Iso2022Jp,
                             [this](std::string_view piece) { return EncodeWord(piece); });
 }
 
