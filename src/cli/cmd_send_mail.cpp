@@ -16,21 +16,39 @@
 #include "textencoding.h"
 
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <optional>
+#include <random>
 
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-// Status texts one per line on stderr; Ctrl+C works as the status window's cancel button.
+// Status texts one per line on stderr; Ctrl+C works as the status window's cancel button. A dry
+// run shows none: connecting and sending are exactly what it does not do.
 class StderrProgress : public SendMailProgress {
 public:
+    explicit StderrProgress(bool showTexts) : FShowTexts(showTexts) {}
     void SetRange(int, int) override {}
     void SetPosition(int) override {}
-    void SetStatusText(const std::string& text) override { std::cerr << sjis::toUtf8(text) << std::endl; }
+    void SetStatusText(const std::string& text) override {
+        if (FShowTexts)
+            std::cerr << sjis::toUtf8(text) << std::endl;
+    }
     bool CancelRequested() override { return interrupted != 0; }
+
+private:
+    bool FShowTexts;
 };
+
+// Sixteen random hex digits.
+std::string separatorToken() {
+    std::random_device random;
+    char token[17];
+    std::snprintf(token, sizeof token, "%08x%08x", random(), random());
+    return token;
+}
 
 struct SendMailArgs {
     CommandArgs common;
@@ -144,17 +162,23 @@ int runSendMailCommand(int argc, char** argv) {
     }
 
     const MailSendRun run(SendMailSettingsOf(config), std::move(recipients), text.Subject, text.Body);
-    StderrProgress progress;
+    StderrProgress progress(!a.dryRun);
     interrupted = 0;
     auto previous = std::signal(SIGINT, [](int) { interrupted = 1; });
     SendMailResult result;
     if (a.dryRun) {
         DryRunMailTransport transport;
         result = run.Execute(transport, progress);
+        // Numbered over the mails that would go, on both streams alike. The separators carry a
+        // token drawn for this run, so that no line of a mail can pass for one.
+        const std::string token = separatorToken();
         const std::size_t count = transport.Messages.size();
         for (std::size_t i = 0; i < count; ++i) {
             const MailMessage& m = transport.Messages[i];
-            std::cout << "--- " << i + 1 << "/" << count << " <" << m.EnvelopeTo << ">\n" << m.Bytes;
+            const std::string line = std::to_string(i + 1) + "/" + std::to_string(count) + " <" +
+                                     m.EnvelopeTo + "> " + MailCharsetName(m.Charset);
+            std::cerr << line << "\n";
+            std::cout << "--- " << token << " " << line << "\n" << m.Bytes;
         }
         std::cout.flush();
         // Standard output holds the messages alone.

@@ -1,6 +1,5 @@
 #include "MailMessage.h"
 
-#include "ListFile.h"
 #include "PzConv.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
@@ -17,29 +16,51 @@ bool isAsciiText(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A display name in ASCII that holds specials (a comma, a dot, a quote …) is quoted, or the From
-// line would read as something else.
-std::string displayName(const TPzConv& conv, std::string_view name) {
-    if (!isAsciiText(name))
-        return conv.EncodeHeader(name);
-    if (name.find_first_of("()<>[]:;@\\,.\"") == std::string_view::npos)
-        return std::string(name);
-    std::string quoted = "\"";
-    for (char c : name) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
+// Encoded words folded onto lines of at most 76 characters, the first after "Name: ".
+std::string encodedWords(const TPzConv& conv, std::string_view headerName, std::string_view text,
+                         MailCharset charset) {
+    const std::size_t room = MaxEncodedHeaderLine - headerName.size() - 2;
+    return charset == MailCharset::Utf8 ? EncodeUtf8Words(text, room) : conv.EncodeWords(text, room);
 }
 
-// The body's lines, as the memo holds them (CR LF, a lone CR or a lone LF ends a line), each
-// ended by CR LF.
-std::string withCrLf(std::string_view text) {
-    std::string out;
-    for (const std::string& line : splitListText(text))
-        out += line + std::string(kCrLf);
-    return out;
+// A header value after "Name: ": ASCII as it is while its line stays within what SMTP allows,
+// anything else encoded words.
+std::string headerText(const TPzConv& conv, std::string_view headerName, std::string_view text,
+                       MailCharset charset) {
+    if (isAsciiText(text) && headerName.size() + 2 + text.size() <= MaxMailLine)
+        return std::string(text);
+    return encodedWords(conv, headerName, text, charset);
+}
+
+// The display name and "<address>" of the From line. In ASCII the name is quoted when it holds
+// specials (a comma, a dot, a quote …), or the line would read as something else. Anything else is
+// one encoded word: a display name cut into several words reads back with blanks between them
+// (Python's email package does that), so it is folded only when its line would pass 998 bytes.
+std::string fromValue(const TPzConv& conv, std::string_view name, std::string_view address,
+                      MailCharset charset) {
+    constexpr std::size_t used = std::string_view("From: ").size();
+    std::string shown(name);
+    if (!isAsciiText(name)) {
+        shown = charset == MailCharset::Utf8 ? EncodeUtf8Word(name) : conv.EncodeWord(name);
+    } else if (name.find_first_of("()<>[]:;@\\,.\"") != std::string_view::npos) {
+        shown = "\"";
+        for (char c : name) {
+            if (c == '"' || c == '\\')
+                shown += '\\';
+            shown += c;
+        }
+        shown += "\"";
+    }
+    if (used + shown.size() + address.size() + 2 <= MaxMailLine)
+        return shown + "<" + std::string(address) + ">";
+    // Folded, with the address on a line of its own when it would push the last word past 76.
+    shown = encodedWords(conv, "From", name, charset);
+    const std::size_t lastBreak = shown.rfind("\r\n");
+    const std::size_t lastLine =
+        lastBreak == std::string::npos ? used + shown.size() : shown.size() - lastBreak - 2;
+    if (lastLine + address.size() + 2 > MaxEncodedHeaderLine)
+        shown += "\r\n ";
+    return shown + "<" + std::string(address) + ">";
 }
 
 void addHeader(std::string& out, std::string_view name, std::string_view value) {
@@ -75,19 +96,41 @@ std::string ReplacePlaceholders(std::string_view text, const MailRecipient& r) {
     return out;
 }
 
-std::string StripLineBreaks(std::string_view text) {
+std::string StripControlCharacters(std::string_view text) {
+    // Control bytes are never the second byte of a CP932 character, so a byte walk is safe.
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n')
+    for (char c : text) {
+        if (c == '\t')
+            out += ' ';
+        else if (static_cast<unsigned char>(c) >= 0x20 && c != '\x7F')
             out += c;
+    }
+    return out;
+}
+
+std::string EscapeControlCharacters(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
     return out;
 }
 
 bool IsPlausibleMailAddress(std::string_view address) {
+    constexpr std::size_t maxLocalPart = 64, maxAddress = 254;
     const std::size_t at = address.find('@');
     if (at == std::string_view::npos || at == 0 || at + 1 >= address.size() ||
-        address.find('@', at + 1) != std::string_view::npos)
+        address.find('@', at + 1) != std::string_view::npos || at > maxLocalPart ||
+        address.size() > maxAddress)
         return false;
     // Printable ASCII without blanks and without the characters that separate or enclose
     // addresses in a header.
@@ -135,20 +178,30 @@ MailMessage BuildMailMessage(std::string_view senderName, std::string_view sende
                              const MailStamp& stamp) {
     const TPzConv conv;
     MailMessage m;
-    m.EnvelopeFrom = StripLineBreaks(senderAddress);
-    m.EnvelopeTo = StripLineBreaks(recipient.MailAddress);
+    m.EnvelopeFrom = StripControlCharacters(senderAddress);
+    m.EnvelopeTo = StripControlCharacters(recipient.MailAddress);
+
+    const std::string name = StripControlCharacters(senderName);
+    const std::string subjectText = StripControlCharacters(ReplacePlaceholders(subject, recipient));
+    const std::string bodyText = ReplacePlaceholders(body, recipient);
+    m.Charset = FitsIso2022Jp(name) && FitsIso2022Jp(subjectText) && FitsIso2022Jp(bodyText)
+                    ? MailCharset::Iso2022Jp
+                    : MailCharset::Utf8;
+    const MailBody encodedBody = EncodeMailBody(bodyText, m.Charset);
 
     std::string& out = m.Bytes;
-    addHeader(out, "From", displayName(conv, StripLineBreaks(senderName)) + "<" + m.EnvelopeFrom + ">");
+    addHeader(out, "From", fromValue(conv, name, m.EnvelopeFrom, m.Charset));
     addHeader(out, "To", m.EnvelopeTo);
-    addHeader(out, "Subject", conv.EncodeHeader(StripLineBreaks(ReplacePlaceholders(subject, recipient))));
+    addHeader(out, "Subject", headerText(conv, "Subject", subjectText, m.Charset));
     addHeader(out, "Date", stamp.Date);
     addHeader(out, "Message-ID", stamp.MessageId);
     addHeader(out, "MIME-Version", "1.0");
-    addHeader(out, "Content-Type", "text/plain;charset=\"iso-2022-jp\";");
-    addHeader(out, "Content-Transfer-Encoding", "7bit");
+    addHeader(out, "Content-Type",
+              m.Charset == MailCharset::Utf8 ? "text/plain;charset=\"UTF-8\";"
+                                             : "text/plain;charset=\"iso-2022-jp\";");
+    addHeader(out, "Content-Transfer-Encoding", encodedBody.TransferEncoding);
     addHeader(out, "X-Mailer", "Vantry2");
     out += kCrLf;
-    out += withCrLf(conv.SjisToJis(ReplacePlaceholders(body, recipient)));
+    out += encodedBody.Bytes;
     return m;
 }

@@ -13,7 +13,7 @@ std::string text(std::string_view utf8) {
 
 std::string withServerAnswer(std::string message, const std::string& answer) {
     if (!answer.empty())
-        message += "\n" + text("サーバーの応答：") + answer;
+        message += "\n" + text("サーバーの応答：") + EscapeControlCharacters(answer);
     return message;
 }
 
@@ -96,11 +96,12 @@ SendMailResult MailSendRun::Execute(MailTransport& transport, SendMailProgress& 
                 break;
             }
             const MailRecipient& r = FRecipients[static_cast<std::size_t>(i)];
-            const std::string address = sjis::trim(StripLineBreaks(r.MailAddress));
+            // Trimmed only: an address with a control character inside is refused, not mended.
+            const std::string address = sjis::trim(r.MailAddress);
             if (address.empty()) {
                 ++result.WithoutAddress;
             } else if (!IsPlausibleMailAddress(address)) {
-                result.NotPlausible.push_back(r.Name() + " <" + address + ">");
+                result.NotPlausible.push_back(EscapeControlCharacters(r.Name() + " <" + address + ">"));
             } else {
                 MailRecipient to = r;
                 to.MailAddress = address;
@@ -109,7 +110,7 @@ SendMailResult MailSendRun::Execute(MailTransport& transport, SendMailProgress& 
                                      MakeMailStamp(std::time(nullptr), FSettings.SenderMailAddress));
                 if (!transport.Send(message, answer)) {
                     result.ErrorText =
-                        withServerAnswer(r.Name() + " <" + address +
+                        withServerAnswer(EscapeControlCharacters(r.Name()) + " <" + address +
                                              text("> への送信でエラーが発生したため、送信を中止しました"),
                                          answer) +
                         "\n" + text("この宛先から後の ") + std::to_string(count - i) +

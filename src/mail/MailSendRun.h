@@ -16,7 +16,8 @@ struct SendMailResult {
     std::string ErrorText;                 // CP932; empty when the run met no error
     int Sent = 0;                          // mails the server accepted
     int WithoutAddress = 0;                // recipients skipped for want of an address
-    std::vector<std::string> NotPlausible; // "name <address>" of recipients whose address was refused
+    std::vector<std::string> NotPlausible; // "name <address>" of recipients whose address was
+                                           // refused, control characters shown as \xHH
 
     // Every recipient that has an address got its mail.
     bool AllSent() const { return !Cancelled && ErrorText.empty() && NotPlausible.empty(); }

@@ -1,6 +1,7 @@
 #include "PzConv.h"
 
 #include "Base64.h"
+#include "MailEncoding.h"
 #include "sjis.h"
 
 #include <algorithm>
@@ -78,5 +79,15 @@ std::string TPzConv::EncodeHeader(std::string_view text) const {
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
         return std::string(text);
+    return EncodeWords(text);
+}
+
+std::string TPzConv::EncodeWords(std::string_view text, std::size_t firstRoom) const {
+    // Widened over the whole text first, so that a voiced mark is never cut from its kana.
+    return FoldEncodedWords(ConvertKana(text), firstRoom, MailCharset::Iso2022Jp,
+                            [this](std::string_view piece) { return EncodeWord(piece); });
+}
+
+std::string TPzConv::EncodeWord(std::string_view text) const {
     return "=?ISO-2022-JP?B?" + EncodeBase64(SjisToJis(text)) + "?=";
 }

@@ -2,6 +2,7 @@
 // Shift-JIS (code page 932) to the 7-bit JIS form of Japanese mail (ISO-2022-JP) and to MIME
 // encoded words for header fields. A converter has two settings and no other state; every call
 // stands alone.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,12 @@ public:
     std::string SjisToJis(std::string_view text) const;
     // RFC 2045 alphabet, "=" as fill, no line breaks.
     static std::string EncodeBase64(std::string_view bytes);
-    // Pure ASCII comes back unchanged; anything else becomes one encoded word
-    // "=?ISO-2022-JP?B?...?=", never split or folded however long it gets.
+    // Pure ASCII comes back unchanged; anything else becomes EncodeWords(text).
     std::string EncodeHeader(std::string_view text) const;
+    // The text as "=?ISO-2022-JP?B?...?=" words of at most 75 characters, each holding whole
+    // characters and ending in ASCII mode, on folded lines (the first word in firstRoom
+    // characters). One word where one fits.
+    std::string EncodeWords(std::string_view text, std::size_t firstRoom = 75) const;
+    // The whole text as one word, however long.
+    std::string EncodeWord(std::string_view text) const;
 };

@@ -54,7 +54,7 @@ TFormDirectMail::TFormDirectMail(QWidget* parent)
     : QDialog(parent), FRecipientModel(std::make_unique<RecipientListModel>()),
       FTransportFactory([] { return std::make_unique<CurlMailTransport>(); }) {
     setObjectName("FormDirectMail");
-    setWindowTitle(QStringLiteral("同報メール送信"));
+    setWindowTitle(QStringLiteral("一斉メール")); // as the main window's button names it
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     // Everything but the status window, which must stay usable while the rest is disabled.

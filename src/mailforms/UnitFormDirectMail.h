@@ -1,5 +1,5 @@
 #pragma once
-// "同報メール送信": one personalised mail to every record the main window shows. The user writes a
+// "一斉メール": one personalised mail to every record the main window shows. The user writes a
 // subject and a body with placeholders, previews them for any recipient, keeps them as templates
 // and starts the send thread, whose progress TFormSendStatus shows.
 #include <QDialog>

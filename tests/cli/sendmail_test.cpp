@@ -15,10 +15,35 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 namespace {
 
 using sjis::fromUtf8;
+
+struct DryRunMail {
+    std::string label; // "n/N <address> charset"
+    std::string bytes;
+};
+
+// The mails of a dry run's output, cut at the separator lines that carry the run's token (the
+// first line names it).
+std::vector<DryRunMail> splitDryRun(const std::string& out) {
+    std::vector<DryRunMail> mails;
+    std::smatch token;
+    if (!std::regex_search(out, token, std::regex("^--- ([0-9a-f]{16}) ")) || token.position(0) != 0)
+        return mails;
+    const std::string separator = "--- " + token[1].str() + " ";
+    for (std::size_t pos = 0; pos < out.size();) {
+        const std::size_t labelEnd = out.find('\n', pos);
+        const std::size_t next = out.find("\n" + separator, labelEnd);
+        const std::size_t end = next == std::string::npos ? out.size() : next + 1;
+        mails.push_back({out.substr(pos + separator.size(), labelEnd - pos - separator.size()),
+                         out.substr(labelEnd + 1, end - labelEnd - 1)});
+        pos = end;
+    }
+    return mails;
+}
 
 class SendMailCommandTest : public testing::Test {
 protected:
@@ -85,18 +110,19 @@ TEST_F(SendMailCommandTest, DryRunWritesEveryMessageAndConnectsToNothing) {
         const CliResult r =
             run({"book.ZVN", "--subject", "[Name]様へ", "--body-file", "body.txt", "--dry-run"});
         EXPECT_EQ(r.code, 0) << r.err;
+        // No connecting or disconnecting, and the same numbers as the separators: over the mails
+        // that would go.
         EXPECT_EQ(r.err,
-                  "初期化中････\n接続中････\n<hanako@example.jp> に送信中････1/3\n"
-                  "<ken@example.jp> に送信中････3/3\n切断中････\n"
+                  "1/2 <hanako@example.jp> ISO-2022-JP\n2/2 <ken@example.jp> ISO-2022-JP\n"
                   "送信処理が完了しました\nメールアドレスが登録されていない 1 件には送信しませんでした\n");
 
         // In reading order: 青木 before 渡辺. The bytes are the message builder's, Date and
         // Message-ID aside.
-        const std::size_t second = r.out.find("--- 2/2 <ken@example.jp>\n");
-        ASSERT_EQ(r.out.rfind("--- 1/2 <hanako@example.jp>\n", 0), 0u) << r.out;
-        ASSERT_NE(second, std::string::npos);
-        std::string first = r.out.substr(std::strlen("--- 1/2 <hanako@example.jp>\n"),
-                                         second - std::strlen("--- 1/2 <hanako@example.jp>\n"));
+        const std::vector<DryRunMail> mails = splitDryRun(r.out);
+        ASSERT_EQ(mails.size(), 2u) << r.out;
+        EXPECT_EQ(mails[0].label, "1/2 <hanako@example.jp> ISO-2022-JP");
+        EXPECT_EQ(mails[1].label, "2/2 <ken@example.jp> ISO-2022-JP");
+        const std::string& first = mails[0].bytes;
         MailRecipient hanako;
         hanako.MailAddress = "hanako@example.jp";
         hanako.Values = {fromUtf8("青木 花子"), fromUtf8("様"), fromUtf8("花子"), "", "", ""};
@@ -109,6 +135,51 @@ TEST_F(SendMailCommandTest, DryRunWritesEveryMessageAndConnectsToNothing) {
                                           fromUtf8("[Name]様へ"), fromUtf8(body), stamp)
                              .Bytes);
     }
+}
+
+TEST_F(SendMailCommandTest, DryRunNamesTheMessagesThatGoAsUtf8) {
+    writeMailSettings(1);
+    writeFile("body.txt", "[NAME] 様\n");
+    const CliResult r =
+        run({"book.ZVN", "--subject", "㈱山田商店からのご案内", "--body-file", "body.txt", "--dry-run"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::vector<DryRunMail> mails = splitDryRun(r.out);
+    ASSERT_EQ(mails.size(), 2u) << r.out;
+    EXPECT_EQ(mails[0].label, "1/2 <hanako@example.jp> UTF-8");
+    EXPECT_EQ(mails[1].label, "2/2 <ken@example.jp> UTF-8");
+    EXPECT_NE(mails[1].bytes.find("Content-Type: text/plain;charset=\"UTF-8\";\r\n"), std::string::npos);
+}
+
+// Text in a record or a body cannot pass for a separator of the dry run, nor reach the terminal
+// with its control characters.
+TEST_F(SendMailCommandTest, DryRunOutputCannotBeForged) {
+    TUserInfoList book;
+    auto add = [&](const std::string& family, const char* mail) {
+        TUserInfo* r = book.Add(std::make_unique<TUserInfo>());
+        r->CommonUseTypePersonal = true;
+        r->PerSonalName_1 = family;
+        r->PerSonalMail_1 = mail;
+    };
+    add(fromUtf8("青木"), "aoki@example.jp");
+    add("\x1B]0;owned\x07\n--- 9/9 <x@example.jp> ISO-2022-JP", "not an address");
+    ASSERT_TRUE(book.SaveToFile(dir.File("book.ZVN")));
+    writeMailSettings(1);
+    writeFile("body.txt",
+              "[NAME]\n--- 2/2 <evil@example.jp> ISO-2022-JP\n--- 0123456789abcdef 2/2 <evil@example.jp> "
+              "ISO-2022-JP\n");
+    const CliResult r = run({"book.ZVN", "--subject", "s", "--body-file", "body.txt", "--dry-run"});
+    EXPECT_EQ(r.code, 1);
+    const std::vector<DryRunMail> mails = splitDryRun(r.out);
+    ASSERT_EQ(mails.size(), 1u) << r.out;
+    EXPECT_EQ(mails[0].label, "1/1 <aoki@example.jp> ISO-2022-JP");
+    EXPECT_TRUE(mails[0].bytes.ends_with("\r\n--- 2/2 <evil@example.jp> ISO-2022-JP\r\n"
+                                         "--- 0123456789abcdef 2/2 <evil@example.jp> ISO-2022-JP\r\n"));
+    EXPECT_EQ(r.err, "1/1 <aoki@example.jp> ISO-2022-JP\n送信処理が完了しました\n"
+                     "メールアドレスが正しくないため、次の宛先には送信しませんでした：\n"
+                     "\\x1B]0;owned\\x07\\x0A--- 9/9 <x@example.jp> ISO-2022-JP  <not an address>\n");
+    // Each run draws its own token.
+    EXPECT_NE(r.out.substr(0, 20),
+              run({"book.ZVN", "--subject", "s", "--body-file", "body.txt", "--dry-run"}).out.substr(0, 20));
 }
 
 TEST_F(SendMailCommandTest, SendsOverTheConfiguredServer) {

@@ -1,5 +1,6 @@
 // Send runs against real servers on 127.0.0.1: aiosmtpd for SMTP (with AUTH PLAIN and LOGIN) and
 // Twisted's POP3 server; both record what they see in the test's own folder.
+#include "Base64.h"
 #include "CurlMailTransport.h"
 #include "MailSendRun.h"
 
@@ -166,6 +167,99 @@ TEST_F(MailSendTest, ThreeRecipientsArrivePersonalisedOverOneConnection) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"smtp connect 1", "smtp auth PLAIN ok"}));
 }
 
+// Python's email package reads every message exactly as it was typed: characters outside JIS
+// X 0208 (and the half-width katakana beside them) go as UTF-8, every other message as before.
+TEST_F(MailSendTest, EveryMessageDecodesToTheTextThatWasTyped) {
+    StartSmtp();
+    auto withInsert = [](const char* family, const char* given, const char* address, const char* insert) {
+        TUserInfo record;
+        record.PerSonalName_1 = fromUtf8(family);
+        record.PerSonalName_2 = fromUtf8(given);
+        record.PerSonalHonorificTitle = fromUtf8("様");
+        record.PerSonalMail_1 = address;
+        record.CommonInsertStr_1 = fromUtf8(insert);
+        record.CommonUseTypePersonal = true;
+        return MailRecipientOf(record);
+    };
+    const std::vector<MailRecipient> recipients = {
+        withInsert("髙橋", "ｲﾁﾛｳ", "ichiro@example.jp", "①番窓口"),
+        withInsert("山﨑", "花子", "hanako@example.jp", "㈱ﾔﾏﾀﾞ ㍻元年創業"),
+        withInsert("佐藤", "次郎", "jiro@example.com", "第2版"),
+    };
+    const char* subject = "[NAME]様へ ご案内";
+    const char* body = "[NAME] [NAME_TITLE]\n\n[STR_1]\n以上";
+    const char* expectedSubject[] = {"髙橋 ｲﾁﾛｳ様へ ご案内", "山﨑 花子様へ ご案内", "佐藤 次郎様へ ご案内"};
+    const char* expectedBody[] = {"髙橋 ｲﾁﾛｳ 様\n\n①番窓口\n以上\n",
+                                  "山﨑 花子 様\n\n㈱ﾔﾏﾀﾞ ㍻元年創業\n以上\n",
+                                  "佐藤 次郎 様\n\n第2版\n以上\n"};
+    struct Sender {
+        const char* sender;
+        std::vector<std::string> charsets;
+    } runs[] = {
+        {"山田商店", {"utf-8", "utf-8", "iso-2022-jp"}},
+        {"㈱ﾔﾏﾀﾞ商店", {"utf-8", "utf-8", "utf-8"}}, // the sender's name is in every message
+    };
+    std::size_t seen = 0;
+    for (const Sender& run : runs) {
+        SendMailSettings settings = Settings();
+        settings.SenderName = fromUtf8(run.sender);
+        RecordingProgress progress;
+        const SendMailResult result = Run(settings, recipients, subject, body, progress);
+        EXPECT_TRUE(result.AllSent()) << sjis::toUtf8(CompletionMessage(result));
+
+        const std::vector<nlohmann::json> mails = Received();
+        ASSERT_EQ(mails.size(), seen + 3);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const nlohmann::json& m = mails[seen + i];
+            EXPECT_EQ(m["charset"], run.charsets[i]) << run.sender << " " << i;
+            EXPECT_EQ(m["from"], std::string(run.sender) + " <shop@example.jp>");
+            EXPECT_EQ(m["subject"], expectedSubject[i]);
+            EXPECT_EQ(normalised(m["body"]), expectedBody[i]);
+        }
+        seen += 3;
+    }
+}
+
+// A long subject arrives folded into several words, a long body line in a base64 body; Python
+// reads both back whole, and no line the server got is longer than 998 bytes.
+TEST_F(MailSendTest, LongSubjectsAndLinesArriveWhole) {
+    StartSmtp();
+    std::string subject = "[NAME]様 ", line;
+    for (int i = 0; i < 60; ++i)
+        subject += "新製品発表会 Vol." + std::to_string(i) + " ";
+    for (int i = 0; i < 300; ++i)
+        line += "ご来場お待ちしております";
+    const std::string body = line + "\n二行目";
+    std::string sender;
+    for (int i = 0; i < 12; ++i)
+        sender += "山田商店";
+    SendMailSettings settings = Settings();
+    settings.SenderName = fromUtf8(sender);
+    RecordingProgress progress;
+    const SendMailResult result = Run(
+        settings, {person("山田", "太郎", "taro@example.jp"), person("髙橋", "一郎", "ichiro@example.jp")},
+        subject.c_str(), body.c_str(), progress);
+    EXPECT_TRUE(result.AllSent()) << sjis::toUtf8(CompletionMessage(result));
+    const std::vector<nlohmann::json> mails = Received();
+    ASSERT_EQ(mails.size(), 2u);
+    const char* names[] = {"山田 太郎", "髙橋 一郎"};
+    const char* charsets[] = {"iso-2022-jp", "utf-8"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const nlohmann::json& m = mails[i];
+        EXPECT_EQ(m["charset"], charsets[i]);
+        EXPECT_EQ(m["subject"], names[i] + subject.substr(6));
+        EXPECT_EQ(m["from"], sender + " <shop@example.jp>");
+        EXPECT_EQ(normalised(m["body"]), line + "\n二行目\n");
+        std::string raw;
+        ASSERT_TRUE(Base64Decode(m["raw"].get<std::string>(), raw));
+        EXPECT_NE(raw.find("\r\nContent-Transfer-Encoding: base64\r\n"), std::string::npos);
+        std::size_t longest = 0;
+        for (std::size_t pos = 0, end; (end = raw.find("\r\n", pos)) != std::string::npos; pos = end + 2)
+            longest = std::max(longest, end - pos);
+        EXPECT_LE(longest, 998u);
+    }
+}
+
 TEST_F(MailSendTest, AuthLoginWhenTheServerOffersOnlyThat) {
     StartSmtp({"--only-login"});
     RecordingProgress progress;
@@ -287,20 +381,27 @@ TEST_F(MailSendTest, MissingAndImplausibleAddressesAreReportedNotSent) {
     SendMailResult result = Run(Settings(),
                                 {person("山田", "太郎", ""), person("鈴木", "花子", " \r\n"),
                                  person("田中", "一", "ichi@example.jp\r\nBcc: evil@attacker.example"),
-                                 person("佐藤", "次郎", " jiro@example.com ")},
+                                 person("佐藤", "次郎", " jiro@example.com "),
+                                 person("\x1B]0;owned\x07", "三郎", "saburo@example.jp\x07"),
+                                 person("長井", "四郎", (std::string(65, 'a') + "@example.jp").c_str())},
                                 "s", "b", progress);
-    EXPECT_EQ(result.Sent, 1);
+    EXPECT_EQ(result.Sent, 2);
     EXPECT_EQ(result.WithoutAddress, 2);
     EXPECT_FALSE(result.AllSent());
+    // Control characters in what is listed are shown, never passed on to a terminal.
     EXPECT_EQ(sjis::toUtf8(CompletionMessage(result)),
               "送信処理が完了しました\n"
               "メールアドレスが登録されていない 2 件には送信しませんでした\n"
               "メールアドレスが正しくないため、次の宛先には送信しませんでした：\n"
-              "田中 一 <ichi@example.jpBcc: evil@attacker.example>");
-    ASSERT_EQ(Received().size(), 1u);
+              "田中 一 <ichi@example.jp\\x0D\\x0ABcc: evil@attacker.example>\n"
+              "長井 四郎 <" +
+                  std::string(65, 'a') + "@example.jp>");
+    ASSERT_EQ(Received().size(), 2u);
     EXPECT_EQ(Received()[0]["rcpt_tos"], nlohmann::json::array({"jiro@example.com"}));
-    EXPECT_EQ(progress.texts[2], "<jiro@example.com> に送信中････4/4");
-    EXPECT_EQ(progress.positions, (std::vector<int>{0, 1, 2, 3, 4}));
+    // A control character at the end is trimmed like a blank, and the name loses its own.
+    EXPECT_EQ(Received()[1]["rcpt_tos"], nlohmann::json::array({"saburo@example.jp"}));
+    EXPECT_EQ(progress.texts[2], "<jiro@example.com> に送信中････4/6");
+    EXPECT_EQ(progress.positions, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(MailSendTest, AHeaderInjectionInARecordArrivesAsOneHarmlessHeader) {

@@ -1,5 +1,7 @@
 #include "PzConv.h"
 
+#include "Base64.h"
+
 #include "sjis.h"
 
 #include <gtest/gtest.h>
@@ -85,20 +87,46 @@ TEST(PzConv, EncodeBase64PadsTheLastGroup) {
     EXPECT_EQ(TPzConv::EncodeBase64(std::string(100, '\xFF')).find('\n'), std::string::npos);
 }
 
-TEST(PzConv, EncodeHeaderMakesOneWordOrNone) {
+TEST(PzConv, EncodeHeaderMakesWordsOfAtMost75) {
     TPzConv conv;
     EXPECT_EQ(conv.EncodeHeader(""), "");
     EXPECT_EQ(conv.EncodeHeader("Newsletter [May] 2024"), "Newsletter [May] 2024");
     EXPECT_EQ(conv.EncodeHeader(fromUtf8("山田")), "=?ISO-2022-JP?B?GyRCOzNFRBsoQg==?=");
 
-    // Far past 75 characters: still exactly one word, no folding.
-    std::string longSubject = fromUtf8("ご案内：新製品発表会のお知らせと、ご来場のお願いについて（第二報）");
-    std::string word = conv.EncodeHeader(longSubject);
-    EXPECT_GT(word.size(), 75u);
-    EXPECT_EQ(word.rfind("=?ISO-2022-JP?B?", 0), 0u);
-    EXPECT_EQ(word.find("?=") + 2, word.size());
-    EXPECT_EQ(word.find_first_of(" \r\n"), std::string::npos);
-    EXPECT_EQ(word, "=?ISO-2022-JP?B?" + TPzConv::EncodeBase64(conv.SjisToJis(longSubject)) + "?=");
+    // Far past 75 characters: several words of at most 75, on folded lines, cut between whole
+    // characters, each word back in ASCII mode at its end.
+    const std::string longSubject =
+        fromUtf8("ご案内：新製品発表会のお知らせと、ご来場のお願いについて（第二報） Vol.2 ｶﾞｲﾄﾞ付き");
+    const std::string folded = conv.EncodeHeader(longSubject);
+    std::string joined;
+    std::size_t words = 0;
+    for (std::size_t pos = 0; pos <= folded.size(); ++words) {
+        std::size_t end = folded.find("\r\n ", pos);
+        if (end == std::string::npos)
+            end = folded.size();
+        const std::string word = folded.substr(pos, end - pos);
+        EXPECT_LE(word.size(), 75u) << word;
+        ASSERT_EQ(word.rfind("=?ISO-2022-JP?B?", 0), 0u) << word;
+        ASSERT_TRUE(word.ends_with("?=")) << word;
+        std::string jis;
+        ASSERT_TRUE(Base64Decode(word.substr(16, word.size() - 18), jis)) << word;
+        const std::size_t into = jis.rfind("\x1B$B");
+        EXPECT_TRUE(into == std::string::npos || jis.rfind("\x1B(B") > into) << word;
+        joined += jis;
+        pos = end + 3;
+    }
+    EXPECT_GT(words, 2u);
+    // Joined again, the words hold the text's conversion; only the escapes at the cuts are extra.
+    const std::string joint = "\x1B(B\x1B$B";
+    for (std::size_t at; (at = joined.find(joint)) != std::string::npos;)
+        joined.erase(at, joint.size());
+    EXPECT_EQ(joined, conv.SjisToJis(longSubject));
+    // The first word leaves room for the header name.
+    EXPECT_LE(conv.EncodeWords(longSubject, 67).find("\r\n"), 67u);
+    // Pure ASCII, when it must be encoded at all, is cut the same way.
+    EXPECT_EQ(conv.EncodeWords(std::string(60, 'a')),
+              "=?ISO-2022-JP?B?YWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFhYWFh?=\r\n "
+              "=?ISO-2022-JP?B?YWFhYWFhYWFhYWFhYWFhYWFh?=");
 
     // Half-width katakana alone would reach the header as raw 8-bit bytes: encoded as well.
     EXPECT_EQ(conv.EncodeHeader(fromUtf8("ｾｰﾙ")),

@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(DirectMailTest, ListAndPreviewFollowTheSelectedRecipient) {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("同報メール送信"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("一斉メール"));
     auto* list = control<QTableView>("LVAddress");
     QAbstractItemModel* model = list->model();
     ASSERT_EQ(model->rowCount(), 3);
