@@ -119,7 +119,14 @@ bool QtPrinterChoice::DialogPrinterIsCurrent() const {
 PrinterMetrics QtPrinterChoice::Metrics() {
     if (DialogPrinterIsCurrent())
         return PrinterMetricsOf(*FPrinter);
-    // The built-in writer and a queue fed through lp take whole-sheet PDF pages.
+    if (!FPdf) {
+        // A queue fed through lp takes whole-sheet PDF pages at the printer's resolution; its
+        // printable area still tells the preview where the printer cannot reach.
+        PrinterMetrics m = PrinterMetricsOf(*FPrinter);
+        m.dpiY = m.dpiX; // one resolution for a PDF page
+        return m;
+    }
+    // The built-in writer: whole-sheet PDF pages.
     PrinterMetrics m;
     m.dpiX = m.dpiY = PdfDpi;
     m.horzSizeMm = SheetMm().width();
@@ -159,5 +166,5 @@ std::unique_ptr<PrintJob> QtPrinterChoice::Begin(QWidget* parent, const QString&
     settings.queue = FQueue.toStdString();
     settings.title = jobTitle.toStdString();
     settings.copies = FPrinter->copyCount();
-    return OpenCupsOutput(settings, SheetMm(), PdfDpi, error);
+    return OpenCupsOutput(settings, SheetMm(), Metrics().dpiX, error);
 }
