@@ -5,6 +5,7 @@
 #include "AddressSheets.h"
 #include "CliRun.h"
 #include "LabelPaper.h"
+#include "LayoutBoxes.h"
 #include "PrinterPageOutput.h"
 #include "PrivateCups.h"
 #include "QtPrinterChoice.h"
@@ -245,6 +246,28 @@ TEST_F(CupsPrintTest, TheCommandLineAndTheWindowsJobSendTheSheetsSizeAndOrientat
               PrinterChoice::Outcome::Printed)
         << error.toStdString();
 
+    // and an A4 sheet of 24 labels, as the window prints a label sheet
+    LabelSheet labels;
+    labels.WidthMm = 66;
+    labels.HeightMm = 33.9;
+    labels.TopMm = labels.BottomMm = 12.9;
+    labels.LeftMm = labels.RightMm = 7;
+    labels.Columns = 3;
+    labels.Rows = 8;
+    AddressPrintOptions labelOptions = DefaultAddressPrintOptions(1, false, 600);
+    labelOptions.PaperKind = 0;
+    labelOptions.PaperWidthMm = labels.WidthMm;
+    labelOptions.PaperHeightMm = labels.HeightMm;
+    labelOptions.Boxes = DefaultBoxes(0, false);
+    const AddressSheets labelSheets(records, labelOptions, labels);
+    printer.SetPaper(labelSheets.SheetSizeMm(), false);
+    ASSERT_EQ(PrintSheets(
+                  printer, nullptr, QStringLiteral("印刷"), labelSheets.Count(),
+                  [&](int i, const PrinterMetrics& m) { return labelSheets.Sheet(i, m.dpiX, m.dpiY); },
+                  &error),
+              PrinterChoice::Outcome::Printed)
+        << error.toStdString();
+
     QPrinter dialogPrinter(QPrinter::HighResolution);
     dialogPrinter.setPrinterName(PrivateCups::Queue);
     ASSERT_EQ(dialogPrinter.printerName(), PrivateCups::Queue);
@@ -256,8 +279,8 @@ TEST_F(CupsPrintTest, TheCommandLineAndTheWindowsJobSendTheSheetsSizeAndOrientat
         *job, envelopes.Count(), [&](int i) { return envelopes.Sheet(i, 600, 600); }, &error))
         << error.toStdString();
 
-    const std::vector<ReceivedJob> jobs = finishedJobs(before + 5);
-    ASSERT_EQ(jobs.size(), before + 5) << "see " << cups->Log();
+    const std::vector<ReceivedJob> jobs = finishedJobs(before + 6);
+    ASSERT_EQ(jobs.size(), before + 6) << "see " << cups->Log();
     const std::vector<ReceivedJob> asked =
         jobsAt(cups->SchedulerPort(), std::string("/printers/") + PrivateCups::Queue);
     ASSERT_EQ(asked.size(), jobs.size());
@@ -265,9 +288,10 @@ TEST_F(CupsPrintTest, TheCommandLineAndTheWindowsJobSendTheSheetsSizeAndOrientat
     expectReceived(asked[before + 1], jobs[before + 1], "jpn_chou3_120x235mm", "landscape", 235, 120, 2);
     expectReceived(asked[before + 2], jobs[before + 2], "iso_a4_210x297mm", "portrait", 210, 297, 1);
     expectReceived(asked[before + 3], jobs[before + 3], "jpn_hagaki_100x148mm", "portrait", 100, 148, 2);
+    expectReceived(asked[before + 4], jobs[before + 4], "iso_a4_210x297mm", "portrait", 210, 297, 1);
     // Qt's own CUPS path states the media by size (media-col); the page is the envelope's
-    EXPECT_EQ(jobs[before + 4].media, "jpn_chou3_120x235mm");
-    const auto sizes = pageSizesPt(document(jobs[before + 4].id), dir.Str());
+    EXPECT_EQ(jobs[before + 5].media, "jpn_chou3_120x235mm");
+    const auto sizes = pageSizesPt(document(jobs[before + 5].id), dir.Str());
     ASSERT_EQ(sizes.size(), 2u);
     EXPECT_NEAR(sizes[0].first / kPtPerMm, 120, 0.3);
     EXPECT_NEAR(sizes[0].second / kPtPerMm, 235, 0.3);
