@@ -50,7 +50,7 @@ public:
     bool Setup(QWidget*) override { return true; }
     PrinterMetrics Metrics() override { return {0, 0, 600, 600, SheetMm().width(), SheetMm().height()}; }
     std::unique_ptr<PrintJob> Begin(QWidget*, const QString&, bool*, QString* error) override {
-        return BeginPdfJob(FPath, SheetMm(), 600, error);
+        return OpenPdfOutput(FPath, SheetMm(), 600, error);
     }
 
 private:

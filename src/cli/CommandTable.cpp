@@ -7,6 +7,7 @@
 #include "cmd_print_fax.h"
 #include "cmd_print_karute.h"
 #include "cmd_print_list.h"
+#include "cmd_printers.h"
 #include "cmd_send_mail.h"
 #include "cmd_update_zip.h"
 #include "cmd_zip.h"
@@ -42,33 +43,48 @@ const std::vector<CliCommand>& CliCommands() {
          "--offset X,Y: 印刷位置を右へ X、下へ Y ミリずらします (±10、小数一桁まで)。\n"
          "--printer: PDF の代わりに CUPS のプリンタへ送ります (lp を使います。--offset "
          "がなければそのプリンタの印刷位置の調整を使います)。\n"
+         "プリンタには用紙の大きさ (例: はがきは media=jpn_hagaki_100x148mm)、向き、等倍 "
+         "(print-scaling=none) "
+         "を指定します。\nその大きさの用紙がないプリンタには送らず、そう伝えて 1 で終わります "
+         "(プリンタの用紙は printers で確かめられます)。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintAddressCommand},
         {"print-list",
-         "BOOK.ZVN --out FILE.pdf [--layout 1-10] [--portrait] [--no-lines] [--no-page-numbers] "
+         "BOOK.ZVN (--out FILE.pdf | --printer プリンタ名) [--layout 1-10] [--portrait] [--no-lines] "
+         "[--no-page-numbers] "
          "[--password PW | --password-stdin]",
-         "印刷マークの付いた顧客の一覧を、住所録を開いたときの一覧の順に A4 の PDF にします。\n"
+         "印刷マークの付いた顧客の一覧を、住所録を開いたときの一覧の順に A4 の PDF にします (--printer: CUPS "
+         "のプリンタへ A4 で)。\n"
          "--layout: 1〜5 はタイプ１〜５、6〜10 はデータフォルダの CustomCfg/custom1.dat〜custom5.dat "
          "(自由印刷１〜５)。既定は 1、横向き、罫線とページ番号あり。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintListCommand},
-        {"print-karute", "BOOK.ZVN --out FILE.pdf [--password PW | --password-stdin]",
-         "印刷マークの付いた顧客のカルテを、一ページに二人ずつ A4 縦の PDF にします (ページ番号付き)。\n"
+        {"print-karute",
+         "BOOK.ZVN (--out FILE.pdf | --printer プリンタ名) [--password PW | --password-stdin]",
+         "印刷マークの付いた顧客のカルテを、一ページに二人ずつ A4 縦の PDF にします "
+         "(ページ番号付き。--printer: CUPS のプリンタへ)。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintKaruteCommand},
         {"print-fax",
-         "BOOK.ZVN --out FILE.pdf --sender N [--title 要件] [--pages N] [--message 連絡事項] [--tick "
+         "BOOK.ZVN (--out FILE.pdf | --printer プリンタ名) --sender N [--title 要件] [--pages N] [--message "
+         "連絡事項] [--tick "
          "1,2,3,4] "
          "[--password PW | --password-stdin]",
-         "印刷マークの付いた顧客一人に一枚の FAX 送付状を A4 縦の PDF にします。\n"
+         "印刷マークの付いた顧客一人に一枚の FAX 送付状を A4 縦の PDF にします (--printer: CUPS "
+         "のプリンタへ)。\n"
          "--sender は 1〜5 (差出人１〜５)、--pages は送付枚数 (既定 1)、--message の \\n は改行、\n"
          "--tick は 1 至急, 2 ご参考まで, 3 ご確認ください, 4 ご返信ください。日付は今日です。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintFaxCommand},
+        {"printers", "[プリンタ名]",
+         "CUPS のプリンタと、それぞれが受け付ける用紙の大きさ (PWG の名前とミリ) を一覧にします。\n"
+         "宛名印刷などの --printer に使う名前と、その用紙がプリンタにあるかを確かめられます。\n"
+         "プリンタがないとき、または CUPS が動いていないときは 1 で終わります。",
+         runPrintersCommand},
         {"send-mail",
          "BOOK.ZVN (--subject 件名 --body-file FILE | --template FILE.mtl) [--dry-run] "
          "[--password PW | --password-stdin]",

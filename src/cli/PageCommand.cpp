@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "BookLoading.h"
+#include "CupsQueues.h"
 #include "UnitUserInfo.h"
 
 int OpenMarkedBook(const std::string& path, const CommandArgs& args, TUserInfoList& book,
@@ -27,4 +28,15 @@ std::unique_ptr<QGuiApplication> StartPageDrawing() {
     static char qtName[] = "zorvane-cli";
     static char* qtArgv[] = {qtName, nullptr};
     return std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+}
+
+bool CheckQueuePaper(const std::string& queue, QSizeF sheetMm) {
+    const std::optional<CupsQueue> found = CupsQueueNamed(queue);
+    if (!found)
+        return true;
+    const std::string missing = MissingMediaText(*found, MediaForSheet(sheetMm.width(), sheetMm.height()));
+    if (missing.empty())
+        return true;
+    printError(missing + "\n印刷しませんでした。プリンタの用紙は zorvane-cli printers で確かめられます。");
+    return false;
 }

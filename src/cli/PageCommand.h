@@ -2,6 +2,7 @@
 // What the commands that print pages share: the book's marked records in the order the main window
 // lists them after opening it, and Qt's page drawing without a screen.
 #include <QGuiApplication>
+#include <QSizeF>
 #include <memory>
 #include <string>
 
@@ -18,3 +19,7 @@ int OpenMarkedBook(const std::string& path, const CommandArgs& args, TUserInfoLi
 // A QGuiApplication on the offscreen platform (unless the caller chose one), with Qt's own notes
 // kept from the user of a script.
 std::unique_ptr<QGuiApplication> StartPageDrawing();
+
+// Before a job goes to a CUPS queue: false, after saying so, when the queue has no paper of the
+// sheet's size (CUPS would print it on another size). A queue CUPS cannot tell about is left to lp.
+bool CheckQueuePaper(const std::string& queue, QSizeF sheetMm);

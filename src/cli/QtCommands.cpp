@@ -13,6 +13,7 @@
 #include "cmd_print_fax.h"
 #include "cmd_print_karute.h"
 #include "cmd_print_list.h"
+#include "cmd_printers.h"
 #include "cmd_send_mail.h"
 
 namespace {
@@ -74,4 +75,7 @@ int runPrintKaruteCommand(int argc, char** argv) {
 }
 int runPrintFaxCommand(int argc, char** argv) {
     return runQtCommand("print-fax", argc, argv);
+}
+int runPrintersCommand(int argc, char** argv) {
+    return runQtCommand("printers", argc, argv);
 }

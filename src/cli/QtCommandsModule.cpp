@@ -8,6 +8,7 @@
 #include "cmd_print_fax.h"
 #include "cmd_print_karute.h"
 #include "cmd_print_list.h"
+#include "cmd_printers.h"
 #include "cmd_send_mail.h"
 
 extern "C" __attribute__((visibility("default"))) int zorvane_cli_run_qt_command(const char* name, int argc,
@@ -26,6 +27,7 @@ extern "C" __attribute__((visibility("default"))) int zorvane_cli_run_qt_command
         {"print-list", runPrintListCommand},
         {"print-karute", runPrintKaruteCommand},
         {"print-fax", runPrintFaxCommand},
+        {"printers", runPrintersCommand},
     };
     for (const Command& command : commands)
         if (command.name == name)

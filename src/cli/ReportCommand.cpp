@@ -5,6 +5,7 @@
 
 #include "CliCommand.h"
 #include "PageCommand.h"
+#include "PageOutput.h"
 #include "PrintFonts.h"
 #include "Report.h"
 #include "ReportPages.h"
@@ -14,20 +15,30 @@ namespace {
 
 constexpr int kPdfDpi = 600;
 
+// The job titles the report dialogs give their jobs.
+std::string jobTitleOf(std::string_view command) {
+    if (command == "print-list")
+        return "-住所録一覧印刷-";
+    if (command == "print-karute")
+        return "-カルテ印刷-";
+    return "-FAX送付状印刷-";
+}
+
 } // namespace
 
 bool ParseReportArgs(int argc, char** argv, std::string_view command,
                      const std::set<std::string>& valueOptions, const std::set<std::string>& flagOptions,
                      ReportCommandArgs& args, std::string& error) {
+    args.jobTitle = jobTitleOf(command);
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--out" || valueOptions.count(arg)) {
+        if (arg == "--out" || arg == "--printer" || valueOptions.count(arg)) {
             if (i + 1 >= argc) {
                 error = arg + " の後に値を指定してください";
                 return false;
             }
-            (arg == "--out" ? args.out : args.values[arg]) = argv[++i];
+            (arg == "--out" ? args.out : arg == "--printer" ? args.printer : args.values[arg]) = argv[++i];
         } else if (flagOptions.count(arg)) {
             args.flags.insert(arg);
         } else {
@@ -37,8 +48,12 @@ bool ParseReportArgs(int argc, char** argv, std::string_view command,
     if (!parseCommandArgs(static_cast<int>(rest.size()), rest.data(), args.common, error) ||
         !readPasswordFromStdin(args.common, error))
         return false;
-    if (args.common.positional.size() != 1 || args.out.empty()) {
+    if (args.common.positional.size() != 1 || (args.out.empty() && args.printer.empty())) {
         error = CommandUsage(command);
+        return false;
+    }
+    if (!args.out.empty() && !args.printer.empty()) {
+        error = "--out と --printer はどちらか一方だけを指定してください";
         return false;
     }
     return true;
@@ -70,8 +85,15 @@ int RunReportCommand(const ReportCommandArgs& args, const ReportBuilder& build) 
 
     PrintFonts fonts; // released before the application
     std::unique_ptr<Report> report = build(view, kPdfDpi);
+    const QSizeF sheetMm = ReportSheetMm(*report);
+    if (!args.printer.empty() && !CheckQueuePaper(args.printer, sheetMm))
+        return ExitFailure;
     QString error;
-    if (!WriteReportPdf(*report, kPdfDpi, QString::fromUtf8(args.out.c_str()), &error, &fonts)) {
+    const std::unique_ptr<PrintJob> job =
+        args.printer.empty()
+            ? OpenPdfOutput(QString::fromUtf8(args.out.c_str()), sheetMm, kPdfDpi, &error, &fonts)
+            : OpenCupsOutput({args.printer, args.jobTitle, 1, {}}, sheetMm, kPdfDpi, &error, &fonts);
+    if (!job || !OutputReport(*report, *job, &error, &fonts)) {
         printError(error.toStdString());
         return ExitFailure;
     }

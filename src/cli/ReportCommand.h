@@ -1,6 +1,6 @@
 #pragma once
 // What the report commands (print-list, print-karute, print-fax) share: their options, the book's
-// marked records in the main window's order, and the PDF written from a report.
+// marked records in the main window's order, and the report written as a PDF or sent to a queue.
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +15,8 @@ class TUserInfoList;
 struct ReportCommandArgs {
     CommandArgs common;                        // the book and its password
     std::string out;                           // --out FILE.pdf
+    std::string printer;                       // --printer QUEUE instead
+    std::string jobTitle;                      // the queue's name for the job
     std::map<std::string, std::string> values; // options with a value, by name
     std::set<std::string> flags;               // options without one
 };
@@ -30,6 +32,7 @@ bool ParseNumberList(const std::string& list, int max, std::vector<bool>& number
 
 // Opens the book, puts the records in the order the main window lists them after opening it and,
 // when one of them is marked for printing, builds the report for that list at 600 dpi and writes
-// it as a PDF, printing the page count. Exit 1 with "印刷対象がありません" when none is marked.
+// it as a PDF or sends it to the CUPS queue (A4 asked for), printing the page count. Exit 1 with
+// "印刷対象がありません" when none is marked.
 using ReportBuilder = std::function<std::unique_ptr<Report>(const TUserInfoList& view, int dpi)>;
 int RunReportCommand(const ReportCommandArgs& args, const ReportBuilder& build);

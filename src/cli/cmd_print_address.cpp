@@ -4,14 +4,13 @@
 #include "AddressPrintOptions.h"
 #include "AddressSheets.h"
 #include "CliCommand.h"
-#include "CupsSubmit.h"
 #include "DataFolder.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "PageCommand.h"
 #include "PageCompose.h"
+#include "PageOutput.h"
 #include "PaperKind.h"
-#include "PdfPageWriter.h"
 #include "PreviewGeometry.h"
 #include "PrintFonts.h"
 #include "PrintLayoutConfig.h"
@@ -22,10 +21,7 @@
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -307,38 +303,32 @@ int runPrintAddressCommand(int argc, char** argv) {
         options.SenderZipInBlock = options.SenderZipInBlock || a.senderZipInBlock;
     }
 
-    // To a printer the pages go as a PDF through a temporary file that CUPS reads.
-    QSaveFile outFile(QString::fromUtf8(a.out.c_str()));
-    QTemporaryFile spoolFile(QDir::tempPath() + QStringLiteral("/hakumo-XXXXXX.pdf"));
-    QFileDevice& file = a.printer.empty() ? static_cast<QFileDevice&>(outFile) : spoolFile;
-    const std::string target = a.printer.empty() ? a.out : a.printer;
-    if (!file.open(QIODevice::WriteOnly)) {
-        printError(target + ": " + file.errorString().toStdString());
-        return ExitFailure;
-    }
     PrintFonts fonts; // released before the application
     const AddressSheets sheets(marked, options,
                                kind == 0 ? std::optional<LabelSheet>(labelSheet) : std::nullopt, &fonts);
-    PdfPageWriter pdf(&file, sheets.SheetSizeMm(), kPdfDpi, &fonts);
-    const QPointF shift(MmToDev(offset->XMm(), kPdfDpi), MmToDev(offset->YMm(), kPdfDpi));
-    for (int i = 0; i < sheets.Count(); ++i) {
-        PagePicture sheet = sheets.Sheet(i, kPdfDpi, kPdfDpi);
-        ShiftPage(sheet, shift);
-        if (!pdf.AddPage(sheet))
-            break;
+    const QSizeF sheetMm = sheets.SheetSizeMm();
+    QString qtError;
+    std::unique_ptr<PrintJob> job;
+    if (a.printer.empty()) {
+        job = OpenPdfOutput(QString::fromUtf8(a.out.c_str()), sheetMm, kPdfDpi, &qtError, &fonts);
+    } else {
+        if (!CheckQueuePaper(a.printer, sheetMm))
+            return ExitFailure;
+        job = OpenCupsOutput({a.printer, "Hakumo 宛名印刷", 1, {}}, sheetMm, kPdfDpi, &qtError, &fonts);
     }
-    const bool written = pdf.Finish() && (a.printer.empty() ? outFile.commit() : spoolFile.flush());
-    if (!written) {
-        printError(target + ": " + (pdf.Error().isEmpty() ? file.errorString() : pdf.Error()).toStdString());
+    const QPointF shift(MmToDev(offset->XMm(), kPdfDpi), MmToDev(offset->YMm(), kPdfDpi));
+    const bool printed = job && OutputSheets(
+                                    *job, sheets.Count(),
+                                    [&](int i) {
+                                        PagePicture sheet = sheets.Sheet(i, kPdfDpi, kPdfDpi);
+                                        ShiftPage(sheet, shift);
+                                        return sheet;
+                                    },
+                                    &qtError);
+    if (!printed) {
+        printError(qtError.toStdString());
         return ExitFailure;
     }
-    if (!a.printer.empty()) {
-        spoolFile.close();
-        if (!SubmitToCups(a.printer, "Hakumo 宛名印刷", spoolFile.fileName().toStdString(), error)) {
-            printError(error);
-            return ExitFailure;
-        }
-    }
-    std::cout << pdf.PageCount() << '\n';
+    std::cout << sheets.Count() << '\n';
     return ExitOk;
 }

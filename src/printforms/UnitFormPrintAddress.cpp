@@ -355,10 +355,11 @@ void TFormPrintAddress::FillFonts(bool vertical, const QString& wanted) {
     ListBoxFont->clear();
     ListBoxFont->addItems(PrintFaces(vertical));
     QStringList tries;
+    // A Windows face of a saved layout is listed under the family that draws it here.
     if (!wanted.isEmpty())
-        tries << wanted;
-    else
-        tries << QStringLiteral("@ＭＳ Ｐゴシック") << QStringLiteral("ＭＳ Ｐゴシック");
+        tries << wanted << (vertical ? QStringLiteral("@") : QString()) + JapaneseFamilyFor(wanted);
+    tries << QStringLiteral("@ＭＳ Ｐゴシック") << QStringLiteral("ＭＳ Ｐゴシック")
+          << DefaultPrintFace(vertical); // the Japanese face the command line draws it with
     int row = 0;
     for (const QString& face : tries) {
         const QList<QListWidgetItem*> found = ListBoxFont->findItems(face, Qt::MatchExactly);

@@ -1,13 +1,11 @@
 #include "PrinterChoice.h"
 
+#include "Messages.h"
 #include "PageCompose.h"
-#include "PdfPageWriter.h"
 #include "PreviewGeometry.h"
 #include "PrintOffsets.h"
 #include "QtPrinterChoice.h"
 #include "QtText.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -17,40 +15,6 @@ std::string& offsetFile() {
     static std::string file;
     return file;
 }
-
-class PdfJob : public PrintJob {
-public:
-    PdfJob(const QString& path, QSizeF sheetMm, int dpi, PrintFonts* fonts)
-        : FFile(path), FSheetMm(sheetMm), FDpi(dpi), FFonts(fonts) {}
-
-    bool Open(QString* error) {
-        if (FFile.open(QIODevice::WriteOnly)) {
-            FWriter = std::make_unique<PdfPageWriter>(&FFile, FSheetMm, FDpi, FFonts);
-            return true;
-        }
-        if (error)
-            *error = FFile.fileName() + QStringLiteral(": ") + FFile.errorString();
-        return false;
-    }
-    bool AddSheet(const PagePicture& sheet) override { return FWriter->AddPage(sheet); }
-    bool Finish() override {
-        if (!FWriter->Finish())
-            return false;
-        if (FFile.commit())
-            return true;
-        FCommitError = FFile.fileName() + QStringLiteral(": ") + FFile.errorString();
-        return false;
-    }
-    QString Error() const override { return FCommitError.isEmpty() ? FWriter->Error() : FCommitError; }
-
-private:
-    QSaveFile FFile;
-    QSizeF FSheetMm;
-    int FDpi;
-    PrintFonts* FFonts;
-    std::unique_ptr<PdfPageWriter> FWriter;
-    QString FCommitError;
-};
 
 } // namespace
 
@@ -73,14 +37,6 @@ const std::string& PrinterChoice::OffsetFile() {
     return offsetFile();
 }
 
-std::unique_ptr<PrintJob> BeginPdfJob(const QString& path, QSizeF sheetMm, int dpi, QString* error,
-                                      PrintFonts* fonts) {
-    auto job = std::make_unique<PdfJob>(path, sheetMm, dpi, fonts);
-    if (!job->Open(error))
-        return nullptr;
-    return job;
-}
-
 PrintOffset CalibrationOffset(PrinterChoice& printer) {
     if (PrinterChoice::OffsetFile().empty())
         return {};
@@ -92,6 +48,10 @@ PrinterChoice::Outcome PrintSheets(PrinterChoice& printer, QWidget* parent, cons
                                    const PrintOffset* offset) {
     if (count <= 0)
         return PrinterChoice::Outcome::Printed;
+    if (const QString warning = printer.PaperWarning();
+        !warning.isEmpty() &&
+        !Messages::instance().question(parent, warning + QStringLiteral("\nこのまま印刷しますか？")))
+        return PrinterChoice::Outcome::Cancelled;
     bool cancelled = false;
     const std::unique_ptr<PrintJob> job = printer.Begin(parent, jobTitle, &cancelled, error);
     if (!job)
@@ -99,20 +59,13 @@ PrinterChoice::Outcome PrintSheets(PrinterChoice& printer, QWidget* parent, cons
     const PrinterMetrics metrics = printer.Metrics();
     const PrintOffset shift = offset ? *offset : CalibrationOffset(printer);
     const QPointF shiftDev(MmToDev(shift.XMm(), metrics.dpiX), MmToDev(shift.YMm(), metrics.dpiY));
-    for (int i = 0; i < count; ++i) {
-        PagePicture sheet = make(i, metrics);
-        ShiftPage(sheet, shiftDev);
-        if (!job->AddSheet(sheet)) {
-            job->Finish();
-            if (error)
-                *error = job->Error();
-            return PrinterChoice::Outcome::Failed;
-        }
-    }
-    if (!job->Finish()) {
-        if (error)
-            *error = job->Error();
-        return PrinterChoice::Outcome::Failed;
-    }
-    return PrinterChoice::Outcome::Printed;
+    const bool printed = OutputSheets(
+        *job, count,
+        [&](int i) {
+            PagePicture sheet = make(i, metrics);
+            ShiftPage(sheet, shiftDev);
+            return sheet;
+        },
+        error);
+    return printed ? PrinterChoice::Outcome::Printed : PrinterChoice::Outcome::Failed;
 }

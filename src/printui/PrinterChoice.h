@@ -1,9 +1,10 @@
 #pragma once
-// The printer every print run of the program uses: the installed printers and a built-in "PDF"
-// printer that writes a file (so the program prints without any printer), its setup dialog, the
-// paper and orientation, and jobs that take recorded sheets. One for the whole run, shared by the
+// The printer every print run of the program uses: the installed printers and a built-in PDF
+// writer (so the program prints without any printer), its setup dialog, the paper and
+// orientation, and jobs (the page output's) that take recorded sheets. One for the whole run, shared by the
 // address print window and the report dialogs. Replaceable, like Messages, so that tests choose
 // and print without a dialog.
+#include "PageOutput.h"
 #include "PagePicture.h"
 #include "PrintOffsets.h"
 #include "PrintableArea.h"
@@ -19,24 +20,16 @@ class QPrinter;
 class QWidget;
 class PrintFonts;
 
-// One print job. Each sheet is drawn with its origin on the corner of the physical sheet.
-class PrintJob {
-public:
-    virtual ~PrintJob() = default;
-    // False when the printer failed (Error() says why); nothing more is printed then.
-    virtual bool AddSheet(const PagePicture& sheet) = 0;
-    virtual bool Finish() = 0;
-    virtual QString Error() const = 0;
-};
-
 class PrinterChoice {
 public:
     enum class Outcome { Printed, Cancelled, Failed };
 
     virtual ~PrinterChoice() = default;
 
-    // The installed printers in the platform's order, then "PDF".
+    // The installed printers in the platform's order, then the built-in PDF writer.
     virtual QStringList Names() = 0;
+    // Reads the installed printers again (a dialog calls it before it lists them).
+    virtual void Refresh() {}
     virtual int CurrentIndex() = 0;
     virtual void SetCurrent(int index) = 0;
     QString CurrentName() { return Names().value(CurrentIndex()); }
@@ -52,6 +45,9 @@ public:
     virtual bool Setup(QWidget* parent) = 0;
     // Resolution, physical offsets and printable size of the current printer and paper.
     virtual PrinterMetrics Metrics() = 0;
+    // What to tell the user before printing when the current printer has no paper of the sheet's
+    // size (it would print on another size); empty when it has or cannot tell.
+    virtual QString PaperWarning() { return {}; }
     // Starts a job titled jobTitle. The PDF printer asks for its file first: nullptr with
     // *cancelled set when the user declines; nullptr with *error set when the job cannot start.
     virtual std::unique_ptr<PrintJob> Begin(QWidget* parent, const QString& jobTitle, bool* cancelled,
@@ -66,15 +62,11 @@ public:
     static const std::string& OffsetFile();
 };
 
-// A job that writes the sheets into a PDF file of sheetMm pages at dpi, replaced only when
-// complete (nullptr and *error when the file cannot be written).
-std::unique_ptr<PrintJob> BeginPdfJob(const QString& path, QSizeF sheetMm, int dpi, QString* error,
-                                      PrintFonts* fonts = nullptr);
-
 // A print run: one job on the current printer, sheet i made by make(i, metrics) at the printer's
 // resolution and shifted by the printer's calibration offset (PrintOffsets.h) before it is
 // printed, or by `offset` when given (the calibration sheet tries an offset before it is saved).
-// Nothing is printed for count 0.
+// Nothing is printed for count 0. When the printer warns that it lacks the paper, the user is asked
+// first and "No" cancels.
 using MakeSheet = std::function<PagePicture(int index, const PrinterMetrics& metrics)>;
 PrinterChoice::Outcome PrintSheets(PrinterChoice& printer, QWidget* parent, const QString& jobTitle,
                                    int count, const MakeSheet& make, QString* error,

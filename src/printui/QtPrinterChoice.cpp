@@ -1,94 +1,68 @@
 #include "QtPrinterChoice.h"
 #include "DialogFolders.h"
 
+#include "CupsQueues.h"
 #include "Messages.h"
+#include "PageOutput.h"
+#include "PaperMedia.h"
 #include "PrinterOutput.h"
+#include "PrinterPageOutput.h"
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace {
-
-// A job on an installed printer through QPainter; a new sheet between sheets.
-class NativeJob : public PrintJob {
-public:
-    NativeJob(QPrinter& printer, QString name) : FPrinter(printer), FName(std::move(name)) {}
-
-    bool Start() {
-        if (FPainter.begin(&FPrinter)) {
-            FMetrics = PrinterMetricsOf(FPrinter);
-            return true;
-        }
-        FError = QStringLiteral("印刷を開始できません: ") + FName;
-        return false;
-    }
-    bool AddSheet(const PagePicture& sheet) override {
-        if (FSheets > 0 && !FPrinter.newPage()) {
-            FError = QStringLiteral("印刷中にエラーが発生しました: ") + FName;
-            return false;
-        }
-        PlayPageOnPrinter(sheet, FPainter, FMetrics);
-        ++FSheets;
-        return true;
-    }
-    bool Finish() override {
-        if (FPainter.isActive())
-            FPainter.end();
-        return FError.isEmpty();
-    }
-    QString Error() const override { return FError; }
-
-private:
-    QPrinter& FPrinter;
-    QString FName;
-    QPainter FPainter;
-    PrinterMetrics FMetrics;
-    int FSheets = 0;
-    QString FError;
-};
-
-} // namespace
-
-const QString QtPrinterChoice::PdfName = QStringLiteral("PDF");
+const QString QtPrinterChoice::PdfEntry = QStringLiteral("PDF ファイルに出力");
 
 QtPrinterChoice::QtPrinterChoice() : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    FNames = QPrinterInfo::availablePrinterNames();
-    FNames << PdfName;
-    const int system = FNames.indexOf(QPrinterInfo::defaultPrinterName());
-    SetCurrent(system >= 0 && FNames[system] != PdfName ? system : static_cast<int>(FNames.size()) - 1);
+    FQueues = QPrinterInfo::availablePrinterNames();
+    const QString system = QPrinterInfo::defaultPrinterName();
+    if (FQueues.contains(system))
+        UseQueue(system);
+    else
+        UsePdf();
 }
 
 QtPrinterChoice::~QtPrinterChoice() = default;
 
 QStringList QtPrinterChoice::Names() {
-    return FNames;
+    return FQueues + QStringList{PdfEntry};
 }
 
 int QtPrinterChoice::CurrentIndex() {
-    return FCurrent;
-}
-
-bool QtPrinterChoice::IsPdf() const {
-    return FNames.value(FCurrent) == PdfName;
+    return FPdf ? static_cast<int>(FQueues.size()) : static_cast<int>(FQueues.indexOf(FQueue));
 }
 
 void QtPrinterChoice::SetCurrent(int index) {
-    if (index < 0 || index >= FNames.size())
-        return;
-    FCurrent = index;
-    if (IsPdf()) {
-        FPrinter->setOutputFormat(QPrinter::PdfFormat);
-        FPrinter->setResolution(PdfDpi);
-        FPrinter->setFullPage(true); // a file has no unprintable margins
-    } else {
-        FPrinter->setOutputFormat(QPrinter::NativeFormat);
-        FPrinter->setPrinterName(FNames[index]);
-        FPrinter->setFullPage(false);
-    }
+    if (index == FQueues.size())
+        UsePdf();
+    else if (index >= 0 && index < FQueues.size())
+        UseQueue(FQueues[index]);
+}
+
+void QtPrinterChoice::Refresh() {
+    FQueues = QPrinterInfo::availablePrinterNames();
+    if (!FPdf && !FQueues.contains(FQueue)) // removed while the program ran
+        UsePdf();
+}
+
+void QtPrinterChoice::UseQueue(const QString& queue) {
+    FPdf = false;
+    FQueue = queue;
+    FPrinter->setOutputFormat(QPrinter::NativeFormat);
+    FPrinter->setPrinterName(queue);
+    FPrinter->setFullPage(false);
+    SetPaper(FPaperMm, FLandscape);
+}
+
+void QtPrinterChoice::UsePdf() {
+    FPdf = true;
+    FQueue.clear();
+    FPrinter->setOutputFormat(QPrinter::PdfFormat);
+    FPrinter->setResolution(PdfDpi);
+    FPrinter->setFullPage(true); // a file has no unprintable margins
     SetPaper(FPaperMm, FLandscape);
 }
 
@@ -103,8 +77,7 @@ void QtPrinterChoice::SetCopies(int copies) {
 void QtPrinterChoice::SetPaper(QSizeF portraitMm, bool landscape) {
     FPaperMm = portraitMm;
     FLandscape = landscape;
-    FPrinter->setPageSize(QPageSize(portraitMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
-    FPrinter->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    SetPrinterPaper(*FPrinter, SheetMm());
 }
 
 bool QtPrinterChoice::Landscape() {
@@ -123,18 +96,37 @@ bool QtPrinterChoice::Setup(QWidget* parent) {
     QPrintDialog dialog(FPrinter.get(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const int chosen = FPrinter->outputFormat() == QPrinter::PdfFormat
-                           ? FNames.indexOf(PdfName)
-                           : FNames.indexOf(FPrinter->printerName());
-    if (chosen >= 0)
-        FCurrent = chosen;
+    Refresh(); // the dialog may show a queue added since the list was read
     FLandscape = FPrinter->pageLayout().orientation() == QPageLayout::Landscape;
+    if (FPrinter->outputFormat() == QPrinter::PdfFormat) {
+        FPdf = true;
+        FQueue.clear();
+        FDialogQueue.clear();
+        return true;
+    }
+    FPdf = false;
+    FQueue = FDialogQueue = FPrinter->printerName();
+    if (!FQueues.contains(FQueue))
+        FQueues << FQueue;
     return true;
 }
 
+bool QtPrinterChoice::DialogPrinterIsCurrent() const {
+    return !FPdf && FQueue == FDialogQueue && FPrinter->outputFormat() == QPrinter::NativeFormat &&
+           FPrinter->printerName() == FQueue;
+}
+
 PrinterMetrics QtPrinterChoice::Metrics() {
-    if (!IsPdf())
+    if (DialogPrinterIsCurrent())
         return PrinterMetricsOf(*FPrinter);
+    if (!FPdf) {
+        // A queue fed through lp takes whole-sheet PDF pages at the printer's resolution; its
+        // printable area still tells the preview where the printer cannot reach.
+        PrinterMetrics m = PrinterMetricsOf(*FPrinter);
+        m.dpiY = m.dpiX; // one resolution for a PDF page
+        return m;
+    }
+    // The built-in writer: whole-sheet PDF pages.
     PrinterMetrics m;
     m.dpiX = m.dpiY = PdfDpi;
     m.horzSizeMm = SheetMm().width();
@@ -142,9 +134,19 @@ PrinterMetrics QtPrinterChoice::Metrics() {
     return m;
 }
 
+QString QtPrinterChoice::PaperWarning() {
+    if (FPdf)
+        return {};
+    const std::optional<CupsQueue> queue = CupsQueueNamed(FQueue.toStdString());
+    if (!queue)
+        return {};
+    return QString::fromStdString(
+        MissingMediaText(*queue, MediaForSheet(SheetMm().width(), SheetMm().height())));
+}
+
 std::unique_ptr<PrintJob> QtPrinterChoice::Begin(QWidget* parent, const QString& jobTitle, bool* cancelled,
                                                  QString* error) {
-    if (IsPdf()) {
+    if (FPdf) {
         QString path = FPrinter->outputFileName(); // chosen in the setup dialog
         if (path.isEmpty()) {
             path = FileDialogs::instance().saveFileName(parent, QStringLiteral("PDF ファイルに印刷"),
@@ -157,14 +159,13 @@ std::unique_ptr<PrintJob> QtPrinterChoice::Begin(QWidget* parent, const QString&
                 *cancelled = true;
             return nullptr;
         }
-        return BeginPdfJob(path, SheetMm(), PdfDpi, error);
+        return OpenPdfOutput(path, SheetMm(), PdfDpi, error);
     }
-    FPrinter->setDocName(jobTitle);
-    auto job = std::make_unique<NativeJob>(*FPrinter, FNames.value(FCurrent));
-    if (!job->Start()) {
-        if (error)
-            *error = job->Error();
-        return nullptr;
-    }
-    return job;
+    if (DialogPrinterIsCurrent())
+        return OpenPrinterOutput(*FPrinter, jobTitle, SheetMm(), error);
+    CupsJobSettings settings;
+    settings.queue = FQueue.toStdString();
+    settings.title = jobTitle.toStdString();
+    settings.copies = FPrinter->copyCount();
+    return OpenCupsOutput(settings, SheetMm(), Metrics().dpiX, error);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The default printer choice: a QPrinter for the installed printers, a PDF file for "PDF".
+// The default printer choice: the CUPS queues, read again whenever a dialog lists them, and the
+// built-in PDF writer as an entry of its own ("PDF ファイルに出力"), told apart from the queues by
+// its place in the list and never by a name (a cups-pdf queue is often called "PDF").
 #include "PrinterChoice.h"
 
 class QtPrinterChoice : public PrinterChoice {
 public:
-    static const QString PdfName; // "PDF"
+    static const QString PdfEntry; // "PDF ファイルに出力"
     static constexpr int PdfDpi = 600;
 
     QtPrinterChoice();
@@ -13,6 +15,7 @@ public:
     QStringList Names() override;
     int CurrentIndex() override;
     void SetCurrent(int index) override;
+    void Refresh() override;
     int Copies() override;
     void SetCopies(int copies) override;
     void SetPaper(QSizeF portraitMm, bool landscape) override;
@@ -21,15 +24,21 @@ public:
     QSizeF SheetMm() override;
     bool Setup(QWidget* parent) override;
     PrinterMetrics Metrics() override;
+    QString PaperWarning() override;
     std::unique_ptr<PrintJob> Begin(QWidget* parent, const QString& jobTitle, bool* cancelled,
                                     QString* error) override;
 
 private:
-    bool IsPdf() const;
+    void UseQueue(const QString& queue);
+    void UsePdf();
+    // The system dialog chose the current queue: its printer carries the user's choices.
+    bool DialogPrinterIsCurrent() const;
 
     std::unique_ptr<QPrinter> FPrinter;
-    QStringList FNames;
-    int FCurrent = 0;
+    QStringList FQueues;
+    bool FPdf = true;     // the built-in PDF writer is the current entry
+    QString FQueue;       // else this queue
+    QString FDialogQueue; // the queue the system dialog was last accepted with
     QSizeF FPaperMm{210, 297};
     bool FLandscape = false;
 };

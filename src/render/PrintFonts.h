@@ -14,8 +14,19 @@
 #include <string_view>
 #include <unordered_map>
 
-// Makes the faces that layouts and saved settings name resolve to installed families. Safe to call
-// more than once; needs a QGuiApplication.
+// The installed family that draws a face: for the Windows faces the layouts name ("ＭＳ Ｐゴシック",
+// "ＭＳ 明朝", …) and for an empty face the best Japanese family of that kind, asked from
+// fontconfig for lang=ja in the order IPA, IPAex, Noto Sans/Serif CJK JP, Takao, VL, then
+// fontconfig's own choice; never Droid Sans Fallback or a Chinese or Korean face. Any other face
+// is the user's choice and stays as it is ("@" dropped). The window and zorvane-cli both use it.
+QString JapaneseFamilyFor(const QString& face);
+
+// The face the font list selects when the layout names none it has: the family of "ＭＳ Ｐゴシック",
+// with "@" in vertical writing.
+QString DefaultPrintFace(bool vertical);
+
+// Makes the Windows faces that layouts and saved settings name resolve to JapaneseFamilyFor. Safe
+// to call more than once; needs a QGuiApplication.
 void InstallFaceSubstitutions();
 
 // The family a face draws with: the face without its leading "@".

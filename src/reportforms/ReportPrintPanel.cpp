@@ -70,6 +70,7 @@ ReportPrintPanel::ReportPrintPanel(QDialog* dialog, TFormPrintPreview* preview, 
 
 void ReportPrintPanel::FillPrinters() {
     const QSignalBlocker block(CBPrinterList);
+    PrinterChoice::instance().Refresh();
     CBPrinterList->clear();
     CBPrinterList->addItems(PrinterChoice::instance().Names());
     SelectCurrentPrinter();

@@ -40,7 +40,7 @@ public:
     // How the preview is shown; modally unless replaced (tests look at it without a modal loop).
     std::function<void(TFormPrintPreview&)> showPreview;
 
-    // Clears the combo and fills it with the printers, selecting the current one.
+    // Reads the installed printers again, fills the combo with them and selects the current one.
     void FillPrinters();
     void SelectCurrentPrinter();
 

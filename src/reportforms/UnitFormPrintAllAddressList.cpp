@@ -117,7 +117,7 @@ TFormPrintAllAddressList::TFormPrintAllAddressList(const DataFolder& folder, TFo
 
 void TFormPrintAllAddressList::Prepare(TUserInfoList& records) {
     FRecords = &records;
-    FPanel->SelectCurrentPrinter();
+    FPanel->FillPrinters(); // read again: a printer added since the last showing is listed
     LoadCustomCaptions();
 }
 

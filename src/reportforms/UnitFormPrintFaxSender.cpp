@@ -121,6 +121,7 @@ TFormPrintFaxSender::TFormPrintFaxSender(const std::string& configFileName, TFor
 void TFormPrintFaxSender::Prepare(TUserInfoList& records, TSenderInfoList& senders) {
     FRecords = &records;
     FSenders = &senders;
+    FPanel->FillPrinters(); // read again: a printer added since the last showing is listed
 }
 
 void TFormPrintFaxSender::ShowFor(TUserInfoList& records, TSenderInfoList& senders) {

@@ -3,10 +3,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include "PageCanvas.h"
-#include "PdfPageWriter.h"
+#include "PageOutput.h"
 
 PagePicture RecordReportPage(Report& report, int pageIndex, PrintFonts* fonts) {
     PageCanvas canvas(report.PageWidthDev(), report.PageHeightDev(), fonts);
@@ -35,23 +34,17 @@ PictureSizeReader QtPictureSizes() {
     };
 }
 
-bool WriteReportPdf(Report& report, int dpi, const QString& path, QString* error, PrintFonts* fonts) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = path + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    const QSizeF sizeMm = report.Landscape() ? QSizeF(297, 210) : QSizeF(210, 297);
-    PdfPageWriter pdf(&file, sizeMm, dpi, fonts);
+QSizeF ReportSheetMm(const Report& report) {
+    return report.Landscape() ? QSizeF(297, 210) : QSizeF(210, 297);
+}
+
+bool OutputReport(Report& report, PrintJob& job, QString* error, PrintFonts* fonts) {
     // One page at a time: a long list never holds all its pictures at once.
-    for (int i = 0; i < report.PageCount(); ++i)
-        if (!pdf.AddPage(RecordReportPage(report, i, fonts)))
-            break;
-    if (!pdf.Finish() || !file.commit()) {
-        if (error)
-            *error = path + QStringLiteral(": ") + (pdf.Error().isEmpty() ? file.errorString() : pdf.Error());
-        return false;
-    }
-    return true;
+    return OutputSheets(
+        job, report.PageCount(), [&](int i) { return RecordReportPage(report, i, fonts); }, error);
+}
+
+bool WriteReportPdf(Report& report, int dpi, const QString& path, QString* error, PrintFonts* fonts) {
+    const std::unique_ptr<PrintJob> pdf = OpenPdfOutput(path, ReportSheetMm(report), dpi, error, fonts);
+    return pdf && OutputReport(report, *pdf, error, fonts);
 }

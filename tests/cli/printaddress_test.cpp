@@ -242,10 +242,13 @@ TEST_F(PrintAddressTest, PrinterGetsThePdfThroughLp) {
     std::vector<std::string> given;
     for (std::string line; std::getline(args, line);)
         given.push_back(line);
-    ASSERT_EQ(given.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(given.begin(), given.begin() + 5),
-              (std::vector<std::string>{"-d", "Office-Printer", "-t", "Hakumo 宛名印刷", "--"}));
-    EXPECT_FALSE(std::filesystem::exists(given[5])) << "the spool file is left behind";
+    // the job states the postcard's media, its orientation and a 100 % scale
+    ASSERT_EQ(given.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(given.begin(), given.begin() + 11),
+              (std::vector<std::string>{"-d", "Office-Printer", "-t", "Hakumo 宛名印刷", "-o",
+                                        "media=jpn_hagaki_100x148mm", "-o", "orientation-requested=3", "-o",
+                                        "print-scaling=none", "--"}));
+    EXPECT_FALSE(std::filesystem::exists(given[11])) << "the spool file is left behind";
     const CliResult info = tool("pdfinfo", {dir.File("bin/spooled.pdf")});
     EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
 

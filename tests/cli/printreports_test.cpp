@@ -172,4 +172,46 @@ TEST_F(PrintReportsTest, NothingMarkedOrBadOptions) {
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
+// --printer hands each report to lp (here a stand-in that keeps its arguments and the file) with
+// the dialogs' job title and A4 in the report's orientation.
+TEST_F(PrintReportsTest, ReportsGoToAPrinterAsA4WithTheirJobTitles) {
+    writeBook();
+    std::filesystem::create_directories(dir.File("bin"));
+    const std::string lp = dir.File("bin/lp");
+    std::ofstream(lp) << "#!/bin/sh\n"
+                         "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
+                         "for last; do :; done\n"
+                         "cp \"$last\" \"$(dirname \"$0\")/spooled.pdf\"\n";
+    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    struct Case {
+        std::vector<std::string> args;
+        const char* title;
+        const char* orientation;
+        const char* pageSize;
+    };
+    const Case cases[] = {
+        {{"print-list"}, "-住所録一覧印刷-", "orientation-requested=4", "842 x 595 pts"},
+        {{"print-list", "--portrait"}, "-住所録一覧印刷-", "orientation-requested=3", "595 x 842 pts"},
+        {{"print-karute"}, "-カルテ印刷-", "orientation-requested=3", "595 x 842 pts"},
+        {{"print-fax", "--sender", "1"}, "-FAX送付状印刷-", "orientation-requested=3", "595 x 842 pts"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin() + 1, {dir.File("book.ZVN"), "--printer", "Office"});
+        const CliResult r = RunProgram(ZORVANE_CLI, args, dir.Str(), "",
+                                       "ZORVANE_DATA_DIR=" + ShellQuote(dir.File("data")) +
+                                           " PATH=" + ShellQuote(dir.File("bin")) + ":\"$PATH\" ");
+        ASSERT_EQ(r.code, 0) << c.args[0] << ": " << r.err;
+        const std::string given = ReadFileBytes(dir.File("bin/args"));
+        EXPECT_NE(given.find(std::string("-d\nOffice\n-t\n") + c.title + "\n"), std::string::npos) << given;
+        EXPECT_NE(given.find("media=iso_a4_210x297mm\n"), std::string::npos) << given;
+        EXPECT_NE(given.find(std::string(c.orientation) + "\n"), std::string::npos) << given;
+        EXPECT_NE(info(dir.File("bin/spooled.pdf")).find(c.pageSize), std::string::npos) << c.args[0];
+    }
+    const CliResult both =
+        run({"print-karute", dir.File("book.ZVN"), "--printer", "P", "--out", dir.File("x.pdf")});
+    EXPECT_EQ(both.code, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("x.pdf")));
+}
+
 } // namespace

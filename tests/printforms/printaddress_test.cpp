@@ -30,6 +30,9 @@
 #include "WidgetTestSupport.h"
 #include "sjis.h"
 
+#include <set>
+#include <sstream>
+
 namespace {
 
 std::string cp(const char* utf8) {
@@ -262,6 +265,25 @@ TEST_F(PrintAddressTest, ThePrintRunAndTheCommandLineMakeTheSamePages) {
         EXPECT_FALSE(fromWindow.empty());
         EXPECT_EQ(fromWindow, text("cli.pdf")) << "page " << page;
     }
+    // The same Japanese face is embedded in both, also where Droid Sans Fallback and the Chinese
+    // and Korean faces are installed (a name may carry a subset prefix: "ABCDEF+IPAPGothic").
+    auto faces = [&](const std::string& pdf) {
+        std::set<std::string> names;
+        std::istringstream lines(RunProgram("pdffonts", {dir.File(pdf)}, dir.Str()).out);
+        std::string line;
+        for (int i = 0; std::getline(lines, line); ++i) {
+            std::string name = line.substr(0, line.find(' '));
+            name.erase(0, name.find('+') + 1); // npos + 1: nothing to erase
+            if (i >= 2 && !name.empty())
+                names.insert(name);
+        }
+        return names;
+    };
+    const std::set<std::string> windowFaces = faces("window.pdf");
+    EXPECT_EQ(windowFaces, faces("cli.pdf"));
+    EXPECT_FALSE(windowFaces.empty());
+    for (const std::string& face : windowFaces) // IPA fonts come first among the Japanese faces
+        EXPECT_EQ(face.rfind("IPA", 0), 0u) << face;
 }
 
 TEST_F(PrintAddressTest, SevenRecordsOnATwoByThreeSheetMakeTwoSheets) {

@@ -32,6 +32,41 @@ TEST(PrintFonts, WindowsDefaultFacesResolveToInstalledJapaneseFamilies) {
     EXPECT_TRUE(PrintFaces(false).contains(QStringLiteral("IPAGothic")));
 }
 
+// With Droid Sans Fallback and the Chinese and Korean Noto faces installed beside the IPA fonts (as
+// on most desktops; scripts/setup installs them), every default still draws in Japanese shapes.
+TEST(PrintFonts, DefaultsAreJapaneseFacesAlsoWithFallbackAndOtherCjkFacesInstalled) {
+    const QStringList installed = PrintFaces(false);
+    if (!installed.contains(QStringLiteral("Droid Sans Fallback")) ||
+        !installed.contains(QStringLiteral("Noto Sans CJK SC")))
+        GTEST_SKIP() << "fonts-droid-fallback and fonts-noto-cjk are not installed (scripts/setup)";
+    struct Case {
+        const char* face;
+        const char* family;
+    };
+    const Case cases[] = {
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"@ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"MS_ゴシック", "IPAGothic"},
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},
+        {"", "IPAPGothic"},
+        // a face the user chose stays theirs
+        {"Noto Sans CJK SC", "Noto Sans CJK SC"},
+        {"@Droid Sans Fallback", "Droid Sans Fallback"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JapaneseFamilyFor(QString::fromUtf8(c.face)), QString::fromUtf8(c.family)) << c.face;
+    EXPECT_EQ(DefaultPrintFace(true), QStringLiteral("@IPAPGothic"));
+    EXPECT_EQ(DefaultPrintFace(false), QStringLiteral("IPAPGothic"));
+    // and the fonts the pages are drawn with are those families
+    PrintFonts fonts;
+    EXPECT_EQ(QFontInfo(fonts.Get(PrintFont{fromUtf8("@ＭＳ Ｐゴシック"), 100}).font).family(),
+              QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(fonts.Get(PrintFont{fromUtf8("ＭＳ 明朝"), 100}).font).family(),
+              QStringLiteral("IPAMincho"));
+}
+
 TEST(PrintFonts, EachFaceAndHeightIsBuiltOnce) {
     PrintFonts fonts;
     const PrintFont a{fromUtf8("ＭＳ ゴシック"), 40};

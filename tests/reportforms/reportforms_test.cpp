@@ -130,8 +130,8 @@ protected:
     // Chooses the built-in PDF printer in the dialog's combo.
     void choosePdf(QDialog& dialog) {
         QComboBox* printers = child<QComboBox>(dialog, "CBPrinterList");
-        printers->setCurrentIndex(printers->findText(QtPrinterChoice::PdfName));
-        ASSERT_EQ(printers->currentText(), QtPrinterChoice::PdfName);
+        printers->setCurrentIndex(printers->findText(QtPrinterChoice::PdfEntry));
+        ASSERT_EQ(printers->currentText(), QtPrinterChoice::PdfEntry);
     }
 
     TempDir dir{"zorvane-reportforms"};

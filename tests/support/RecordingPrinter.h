@@ -44,7 +44,7 @@ public:
         jobTitles << title;
         sheets.clear();
         std::unique_ptr<PrintJob> pdf;
-        if (!pdfPath.isEmpty() && !(pdf = BeginPdfJob(pdfPath, SheetMm(), metrics.dpiX, error)))
+        if (!pdfPath.isEmpty() && !(pdf = OpenPdfOutput(pdfPath, SheetMm(), metrics.dpiX, error)))
             return nullptr;
         return std::make_unique<Job>(*this, std::move(pdf));
     }

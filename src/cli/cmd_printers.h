@@ -1,0 +1,2 @@
+#pragma once
+int runPrintersCommand(int argc, char** argv);
