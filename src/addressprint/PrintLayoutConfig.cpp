@@ -25,6 +25,27 @@ std::vector<std::pair<const char*, BoxPx*>> storedBoxes(LayoutBoxes& b) {
             {"SZIP", &b.SenderPostCode}};
 }
 
+constexpr int kMaxBoxPx = 10000;
+
+int readBoxValue(const IniFile& ini, const std::string& section, const std::string& key,
+                 std::vector<std::string>* damage) {
+    const int value = ini.ReadInteger(section, key, 0);
+    bool damaged = value > kMaxBoxPx || value < -kMaxBoxPx;
+    if (!damaged && value == 0 && ini.ReadInteger(section, key, 1) == 1) {
+        // the default came back: not a number (read as the default, as the INI reader does), or a
+        // number beyond the integers
+        const std::string text = ini.ReadString(section, key, "");
+        const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+        damaged = text.size() > digits && text[digits] >= '0' && text[digits] <= '9';
+    }
+    if (!damaged)
+        return value;
+    if (damage)
+        damage->push_back(ini.FileName() + " の " + std::to_string(ini.LineOf(section, key)) + " 行目: [" +
+                          section + "] " + key + " の値は使えないため、既定の値で読み込みます");
+    return 0;
+}
+
 std::string flag(bool value) {
     return value ? "1" : "0";
 }
@@ -35,7 +56,7 @@ std::string PrintLayoutSection(int paperKind) {
     return kSection + std::to_string(paperKind);
 }
 
-PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind) {
+PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::string>* damage) {
     const std::string s = PrintLayoutSection(paperKind);
     PrintLayout l;
     l.Vertical = ini.ReadBool(s, "VERTICAL", true);
@@ -47,8 +68,8 @@ PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind) {
     l.Font = ini.ReadString(s, "FONT", l.Font);
     for (auto& [prefix, box] : storedBoxes(l.Boxes)) {
         const std::string p = prefix;
-        *box = {ini.ReadInteger(s, p + "_LEFT", 0), ini.ReadInteger(s, p + "_TOP", 0),
-                ini.ReadInteger(s, p + "_WID", 0), ini.ReadInteger(s, p + "_HIG", 0)};
+        *box = {readBoxValue(ini, s, p + "_LEFT", damage), readBoxValue(ini, s, p + "_TOP", damage),
+                readBoxValue(ini, s, p + "_WID", damage), readBoxValue(ini, s, p + "_HIG", damage)};
     }
     l.ZipPrintState = ini.ReadBool(s, "ZIPPRINTSTATE", false);
     if (paperKind == 0) {
