@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "StampMarks.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,17 @@ std::vector<std::pair<const char*, BoxPx*>> storedBoxes(LayoutBoxes& b) {
 }
 
 constexpr int kMaxBoxPx = 10000;
+
+// 角形3号 was once laid out as 216 × 227 mm, its preview 426 pixels wide; on the true 216 × 277 mm
+// envelope the preview is 349 wide. Layouts saved since carry the height they were saved for.
+constexpr int kKaku3 = 10;
+constexpr const char* kKaku3HeightKey = "PAPER_HEIGHT";
+constexpr double kKaku3OldToNew = 349.0 / 426.0;
+
+BoxPx scaledBox(const BoxPx& b, double by) {
+    auto s = [by](int v) { return static_cast<int>(std::lround(v * by)); };
+    return {s(b.left), s(b.top), s(b.width), s(b.height)};
+}
 
 int readBoxValue(const IniFile& ini, const std::string& section, const std::string& key,
                  std::vector<std::string>* damage) {
@@ -71,6 +83,9 @@ PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::
         *box = {readBoxValue(ini, s, p + "_LEFT", damage), readBoxValue(ini, s, p + "_TOP", damage),
                 readBoxValue(ini, s, p + "_WID", damage), readBoxValue(ini, s, p + "_HIG", damage)};
     }
+    if (paperKind == kKaku3 && ini.SectionExists(s) && !ini.ValueExists(s, kKaku3HeightKey))
+        for (auto& [prefix, box] : storedBoxes(l.Boxes))
+            *box = scaledBox(*box, kKaku3OldToNew); // the same millimetres on the true envelope
     l.ZipPrintState = ini.ReadBool(s, "ZIPPRINTSTATE", false);
     if (paperKind == 0) {
         l.PMaker = ini.ReadInteger(s, "P_MAKER", 1);
@@ -104,6 +119,8 @@ bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout) {
         keys.emplace_back("P_MAKER", std::to_string(l.PMaker));
         keys.emplace_back("P_INDEX", std::to_string(l.PIndex));
     }
+    if (paperKind == kKaku3)
+        keys.emplace_back(kKaku3HeightKey, "277");
     keys.emplace_back("ATE_SIZE", flag(l.AteSize));
     keys.emplace_back("SUSE_NO", std::to_string(l.SUseNo));
     keys.emplace_back("SUSE_TYPE", std::to_string(l.SUseType));

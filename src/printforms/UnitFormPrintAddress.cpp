@@ -664,8 +664,8 @@ void TFormPrintAddress::RefreshPreview() {
         DropPageFill(page);
         PlayPageScaled(page, painter, o.PreviewScale(), dpiX, dpiY);
     }
-    if (PCPrintType->currentIndex() == kPostcardTab)
-        DrawPrintableArea(painter, metrics, picture.height * 25.4 / FPaperHeightMm);
+    if (PCPrintType->currentIndex() == kPostcardTab) // at the boxes' scale, as the page is played
+        DrawPrintableArea(painter, metrics, PreviewScale(FPaperKind, FPaperWidthMm, FPaperHeightMm) * 25.4);
     painter.end();
     FPreview->SetLayer(layer);
 }

@@ -138,6 +138,23 @@ TEST(PrintLayoutTest, BoxValuesBeyondAnyPreviewAreDamageOfTheirKey) {
     EXPECT_EQ(l.Boxes.Sender, (BoxPx{0, 0, -10000, 0}));
 }
 
+// A 角形3号 layout saved when the envelope was drawn 227 mm high keeps its millimetres on the
+// 277 mm envelope; one saved since (with the height) is read as stored.
+TEST(PrintLayoutTest, OldKaku3LayoutsKeepTheirMillimetres) {
+    TempDir dir("zorvane-layout");
+    const std::string path = dir.File("config.ini");
+    std::ofstream(path) << "[PRINT_CONF10]\r\nADD_LEFT=347\r\nADD_TOP=116\r\nADD_WID=51\r\nADD_HIG=218\r\n";
+    IniFile ini(path);
+    PrintLayout old = LoadPrintLayout(ini, 10);
+    EXPECT_EQ(old.Boxes.Address, (BoxPx{284, 95, 42, 179})); // × 349 / 426
+    ASSERT_TRUE(SavePrintLayout(ini, 10, old));
+    EXPECT_EQ(ini.ReadString("PRINT_CONF10", "PAPER_HEIGHT", ""), "277");
+    EXPECT_EQ(LoadPrintLayout(ini, 10), old);
+    // other papers never get the key
+    ASSERT_TRUE(SavePrintLayout(ini, 9, old));
+    EXPECT_FALSE(ini.ValueExists("PRINT_CONF9", "PAPER_HEIGHT"));
+}
+
 TEST(PrintLayoutTest, OutOfRangeIndexesFallBackToTheFirstEntry) {
     PrintLayout l = sampleLayout();
     l.StampNo = 27;
