@@ -98,5 +98,5 @@ std::string LabelWithoutBarcodeNote(double labelWidthMm) {
     std::string text(width, ec == std::errc() ? end : width);
     if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
         text.resize(text.size() - 2);
-    return "幅 " + text + "mm のラベルにはカスタマバーコードが入らないため、バーコードは印刷しません";
+    return "幅 " + text + "mm のラベルにはバーコードが入らないため印刷しません";
 }

@@ -69,9 +69,9 @@ std::string BarcodePlacementNote(const std::vector<BarcodeRule>& broken, bool ve
         return {};
     switch (broken.front()) {
     case BarcodeRule::EdgeDistance:
-        return "バーコードは用紙の端から 10mm（ラベルでは 2mm）以上内側に置いてください";
+        return "バーコードが用紙の端に近すぎます（10mm、ラベルは 2mm 以上）";
     case BarcodeRule::PostmarkArea:
-        return "バーコードが消印の押される範囲（切手側の 70×35mm）にかかっています";
+        return "バーコードが消印の範囲（切手側 70×35mm）にかかっています";
     case BarcodeRule::BlankAround:
         return "バーコードの周りに 2mm の余白がありません";
     case BarcodeRule::AddressPosition:

@@ -244,6 +244,7 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     LblBarcodeNote->setObjectName(QStringLiteral("LblBarcodeNote"));
     LblBarcodeNote->setStyleSheet(QStringLiteral("color: #c00000;"));
     LblBarcodeNote->setAlignment(Qt::AlignHCenter);
+    LblBarcodeNote->setWordWrap(true);
     LblBarcodeNote->hide();
     middle->addWidget(LblBarcodeNote);
     middle->addStretch();
