@@ -1,7 +1,13 @@
 // Draws the address print window offscreen for the README: a vertical 年賀 postcard with the
-// sender, an envelope and a label sheet, from the sample book and the shipped label file:
+// sender, an envelope and a label sheet, from the sample book and the shipped label file; and a
+// card as it prints, over its stationery with Japan Post's code frames:
 //   cmake --build build --target make_docs_printwindow
 //   build/bench/printforms/make_docs_printwindow docs
+#include "AddressPagePicture.h"
+#include "AddressPrintOptions.h"
+#include "PageCompose.h"
+#include "PlayPage.h"
+#include "StationeryPictures.h"
 #include "UnitFormPrintAddress.h"
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
@@ -11,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -23,6 +30,26 @@ namespace {
 bool save(QWidget& window, const QString& path) {
     QApplication::processEvents();
     if (window.grab().save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+    return false;
+}
+
+// The first record on a 年賀 card with the sender and the barcode, as printed, over the card's
+// picture at 10 pixels per millimetre (254 dpi).
+bool saveCardOverStationery(const TUserInfo& record, const TSenderInfo& sender, const QString& path) {
+    AddressPrintOptions o = DefaultAddressPrintOptions(3, true, 254);
+    o.PrintSender = true;
+    o.Sender = &sender;
+    o.CustomerBarcode = true;
+    QImage image = StationeryPicture(3, QSize(o.PageWidthDev(), o.PageHeightDev()));
+    PagePicture page = RenderAddressPagePicture(record, o);
+    DropPageFill(page);
+    {
+        QPainter p(&image);
+        PlayPage(page, p);
+    }
+    if (image.save(path))
         return true;
     std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
     return false;
@@ -57,6 +84,9 @@ int main(int argc, char** argv) {
     sender.SenderZip_2 = "0001";
     sender.SenderAddress_1 = sjis::fromUtf8("東京都渋谷区神宮前１－２－３");
     sender.SenderTel_1 = {true, "03-1234-5678"};
+
+    if (!saveCardOverStationery(*book.Items(0), sender, out + QStringLiteral("/address-frames.png")))
+        return 1;
 
     TFormPrintAddress window(DataFolder(data.path().toStdString()));
     window.Prepare(book, senders);

@@ -2,6 +2,7 @@
 
 #include "AddressLines.h"
 #include "AddressPageData.h"
+#include "BarcodeOnPage.h"
 #include "CustomerBarcode.h"
 #include "NameBlock.h"
 #include "PageSurface.h"
@@ -27,8 +28,9 @@ void RenderAddressPage(const TUserInfo& record, const AddressPrintOptions& o, Pa
 
     if (o.CustomerBarcode) {
         const std::string barcode = CustomerBarcodeString(CodeBeforeMarker(data.Zip), data.BarcodeAddress);
-        const RectDev box = asIs(o.Boxes.Customer);
-        DrawCustomerBarcode(surface, barcode, box.left, box.top, o.DpiX, o.DpiY);
+        if (const std::optional<PlacedBarcode> placed = BarcodeOnPage(o))
+            DrawCustomerBarcode(surface, barcode, MmToDev(placed->rect.left, o.DpiX),
+                                MmToDev(placed->rect.top, o.DpiY), o.DpiX, o.DpiY, placed->sizePt);
     }
     for (std::size_t i = 0; i < 4; ++i)
         if (o.InsertStr[i])
@@ -39,14 +41,12 @@ void RenderAddressPage(const TUserInfo& record, const AddressPrintOptions& o, Pa
     }
     const std::string zip = data.Zip + kEndPostCode;
     if (label) {
-        DrawZipLine(engine, zip, inset(o.Boxes.PostCode), o.Preview ? 10 : 30);
+        DrawZipLine(engine, zip, inset(o.Boxes.PostCode), 30);
     } else {
-        DrawZipInFrames(engine, zip, ZipBoxMm(o.Boxes.PostCode.top, o.PaperKind, o.PaperHeightMm),
-                        ZipBoxMm(o.Boxes.PostCode.left, o.PaperKind, o.PaperHeightMm),
-                        RecipientZipFrames(o.PaperKind), o.DpiX, o.DpiY);
+        DrawZipInFrames(engine, zip, ZipBoxMm(o.Boxes.PostCode.top, scale),
+                        ZipBoxMm(o.Boxes.PostCode.left, scale), RecipientZipFrames(), o.DpiX, o.DpiY);
     }
-    DrawAddressLines(engine, data.Address1, data.Address2, inset(o.Boxes.Address), o.Vertical, o.Margin,
-                     o.Preview ? 50 : 100);
+    DrawAddressLines(engine, data.Address1, data.Address2, inset(o.Boxes.Address), o.Vertical, o.Margin, 100);
     DrawNameBlock(engine, data, inset(o.Boxes.Name), o.Vertical, o.Control, o.Margin);
 
     if (o.PrintSender && o.Sender && !label) {
@@ -54,9 +54,7 @@ void RenderAddressPage(const TUserInfo& record, const AddressPrintOptions& o, Pa
             GatherSenderData(*o.Sender, o.SenderOffice, o.SenderZipInBlock, o.Vertical);
         DrawSenderBlock(engine, sender, inset(o.Boxes.Sender), o.Vertical, o.Margin);
         if (sender.ZipLine.empty())
-            DrawZipInFrames(engine, sender.FramesCode,
-                            ZipBoxMm(o.Boxes.SenderPostCode.top, o.PaperKind, o.PaperHeightMm),
-                            ZipBoxMm(o.Boxes.SenderPostCode.left, o.PaperKind, o.PaperHeightMm),
-                            SenderZipFrames(), o.DpiX, o.DpiY);
+            DrawZipInFrames(engine, sender.FramesCode, ZipBoxMm(o.Boxes.SenderPostCode.top, scale),
+                            ZipBoxMm(o.Boxes.SenderPostCode.left, scale), SenderZipFrames(), o.DpiX, o.DpiY);
     }
 }

@@ -34,7 +34,6 @@ struct AddressPrintOptions {
     const TSenderInfo* Sender = nullptr; // the chosen sender; not owned
     bool SenderOffice = false;           // the sender's 会社用 data
     bool SenderZipInBlock = false;       // sender code as the block's first line, not in the frames
-    bool Preview = false;                // smaller start sizes for address and label code
     int DpiX = 600;
     int DpiY = 600;
     int Margin = 5; // m: 0.2 mm in device units

@@ -81,9 +81,14 @@ std::vector<Bar> BarcodeBars(const std::string& barcode) {
     return bars;
 }
 
+BarcodeGeometry BarcodeGeometryAt(double sizePt) {
+    const double a = sizePt / 10;
+    return {1.2 * a, 0.6 * a, 3.6 * a, 2.4 * a, 1.2 * a};
+}
+
 void DrawCustomerBarcode(PageSurface& surface, const std::string& barcode, double xDev, double yDev, int dpiX,
-                         int dpiY) {
-    const BarcodeGeometry g;
+                         int dpiY, double sizePt) {
+    const BarcodeGeometry g = BarcodeGeometryAt(sizePt);
     const double mmX = dpiX / 25.4, mmY = dpiY / 25.4;
     const std::vector<Bar> bars = BarcodeBars(barcode);
     for (std::size_t i = 0; i < bars.size(); ++i) {

@@ -45,6 +45,7 @@ std::vector<LabelPaper> ParseLabelPapers(const std::vector<std::string>& lines) 
         const std::string& head = lines[i];
         const std::size_t comma = head.find(',');
         LabelPaper label;
+        label.Line = i + 1;
         label.Maker =
             head.substr(head.empty() ? 0 : 1, comma == std::string::npos ? std::string::npos : comma - 1);
         label.Title = comma == std::string::npos ? std::string() : head.substr(comma + 1);
@@ -158,19 +159,48 @@ std::vector<PlacedLabel> LabelsOnSheet(const LabelSheet& labels, int sheet, int 
     return placed;
 }
 
-std::optional<LabelSheet> ToLabelSheet(const LabelPaper& label) {
+std::optional<LabelSheet> ToLabelSheet(const LabelPaper& label, std::string* why) {
     LabelSheet sheet;
     if (sjis::trim(label.Orientation) != "0") {
         sheet.SheetWidthMm = 297;
         sheet.SheetHeightMm = 210;
     }
-    if (!readInteger(label.Columns, sheet.Columns) || !readInteger(label.Rows, sheet.Rows))
+    // line within the block, caption, text, whether it is read
+    auto refuse = [&](std::size_t lineInBlock, const char* caption, const std::string& text) {
+        if (why)
+            *why = std::to_string(label.Line + lineInBlock) + sjis::fromUtf8("行目: ") +
+                   sjis::fromUtf8(caption) + " \"" + sjis::trim(text) + sjis::fromUtf8("\" は使えない値です");
         return std::nullopt;
-    for (auto [text, value] :
-         {std::pair{&label.Width, &sheet.WidthMm}, std::pair{&label.Height, &sheet.HeightMm},
-          std::pair{&label.TopMargin, &sheet.TopMm}, std::pair{&label.BottomMargin, &sheet.BottomMm},
-          std::pair{&label.LeftMargin, &sheet.LeftMm}, std::pair{&label.RightMargin, &sheet.RightMm}})
-        if (!readNumber(*text, *value))
-            return std::nullopt;
+    };
+    const struct {
+        const std::string* text;
+        int* value;
+        std::size_t line;
+        const char* caption;
+    } counts[] = {{&label.Columns, &sheet.Columns, 8, "列数"}, {&label.Rows, &sheet.Rows, 9, "段数"}};
+    for (const auto& c : counts)
+        if (!readInteger(*c.text, *c.value) || *c.value < 0 || *c.value > 300)
+            return refuse(c.line, c.caption, *c.text);
+    const struct {
+        const std::string* text;
+        double* value;
+        std::size_t line;
+        const char* caption;
+        double most; // the sheet's side
+        bool positive;
+    } sizes[] = {
+        {&label.Width, &sheet.WidthMm, 2, "ラベル幅", sheet.SheetWidthMm, true},
+        {&label.Height, &sheet.HeightMm, 3, "ラベル高さ", sheet.SheetHeightMm, true},
+        {&label.TopMargin, &sheet.TopMm, 4, "上余白", sheet.SheetHeightMm, false},
+        {&label.BottomMargin, &sheet.BottomMm, 5, "下余白", sheet.SheetHeightMm, false},
+        {&label.LeftMargin, &sheet.LeftMm, 6, "左余白", sheet.SheetWidthMm, false},
+        {&label.RightMargin, &sheet.RightMm, 7, "右余白", sheet.SheetWidthMm, false},
+    };
+    for (const auto& s : sizes) {
+        // also false for NaN
+        const bool read = readNumber(*s.text, *s.value);
+        if (!read || !(*s.value >= 0 && *s.value <= s.most) || (s.positive && *s.value == 0))
+            return refuse(s.line, s.caption, *s.text);
+    }
     return sheet;
 }

@@ -15,6 +15,7 @@ struct LabelPaper {
     std::string Width, Height;
     std::string TopMargin, BottomMargin, LeftMargin, RightMargin;
     std::string Columns, Rows;
+    std::size_t Line = 0; // 1-based line of the block's "*" line in paper.cfg
 };
 
 // The makers' tabs, in order (UTF-8); only tab 0 holds the user's own labels.
@@ -73,5 +74,8 @@ struct PlacedLabel {
 };
 // The labels of sheet `sheet` (from 0) when `records` labels are printed.
 std::vector<PlacedLabel> LabelsOnSheet(const LabelSheet& labels, int sheet, int records);
-// The numbers of a definition (values trimmed). None when a value does not read as a number.
-std::optional<LabelSheet> ToLabelSheet(const LabelPaper& label);
+// The numbers of a definition (values trimmed). None when a value does not read as a number or
+// does not fit the sheet: a label size above 0 and within the sheet, margins from 0 to the
+// sheet's side, 0 to 300 columns and rows (inf, 1e308 or a negative size are damage of the
+// definition). `why` then names the line and the value (CP932).
+std::optional<LabelSheet> ToLabelSheet(const LabelPaper& label, std::string* why = nullptr);

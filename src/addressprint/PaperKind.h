@@ -8,11 +8,10 @@ struct PaperInfo {
     double widthMm;   // the piece one page covers
     double heightMm;
     int previewHeightPx; // preview panel height before it takes the paper's aspect
-    int pictureWidthPx;  // background picture behind the preview
-    int pictureHeightPx;
-    double zipPitchMm; // recipient code frames: pitch, and the extra gap after the third digit
-    double zipGapMm;
-    double zipSizePt;
+    // Where Japan Post puts the recipient code frames: the row's top below the top edge and its
+    // right end from the right edge (12 and 8 mm on standard-size mail, 18 and 18 on larger).
+    double zipRowTopMm;
+    double zipRowRightMm;
 };
 
 constexpr int kPaperLabel = 0;

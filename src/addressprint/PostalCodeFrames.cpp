@@ -8,35 +8,40 @@
 
 const char kZipFrameFaceUtf8[] = "MS_ゴシック";
 
-ZipFrameLayout RecipientZipFrames(int paperKind) {
-    const PaperInfo& paper = PaperOf(paperKind);
-    return {paper.zipPitchMm, paper.zipGapMm, paper.zipSizePt};
+const ZipFrames& RecipientZipFrames() {
+    static const ZipFrames frames{{0, 7.0, 14.0, 21.6, 28.4, 35.2, 42.0}, 5.7, 8.0, 15};
+    return frames;
 }
 
-ZipFrameLayout SenderZipFrames() {
-    return {4, 1, 13};
+const ZipFrames& SenderZipFrames() {
+    static const ZipFrames frames{{0, 4, 8, 13, 17, 21, 25}, 3.2, 5.6, 13};
+    return frames;
+}
+
+PointMm RecipientZipRowMm(int paperKind) {
+    const PaperInfo& paper = PaperOf(paperKind);
+    return {paper.widthMm - paper.zipRowRightMm - RecipientZipFrames().RowWidthMm(), paper.zipRowTopMm};
 }
 
 void DrawZipInFrames(TextEngine& engine, const std::string& code, double topMm, double leftMm,
-                     const ZipFrameLayout& frames, int dpiX, int dpiY) {
+                     const ZipFrames& frames, int dpiX, int dpiY) {
     const std::string digits = WithoutDashes(CodeBeforeMarker(code));
     if (sjis::isBlank(digits))
         return;
     static const std::string face = sjis::fromUtf8(kZipFrameFaceUtf8);
     const PrintFont font = engine.Font(face, frames.sizePt);
-    double x = leftMm * dpiX / 25.4;
-    const double y = topMm * dpiY / 25.4;
+    // Centred on the frame's middle: the cell's height across, the character's advance along.
+    const double y = (topMm + frames.CentreYMm()) * dpiY / 25.4 - font.heightDev / 2.0;
     int n = 0;
     sjis::forEachChar(digits, [&](std::string_view ch, std::size_t) {
-        engine.Draw(nearest(x), nearest(y), false, font, ch);
-        x += frames.pitchMm * dpiX / 25.4;
-        if (++n == 3)
-            x += frames.gapMm * dpiX / 25.4;
+        const double centre = (leftMm + frames.CentreXMm(n)) * dpiX / 25.4;
+        engine.Draw(nearest(centre - engine.Measure(font, ch) / 2), nearest(y), false, font, ch);
+        ++n;
     });
 }
 
-double ZipBoxMm(int px, int paperKind, double paperHeightMm) {
-    return px * paperHeightMm / PaperOf(paperKind).pictureHeightPx;
+double ZipBoxMm(int px, double previewScale) {
+    return px / previewScale;
 }
 
 void DrawZipLine(TextEngine& engine, const std::string& code, const RectDev& box, double startPt) {

@@ -3,10 +3,15 @@
 #include "PaperKind.h"
 #include "nearest.h"
 
+#include <algorithm>
+
 SizePx PreviewPanelSize(int paperKind, double widthMm, double heightMm) {
     if (paperKind == kPaperLabel || widthMm <= 0 || heightMm <= 0) {
         const int width = 384;
-        return {width, widthMm > 0 ? nearest(width * heightMm / widthMm) : 0};
+        // A label many times taller than wide would need a picture the window cannot hold.
+        constexpr int tallest = 2 * 567;
+        return {width,
+                widthMm > 0 && heightMm > 0 ? std::min(tallest, nearest(width * heightMm / widthMm)) : 0};
     }
     SizePx size;
     size.height = PaperOf(paperKind).previewHeightPx;
@@ -16,7 +21,8 @@ SizePx PreviewPanelSize(int paperKind, double widthMm, double heightMm) {
 }
 
 SizePx PreviewPictureSize(SizePx panel) {
-    return {panel.width - 2, panel.height - 2};
+    auto inside = [](int side) { return side > 2 ? side - 2 : 0; };
+    return {inside(panel.width), inside(panel.height)};
 }
 
 double PreviewScale(int paperKind, double widthMm, double heightMm) {
@@ -33,15 +39,14 @@ int PrintMarginDev(int dpiY) {
     return nearest(dpiY * 0.2 / 25.4);
 }
 
+RectDev BoxMm(const BoxPx& box, double previewScale, bool inset) {
+    // In doubles: a box read from a damaged file must not overflow on the way.
+    const double in = inset ? 4 : 0;
+    auto mm = [&](double px) { return nearest(px / previewScale); };
+    return {mm(box.left + in), mm(box.top + in), mm(box.width - 2 * in), mm(box.height - 2 * in)};
+}
+
 RectDev MapBox(const BoxPx& box, double previewScale, bool inset, int dpiX, int dpiY) {
-    BoxPx b = box;
-    if (inset) {
-        b.left += 4;
-        b.top += 4;
-        b.width -= 8;
-        b.height -= 8;
-    }
-    auto mm = [&](int px) { return nearest(px / previewScale); };
-    return {MmToDev(mm(b.left), dpiX), MmToDev(mm(b.top), dpiY), MmToDev(mm(b.width), dpiX),
-            MmToDev(mm(b.height), dpiY)};
+    const RectDev mm = BoxMm(box, previewScale, inset);
+    return {MmToDev(mm.left, dpiX), MmToDev(mm.top, dpiY), MmToDev(mm.width, dpiX), MmToDev(mm.height, dpiY)};
 }

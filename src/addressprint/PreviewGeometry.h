@@ -30,6 +30,8 @@ int MmToDev(double mm, int dpi);
 // The print margin m: 0.2 mm in device units.
 int PrintMarginDev(int dpiY);
 
+// A box in whole millimetres: every value nearest(px ÷ scale), after the 4-pixel inset when asked.
+RectDev BoxMm(const BoxPx& box, double previewScale, bool inset);
 // A box in preview pixels to device units: every value snapped to whole millimetres
 // (nearest(px ÷ scale)), then scaled to the resolution. `inset` first shrinks the box by 4 pixels
 // on every side, as the text boxes are.

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "StampMarks.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,38 @@ std::vector<std::pair<const char*, BoxPx*>> storedBoxes(LayoutBoxes& b) {
             {"SZIP", &b.SenderPostCode}};
 }
 
+constexpr int kMaxBoxPx = 10000;
+
+// 角形3号 was once laid out as 216 × 227 mm, its preview 426 pixels wide; on the true 216 × 277 mm
+// envelope the preview is 349 wide. Layouts saved since carry the height they were saved for.
+constexpr int kKaku3 = 10;
+constexpr const char* kKaku3HeightKey = "PAPER_HEIGHT";
+constexpr double kKaku3OldToNew = 349.0 / 426.0;
+
+BoxPx scaledBox(const BoxPx& b, double by) {
+    auto s = [by](int v) { return static_cast<int>(std::lround(v * by)); };
+    return {s(b.left), s(b.top), s(b.width), s(b.height)};
+}
+
+int readBoxValue(const IniFile& ini, const std::string& section, const std::string& key,
+                 std::vector<std::string>* damage) {
+    const int value = ini.ReadInteger(section, key, 0);
+    bool damaged = value > kMaxBoxPx || value < -kMaxBoxPx;
+    if (!damaged && value == 0 && ini.ReadInteger(section, key, 1) == 1) {
+        // the default came back: not a number (read as the default, as the INI reader does), or a
+        // number beyond the integers
+        const std::string text = ini.ReadString(section, key, "");
+        const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+        damaged = text.size() > digits && text[digits] >= '0' && text[digits] <= '9';
+    }
+    if (!damaged)
+        return value;
+    if (damage)
+        damage->push_back(ini.FileName() + " の " + std::to_string(ini.LineOf(section, key)) + " 行目: [" +
+                          section + "] " + key + " の値は使えないため、既定の値で読み込みます");
+    return 0;
+}
+
 std::string flag(bool value) {
     return value ? "1" : "0";
 }
@@ -35,7 +68,7 @@ std::string PrintLayoutSection(int paperKind) {
     return kSection + std::to_string(paperKind);
 }
 
-PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind) {
+PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::string>* damage) {
     const std::string s = PrintLayoutSection(paperKind);
     PrintLayout l;
     l.Vertical = ini.ReadBool(s, "VERTICAL", true);
@@ -47,9 +80,12 @@ PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind) {
     l.Font = ini.ReadString(s, "FONT", l.Font);
     for (auto& [prefix, box] : storedBoxes(l.Boxes)) {
         const std::string p = prefix;
-        *box = {ini.ReadInteger(s, p + "_LEFT", 0), ini.ReadInteger(s, p + "_TOP", 0),
-                ini.ReadInteger(s, p + "_WID", 0), ini.ReadInteger(s, p + "_HIG", 0)};
+        *box = {readBoxValue(ini, s, p + "_LEFT", damage), readBoxValue(ini, s, p + "_TOP", damage),
+                readBoxValue(ini, s, p + "_WID", damage), readBoxValue(ini, s, p + "_HIG", damage)};
     }
+    if (paperKind == kKaku3 && ini.SectionExists(s) && !ini.ValueExists(s, kKaku3HeightKey))
+        for (auto& [prefix, box] : storedBoxes(l.Boxes))
+            *box = scaledBox(*box, kKaku3OldToNew); // the same millimetres on the true envelope
     l.ZipPrintState = ini.ReadBool(s, "ZIPPRINTSTATE", false);
     if (paperKind == 0) {
         l.PMaker = ini.ReadInteger(s, "P_MAKER", 1);
@@ -83,6 +119,8 @@ bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout) {
         keys.emplace_back("P_MAKER", std::to_string(l.PMaker));
         keys.emplace_back("P_INDEX", std::to_string(l.PIndex));
     }
+    if (paperKind == kKaku3)
+        keys.emplace_back(kKaku3HeightKey, "277");
     keys.emplace_back("ATE_SIZE", flag(l.AteSize));
     keys.emplace_back("SUSE_NO", std::to_string(l.SUseNo));
     keys.emplace_back("SUSE_TYPE", std::to_string(l.SUseType));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class IniFile;
 
@@ -30,7 +31,12 @@ struct PrintLayout {
 
 std::string PrintLayoutSection(int paperKind);
 // Reads the section of the kind; a missing file, section or key gives the key's default (boxes 0).
-PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind);
+// A box value beyond any preview (more than 10000 pixels either way, or beyond the integers) is
+// damage of that key: it reads as the default too, and `damage` gets a line naming the file, the
+// line and the key (UTF-8).
+PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::string>* damage = nullptr);
+// A 角形3号 layout saved without "PAPER_HEIGHT" was laid out on a 216 × 227 mm preview: its boxes
+// are scaled to keep their millimetres on the 216 × 277 mm envelope.
 // Writes "POSTCARD_INDEX" into "PRINT_CONF", then every key of the layout in its order in one
 // rewrite ("P_MAKER"/"P_INDEX" only for labels). False, file as it was, when it cannot be written.
 bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout);

@@ -3,6 +3,7 @@
 #include "AddressPagePicture.h"
 #include "AddressPrintOptions.h"
 #include "AddressSheets.h"
+#include "BarcodeOnPage.h"
 #include "CliCommand.h"
 #include "DataFolder.h"
 #include "IniFile.h"
@@ -71,9 +72,14 @@ bool findLabel(const std::string& labelName, LabelSheet& sheet, std::string& err
     for (const LabelPaper& label : LabelsOfMaker(ParseLabelPapers(lines), maker)) {
         if (lower(label.Title) != lower(title))
             continue;
-        const std::optional<LabelSheet> numbers = ToLabelSheet(label);
-        if (!numbers || !numbers->CanPlace()) {
-            error = "このラベルは寸法が正しくないか列数か段数が 0 のため配置できません: " + labelName;
+        std::string why;
+        const std::optional<LabelSheet> numbers = ToLabelSheet(label, &why);
+        if (!numbers) {
+            error = "ラベルの定義が壊れています: " + labelName + "\n" + path + " " + sjis::toUtf8(why);
+            return false;
+        }
+        if (!numbers->CanPlace()) {
+            error = "このラベルは列数か段数が 0 のため配置できません: " + labelName;
             return false;
         }
         sheet = *numbers;
@@ -255,7 +261,11 @@ int runPrintAddressCommand(int argc, char** argv) {
     }
     PrintLayout layout;
     if (a.layoutFromConfig) {
-        layout = LoadPrintLayout(IniFile(DataFolder(DataFolder::DefaultDir()).ConfigFileName()), kind);
+        std::vector<std::string> damage;
+        layout =
+            LoadPrintLayout(IniFile(DataFolder(DataFolder::DefaultDir()).ConfigFileName()), kind, &damage);
+        for (const std::string& d : damage)
+            printError(d);
         ApplyPrintLayout(layout, options);
         if (kind == 0)
             options.Vertical = false;
@@ -304,6 +314,8 @@ int runPrintAddressCommand(int argc, char** argv) {
     }
 
     PrintFonts fonts; // released before the application
+    if (kind == 0 && options.CustomerBarcode && !BarcodeOnPage(options))
+        printError(LabelWithoutBarcodeNote(options.PaperWidthMm));
     const AddressSheets sheets(marked, options,
                                kind == 0 ? std::optional<LabelSheet>(labelSheet) : std::nullopt, &fonts);
     const QSizeF sheetMm = sheets.SheetSizeMm();

@@ -232,6 +232,17 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+std::size_t IniFile::LineOf(std::string_view section, std::string_view key) const {
+    std::vector<Line> lines;
+    if (!loadLines(FFileName, lines, nullptr))
+        return 0;
+    const std::optional<SectionRange> range = findSection(lines, section);
+    if (!range)
+        return 0;
+    const std::optional<std::size_t> at = findKey(lines, *range, key);
+    return at ? *at + 1 : 0;
+}
+
 bool IniFile::SectionExists(std::string_view section) const {
     std::vector<Line> lines;
     return loadLines(FFileName, lines, nullptr) && findSection(lines, section).has_value();

@@ -34,6 +34,8 @@ public:
     bool ReadBool(std::string_view section, std::string_view key, bool def) const;
 
     bool SectionExists(std::string_view section) const;
+    // The 1-based line of the key in the file, 0 when there is none (for messages about a value).
+    std::size_t LineOf(std::string_view section, std::string_view key) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
 
     // Writers return false, and leave the file as it was, when the file cannot be rewritten or when

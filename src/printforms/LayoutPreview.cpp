@@ -46,18 +46,23 @@ bool BoxResizes(BoxId id) {
     return id != BoxId::PostCode && id != BoxId::SenderPostCode && id != BoxId::Customer;
 }
 
-// A box frame: a blue dotted rectangle that takes the mouse over its whole area.
+// A box frame: a blue dotted rectangle that takes the mouse over its whole area; red and solid
+// while its content breaks a rule.
 class BoxFrame : public QWidget {
 public:
     BoxFrame(LayoutPreview* preview, BoxId id) : QWidget(preview), FPreview(preview), FId(id) {
         setObjectName(QString::fromLatin1(BoxFrameName(id)));
         setCursor(Qt::SizeAllCursor);
     }
+    bool warning = false;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
+        if (warning)
+            p.setPen(QPen(QColor(220, 0, 0), 2, Qt::SolidLine));
+        else
+            p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -182,6 +187,18 @@ void LayoutPreview::SetBoxVisible(BoxId id, bool visible) {
     FFrames[static_cast<int>(id)]->setVisible(visible);
     if (!visible && FCurrent == static_cast<int>(id))
         HideHandles();
+}
+
+void LayoutPreview::SetBoxWarning(BoxId id, bool warning) {
+    BoxFrame* frame = FFrames[static_cast<int>(id)];
+    if (frame->warning == warning)
+        return;
+    frame->warning = warning;
+    frame->update();
+}
+
+bool LayoutPreview::BoxWarning(BoxId id) const {
+    return FFrames[static_cast<int>(id)]->warning;
 }
 
 bool LayoutPreview::BoxVisible(BoxId id) const {

@@ -54,6 +54,9 @@ public:
     const LayoutBoxes& Boxes() const { return FBoxes; }
     void SetBox(BoxId id, BoxPx box);
     void SetBoxVisible(BoxId id, bool visible);
+    // A box whose content breaks a rule is framed red instead of blue.
+    void SetBoxWarning(BoxId id, bool warning);
+    bool BoxWarning(BoxId id) const;
     bool BoxVisible(BoxId id) const;
     void HideHandles();
     bool HandlesVisible() const;

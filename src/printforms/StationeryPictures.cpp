@@ -34,40 +34,39 @@ QFont gothic(double pixelSize, bool bold = false) {
     return font;
 }
 
-// The recipient code frames: seven red boxes, the third and fourth joined by a short line, placed
-// where the default postal-code box puts the digits.
-void drawRecipientFrames(QPainter& p, int kind, const Mm& mm, double topMm, double heightMm) {
-    const ZipFrameLayout layout = RecipientZipFrames(kind);
-    const BoxPx box = DefaultBoxes(kind, true).PostCode;
-    const double startMm = (box.left + 4) / boxScale(kind);
-    const double width = layout.pitchMm - 1.2;
+// The recipient code frames where Japan Post prints them: seven vermilion frames, the first three
+// and the hyphen in a heavier line; heavier still on the large envelopes.
+void drawRecipientFrames(QPainter& p, int kind, const Mm& mm) {
+    const ZipFrames& frames = RecipientZipFrames();
+    const PointMm row = RecipientZipRowMm(kind);
+    const bool large = PaperOf(kind).zipRowTopMm > 12;
+    const double heavy = large ? 0.7 : 0.5, light = large ? 0.4 : 0.3;
     p.setBrush(Qt::NoBrush);
-    QRectF third;
     for (int i = 0; i < 7; ++i) {
-        // centred on the digit drawn from the frame's start (about half a character wide)
-        const double left = startMm + i * layout.pitchMm + (i >= 3 ? layout.gapMm : 0) + 1.3 - width / 2;
-        const QRectF r = mm.rect(left, topMm, width, heightMm);
-        p.setPen(QPen(kFrameRed, i < 3 ? std::max(1.0, mm(0.4)) : std::max(1.0, mm(0.25))));
-        p.drawRect(r);
-        if (i == 2)
-            third = r;
-        if (i == 3)
-            p.drawLine(QPointF(third.right(), third.center().y()), QPointF(r.left(), r.center().y()));
+        const double line = i < 3 ? heavy : light;
+        // the sizes are measured inside the lines
+        const QRectF inner = mm.rect(row.x + frames.leftMm[static_cast<std::size_t>(i)], row.y,
+                                     frames.widthMm, frames.heightMm);
+        p.setPen(QPen(kFrameRed, std::max(1.0, mm(line))));
+        p.drawRect(inner.adjusted(-mm(line) / 2, -mm(line) / 2, mm(line) / 2, mm(line) / 2));
     }
+    const double hyphenLeft = row.x + frames.leftMm[2] + frames.widthMm + 0.3;
+    const double hyphenRight = row.x + frames.leftMm[3] - 0.3;
+    p.setPen(QPen(kFrameRed, std::max(1.0, mm(heavy))));
+    p.drawLine(QPointF(mm(hyphenLeft), mm(row.y + 4)), QPointF(mm(hyphenRight), mm(row.y + 4)));
 }
 
 // The sender code frames in the bottom-left corner, where the default sender code box lies.
 void drawSenderFrames(QPainter& p, int kind, const Mm& mm) {
-    const ZipFrameLayout layout = SenderZipFrames();
+    const ZipFrames& frames = SenderZipFrames();
     const BoxPx box = DefaultBoxes(kind, true).SenderPostCode;
-    const double startMm = (box.left + 4) / boxScale(kind);
-    const double topMm = box.top / boxScale(kind);
+    const double leftMm = ZipBoxMm(box.left, boxScale(kind));
+    const double topMm = ZipBoxMm(box.top, boxScale(kind));
     p.setPen(QPen(kFrameRed, 1));
     p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 7; ++i) {
-        const double left = startMm + i * layout.pitchMm + (i >= 3 ? layout.gapMm : 0) - 0.4;
-        p.drawRect(mm.rect(left, topMm, layout.pitchMm - 0.8, 5.6));
-    }
+    for (int i = 0; i < 7; ++i)
+        p.drawRect(mm.rect(leftMm + frames.leftMm[static_cast<std::size_t>(i)], topMm, frames.widthMm,
+                           frames.heightMm));
 }
 
 // The printed stamp of a postcard (料額印面): a framed picture with the value.
@@ -90,11 +89,11 @@ void drawPostcard(QPainter& p, int kind, QSize size) {
     if (kind == 4)
         paper = QColor(240, 248, 252); // summer card: a cool tint
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), paper);
-    if (kind == 2) { // picture postcard: the lower half carries an advertisement picture
-        QLinearGradient sky(0, mm(92), 0, mm(146));
+    if (kind == 2) { // picture postcard: the lower part carries an advertisement picture
+        QLinearGradient sky(0, mm(100), 0, mm(146));
         sky.setColorAt(0, QColor(196, 222, 240));
         sky.setColorAt(1, QColor(232, 242, 226));
-        p.fillRect(mm.rect(2, 92, 96, 54), sky);
+        p.fillRect(mm.rect(2, 100, 96, 46), sky);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(120, 160, 110));
         QPainterPath hills;
@@ -105,7 +104,7 @@ void drawPostcard(QPainter& p, int kind, QSize size) {
         p.drawPath(hills);
         p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(mm(2), mm(92)), QPointF(mm(98), mm(92)));
+        p.drawLine(QPointF(mm(2), mm(100)), QPointF(mm(98), mm(100)));
     }
     // "郵便はがき" along the top
     p.setPen(QColor(60, 60, 60));
@@ -135,7 +134,7 @@ void drawPostcard(QPainter& p, int kind, QSize size) {
         drawPrintedStamp(p, mm, stamp, QColor(40, 120, 70), QStringLiteral("〒"));
         break;
     }
-    drawRecipientFrames(p, kind, mm, 12, 8);
+    drawRecipientFrames(p, kind, mm);
     drawSenderFrames(p, kind, mm);
 }
 
@@ -158,7 +157,8 @@ void drawEnvelope(QPainter& p, int kind, QSize size) {
         p.drawLine(QPointF(size.width() - mm(12), 0), QPointF(size.width() - mm(12), size.height()));
     else
         p.drawLine(QPointF(0, size.height() - mm(14)), QPointF(size.width(), size.height() - mm(14)));
-    // the stamp place, top left (top right of a sideways envelope, it is read turned)
+    // the stamp place, top left; a sideways envelope keeps it there, its postmark area lying along
+    // the long side
     p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     const QRectF stamp = sideways ? mm.rect(4, 4, 30, 22) : mm.rect(6, 6, 22, 30);
@@ -166,9 +166,7 @@ void drawEnvelope(QPainter& p, int kind, QSize size) {
     p.setFont(gothic(mm(3.5)));
     p.setPen(QColor(130, 130, 130));
     p.drawText(stamp, Qt::AlignCenter, QStringLiteral("切手"));
-    // the code frames where the default postal-code box puts the digits
-    const BoxPx box = DefaultBoxes(kind, true).PostCode;
-    drawRecipientFrames(p, kind, mm, (box.top + 2) / boxScale(kind), box.height / boxScale(kind) - 0.5);
+    drawRecipientFrames(p, kind, mm);
     // the outline of the envelope
     p.setPen(QPen(paper.darker(140), 1));
     p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
@@ -176,10 +174,12 @@ void drawEnvelope(QPainter& p, int kind, QSize size) {
 
 } // namespace
 
-QImage StationeryPicture(int paperKind, QSize labelSize) {
-    QSize size = labelSize;
-    if (paperKind != 0)
-        size = QSize(PaperOf(paperKind).pictureWidthPx, PaperOf(paperKind).pictureHeightPx);
+QImage StationeryPicture(int paperKind, QSize size) {
+    if (paperKind != 0 && size.isEmpty()) {
+        const PaperInfo& paper = PaperOf(paperKind);
+        const SizePx picture = PreviewPictureSize(PreviewPanelSize(paperKind, paper.widthMm, paper.heightMm));
+        size = QSize(picture.width, picture.height);
+    }
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (paperKind == 0)

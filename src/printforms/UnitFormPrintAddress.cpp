@@ -2,6 +2,7 @@
 
 #include "AddressPagePicture.h"
 #include "AddressSheets.h"
+#include "BarcodeOnPage.h"
 #include "DialogParts.h"
 #include "IniFile.h"
 #include "LayoutPreview.h"
@@ -239,6 +240,13 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     auto* middle = new QVBoxLayout(middleWidget);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->addWidget(FPreview, 0, Qt::AlignHCenter | Qt::AlignTop);
+    LblBarcodeNote = new QLabel(middleWidget);
+    LblBarcodeNote->setObjectName(QStringLiteral("LblBarcodeNote"));
+    LblBarcodeNote->setStyleSheet(QStringLiteral("color: #c00000;"));
+    LblBarcodeNote->setAlignment(Qt::AlignHCenter);
+    LblBarcodeNote->setWordWrap(true);
+    LblBarcodeNote->hide();
+    middle->addWidget(LblBarcodeNote);
     middle->addStretch();
     auto* right = new QVBoxLayout;
     right->addWidget(group(this, QStringLiteral("差込文字列"), insertGrid));
@@ -389,7 +397,8 @@ void TFormPrintAddress::ChoosePaper(int kind) {
     FPaperHeightMm = paper.heightMm;
     PaperButtons[kind - 1]->setChecked(true);
     FPreview->SetPanelSize(PreviewPanelSize(kind, paper.widthMm, paper.heightMm));
-    FPreview->SetBackground(StationeryPicture(kind));
+    const SizePx picture = FPreview->PictureSize();
+    FPreview->SetBackground(StationeryPicture(kind, QSize(picture.width, picture.height)));
     if (!FInitialising || !IsPostcard(kind))
         FPreview->SetBoxes(DefaultBoxes(kind, RadioButtonTate->isChecked()));
     FPreview->HideHandles();
@@ -481,9 +490,15 @@ void TFormPrintAddress::SelectLabel() {
         return;
     const std::optional<LabelSheet> label = SelectedLabel();
     if (!label) {
-        if (ListViewPaper->currentItem()->isSelected())
-            Messages::instance().error(this, QStringLiteral("ラベルの寸法が数値ではありません: ") +
-                                                 ListViewPaper->currentItem()->text(0));
+        const int row = ListViewPaper->indexOfTopLevelItem(ListViewPaper->currentItem());
+        std::string why;
+        if (ListViewPaper->currentItem()->isSelected() && row >= 0 &&
+            row < static_cast<int>(FListedLabels.size()) &&
+            !ToLabelSheet(FListedLabels[static_cast<std::size_t>(row)], &why))
+            Messages::instance().error(
+                this, QStringLiteral("ラベルの定義が壊れています: ") + ListViewPaper->currentItem()->text(0) +
+                          QStringLiteral("\n") + QString::fromStdString(FFolder.PaperFileName()) +
+                          QStringLiteral(" ") + toQString(why));
         return;
     }
     FPaperWidthMm = label->WidthMm;
@@ -609,10 +624,25 @@ void TFormPrintAddress::UpdateFrames() {
     }
 }
 
+void TFormPrintAddress::UpdateBarcodeNote() {
+    QString note;
+    if (CBCostom->isChecked()) {
+        const AddressPrintOptions o = Options();
+        if (FPaperKind == kPaperLabel && !BarcodeOnPage(o))
+            note = QString::fromStdString(LabelWithoutBarcodeNote(o.PaperWidthMm));
+        else
+            note = QString::fromStdString(BarcodePlacementNote(BarcodePlacementOf(o).Broken(), o.Vertical));
+    }
+    FPreview->SetBoxWarning(BoxId::Customer, !note.isEmpty());
+    LblBarcodeNote->setText(note);
+    LblBarcodeNote->setVisible(!note.isEmpty());
+}
+
 void TFormPrintAddress::RefreshPreview() {
     if (FInitialising)
         return;
     UpdateFrames();
+    UpdateBarcodeNote();
     const TUserInfo* record = SelectedRecord();
     if (record)
         CBPrintControl->setEnabled(!record->CommonUseTypePersonal);
@@ -622,20 +652,22 @@ void TFormPrintAddress::RefreshPreview() {
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    PrinterChoice& printer = PrinterChoice::instance();
+    if (PCPrintType->currentIndex() == kPostcardTab)
+        printer.SetPaper(QSizeF(FPaperWidthMm, FPaperHeightMm), false);
+    const PrinterMetrics metrics = printer.Metrics();
     if (record) {
-        AddressPrintOptions o = Options(nearest(picture.width * 25.4 / FPaperWidthMm),
-                                        nearest(picture.height * 25.4 / FPaperHeightMm));
-        o.Preview = true;
-        o.Margin = nearest(picture.width / FPaperWidthMm * 0.2);
+        // The page as the printer gets it, at its resolution, shown smaller: fitted text and
+        // rounding are the printer's, so the preview is what prints.
+        const int dpiX = metrics.dpiX > 0 ? metrics.dpiX : 600;
+        const int dpiY = metrics.dpiY > 0 ? metrics.dpiY : 600;
+        const AddressPrintOptions o = Options(dpiX, dpiY);
         PagePicture page = RenderAddressPagePicture(*record, o);
         DropPageFill(page);
-        PlayPage(page, painter);
+        PlayPageScaled(page, painter, o.PreviewScale(), dpiX, dpiY);
     }
-    if (PCPrintType->currentIndex() == kPostcardTab) {
-        PrinterChoice& printer = PrinterChoice::instance();
-        printer.SetPaper(QSizeF(FPaperWidthMm, FPaperHeightMm), false);
-        DrawPrintableArea(painter, printer.Metrics(), picture.height * 25.4 / FPaperHeightMm);
-    }
+    if (PCPrintType->currentIndex() == kPostcardTab) // at the boxes' scale, as the page is played
+        DrawPrintableArea(painter, metrics, PreviewScale(FPaperKind, FPaperWidthMm, FPaperHeightMm) * 25.4);
     painter.end();
     FPreview->SetLayer(layer);
 }
@@ -660,7 +692,11 @@ void TFormPrintAddress::PrintStart() {
             return;
         }
     }
-    const AddressSheets sheets(PrintRecords(), Options(), label);
+    const AddressPrintOptions options = Options();
+    if (label && options.CustomerBarcode && !BarcodeOnPage(options))
+        Messages::instance().information(
+            this, QString::fromStdString(LabelWithoutBarcodeNote(options.PaperWidthMm)));
+    const AddressSheets sheets(PrintRecords(), options, label);
     PrinterChoice& printer = PrinterChoice::instance();
     const QSizeF sheet = sheets.SheetSizeMm();
     const bool landscape = sheets.Landscape();
@@ -711,7 +747,14 @@ void TFormPrintAddress::SaveConfig() {
 }
 
 void TFormPrintAddress::LoadConfig(int paperKind) {
-    const PrintLayout l = LoadPrintLayout(IniFile(FFolder.ConfigFileName()), paperKind);
+    std::vector<std::string> damage;
+    const PrintLayout l = LoadPrintLayout(IniFile(FFolder.ConfigFileName()), paperKind, &damage);
+    if (!damage.empty()) {
+        QStringList lines;
+        for (const std::string& d : damage)
+            lines << QString::fromStdString(d);
+        Messages::instance().error(this, lines.join(u'\n'));
+    }
     if (paperKind != 0)
         ChooseDirection(l.Vertical);
     CheckBoxPrintSender->setChecked(l.PrintSender && paperKind != 0);

@@ -18,6 +18,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -79,6 +80,7 @@ public:
     QPushButton* BtnClose = nullptr;
     QPushButton* BtnSaveLayout = nullptr;
     QPushButton* BtnLoadLayout = nullptr;
+    QLabel* LblBarcodeNote = nullptr; // why the barcode box is red, or that a label has no room for it
 
 protected:
     void done(int result) override;
@@ -95,6 +97,7 @@ private:
     void PrinterSetup();
     void SenderChanged();
     void UpdateFrames();
+    void UpdateBarcodeNote();
     PrintLayout CurrentLayout() const;
     const TUserInfo* SelectedRecord() const;
     int CheckedPaperButton() const;

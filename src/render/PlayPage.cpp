@@ -57,7 +57,9 @@ void drawText(QPainter& p, PrintFonts& fonts, const TextRunOp& op) {
         return;
     }
     const double baseline = op.y + f.ascent;
-    if (op.spacing == 0) {
+    // A scaled painter (the preview) would lay the run out with the small font's own advances;
+    // placing each character keeps the printer's places.
+    if (op.spacing == 0 && !p.worldTransform().isScaling()) {
         p.drawText(QPointF(op.x, baseline), op.text);
         return;
     }
@@ -94,5 +96,13 @@ void PlayPage(const PagePicture& page, QPainter& painter, QPointF offsetDev, Pri
             painter.drawImage(image->rect, image->image);
         }
     }
+    painter.restore();
+}
+
+void PlayPageScaled(const PagePicture& page, QPainter& painter, double pixelsPerMm, int dpiX, int dpiY,
+                    PrintFonts* fonts) {
+    painter.save();
+    painter.scale(pixelsPerMm * 25.4 / dpiX, pixelsPerMm * 25.4 / dpiY);
+    PlayPage(page, painter, {}, fonts);
     painter.restore();
 }

@@ -118,39 +118,38 @@ TEST(InsertText, OneColumnAtTheRightOrOneLineAtTheTop) {
     EXPECT_EQ(h.surface.texts[0].y, 22);
 }
 
-TEST(ZipFrames, DigitsAtThePitchOfEachPaper) {
-    struct Case {
-        const char* paper;
-        int height; // 15 points, 30 on the large envelopes, at 254 dpi
-        double x[7];
-    } cases[] = {
-        {"郵政", 53, {400, 470, 540, 620, 690, 760, 830}},
-        {"長形3号", 53, {400, 470, 540, 620, 690, 760, 830}},
-        {"角形2号", 106, {400, 540, 680, 840, 980, 1120, 1260}},
-        {"角形3号", 106, {400, 505, 610, 730, 835, 940, 1045}},
-        {"長形2号", 53, {400, 491, 582, 686, 777, 868, 959}},
-    };
-    for (const Case& c : cases)
-        for (const char* code : {"123-4567", "123―4567", "123－4567"}) {
-            Engine e(254);
-            DrawZipInFrames(e.engine, fromUtf8(code) + kEndPostCode + "999", 20, 40,
-                            RecipientZipFrames(PaperKindByName(c.paper)), 254, 254);
-            ASSERT_EQ(e.surface.texts.size(), 7u) << c.paper << " " << code;
-            for (int i = 0; i < 7; ++i) {
-                const DrawnText& d = e.surface.texts[static_cast<std::size_t>(i)];
-                EXPECT_EQ(d.text, std::string(1, "1234567"[i])) << c.paper;
-                EXPECT_EQ(d.x, c.x[i]) << c.paper << " digit " << i;
-                EXPECT_EQ(d.y, 200);
-                EXPECT_EQ(d.height, c.height) << c.paper;
-                EXPECT_EQ(d.face, "MS_ゴシック");
-                EXPECT_FALSE(d.vertical);
-            }
+// Each digit centred in its frame, 15 points on every paper, the row from the box's corner.
+TEST(ZipFrames, DigitsCentredInJapanPostsFrames) {
+    // At 254 dpi: 53-unit cells, digits 26.5 wide; the row's corner at 40, 20 mm. Frame centres at
+    // 428.5, 498.5, 568.5, 644.5, 712.5, 780.5 and 848.5 units; the row's middle at 240.
+    const double x[7] = {415, 485, 555, 631, 699, 767, 835};
+    for (const char* code : {"123-4567", "123―4567", "123－4567"}) {
+        Engine e(254);
+        DrawZipInFrames(e.engine, fromUtf8(code) + kEndPostCode + "999", 20, 40, RecipientZipFrames(), 254,
+                        254);
+        ASSERT_EQ(e.surface.texts.size(), 7u) << code;
+        for (int i = 0; i < 7; ++i) {
+            const DrawnText& d = e.surface.texts[static_cast<std::size_t>(i)];
+            EXPECT_EQ(d.text, std::string(1, "1234567"[i]));
+            EXPECT_EQ(d.x, x[i]) << code << " digit " << i;
+            EXPECT_EQ(d.y, 214); // nearest(240 − 26.5)
+            EXPECT_EQ(d.height, 53);
+            EXPECT_EQ(d.face, "MS_ゴシック");
+            EXPECT_FALSE(d.vertical);
         }
+    }
+    // A code longer than the frames goes on at the last frames' pitch.
+    Engine longer(254);
+    DrawZipInFrames(longer.engine, fromUtf8("123-45678") + kEndPostCode, 20, 40, RecipientZipFrames(), 254,
+                    254);
+    ASSERT_EQ(longer.surface.texts.size(), 8u);
+    EXPECT_EQ(longer.surface.texts[7].x, 835 + 68);
+
     Engine sender(254);
     DrawZipInFrames(sender.engine, fromUtf8("987-6543") + kEndPostCode, 10, 10, SenderZipFrames(), 254, 254);
     ASSERT_EQ(sender.surface.texts.size(), 7u);
-    EXPECT_EQ(sender.surface.texts[3].x, 100 + 3 * 40 + 10);
-    EXPECT_EQ(sender.surface.texts[0].height, 46); // 13 points
+    EXPECT_NEAR(sender.surface.texts[3].x, 234.5, 0.5); // frame centre (10 + 13 + 1.6) mm less half a digit
+    EXPECT_EQ(sender.surface.texts[0].height, 46);      // 13 points
 
     Engine empty(254);
     DrawZipInFrames(empty.engine, std::string(" ") + kEndPostCode, 10, 10, SenderZipFrames(), 254, 254);

@@ -92,6 +92,41 @@ TEST(LabelPaper, SheetGeometryAndPitches) {
     EXPECT_FALSE(ToLabelSheet(bad));
 }
 
+// Values a damaged or hand-edited paper.cfg may hold: each is refused as damage of that definition,
+// naming its line and value, instead of reaching the sheet geometry.
+TEST(LabelPaper, SizesBeyondTheSheetAreDamageNamedByLine) {
+    const LabelPaper good = ParseLabelPapers(sample())[1]; // its block starts on line 11
+    const struct {
+        std::string LabelPaper::*field;
+        const char* value;
+        const char* line;
+    } cases[] = {
+        {&LabelPaper::Width, "inf", "13"},         {&LabelPaper::Width, "1e308", "13"},
+        {&LabelPaper::Width, "50000", "13"},       {&LabelPaper::Width, "-90", "13"},
+        {&LabelPaper::Width, "0", "13"},           {&LabelPaper::Height, "nan", "14"},
+        {&LabelPaper::Height, "297.5", "14"},      {&LabelPaper::TopMargin, "-1", "15"},
+        {&LabelPaper::RightMargin, "1e308", "18"}, {&LabelPaper::Columns, "2147483647", "19"},
+        {&LabelPaper::Rows, "-3", "20"},
+    };
+    for (const auto& c : cases) {
+        LabelPaper damaged = good;
+        damaged.*c.field = c.value;
+        std::string why;
+        EXPECT_FALSE(ToLabelSheet(damaged, &why)) << c.value;
+        EXPECT_EQ(sjis::toUtf8(why).rfind(std::string(c.line) + "行目", 0), 0u) << sjis::toUtf8(why);
+        EXPECT_NE(why.find(c.value), std::string::npos) << sjis::toUtf8(why);
+    }
+    // The sheet's own sides are the largest sizes taken; zero columns still read (and cannot be placed).
+    LabelPaper whole = good;
+    whole.Width = "210";
+    whole.Height = "297";
+    whole.LeftMargin = "0";
+    whole.Columns = "0";
+    const auto sheet = ToLabelSheet(whole);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->CanPlace());
+}
+
 TEST(LabelPaper, RecordsFillSheetsRowByRowFromTheFirstCell) {
     LabelSheet sheet;
     sheet.Columns = 2;

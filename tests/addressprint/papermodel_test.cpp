@@ -1,11 +1,20 @@
 // The paper table and the default boxes, checked against the rows of the layout table as they
-// are written down for users (paper name, direction, then eleven boxes left,top,width,height).
+// were first written down (paper name, direction, then eleven boxes left,top,width,height), less
+// the boxes moved for Japan Post's code frames and barcode rules (tested where those are).
+#include "BarcodeOnPage.h"
 #include "LayoutBoxes.h"
 #include "PaperKind.h"
+#include "PostalCodeFrames.h"
 #include "PreviewGeometry.h"
+#include "StampMarks.h"
+#include "nearest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,7 +66,26 @@ BoxPx box(const std::string& text) {
     return b;
 }
 
-TEST(DefaultBoxes, EveryRowOfTheTable) {
+// Boxes that moved from the table: made room below or under the name for the barcode (box index:
+// 1 address, 2 name, 3 sender, 4 sender code, 6–9 insertion texts, 10 mark).
+bool movedForTheBarcode(const std::string& paper, const std::string& dir, int box) {
+    const struct {
+        const char* paper;
+        const char* dir;
+        std::vector<int> boxes;
+    } moved[] = {
+        {"郵政", "縦", {1, 2, 3}},           {"エコー", "横", {3, 4, 6, 7, 8, 9}},
+        {"年賀", "横", {3, 6, 7, 8, 9}},     {"長形2号", "横", {6, 7, 8, 9, 10}},
+        {"長形3号", "横", {6, 7, 8, 9, 10}}, {"長形4号", "横", {6, 7, 8, 9, 10}},
+        {"長形3号(横)", "横", {6, 7, 8, 9}},
+    };
+    for (const auto& m : moved)
+        if (paper == m.paper && dir == m.dir)
+            return std::find(m.boxes.begin(), m.boxes.end(), box) != m.boxes.end();
+    return false;
+}
+
+TEST(DefaultBoxes, EveryRowOfTheTableBesidesTheMovedBoxes) {
     int checked = 0;
     for (const char* row : kTableRows) {
         const std::vector<std::string> c = cells(row);
@@ -71,8 +99,26 @@ TEST(DefaultBoxes, EveryRowOfTheTable) {
                                   boxes.Sender,       boxes.SenderPostCode, boxes.Customer,
                                   boxes.InsertStr[0], boxes.InsertStr[1],   boxes.InsertStr[2],
                                   boxes.InsertStr[3], boxes.Stamp};
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < 11; ++i) {
+            if ((i == 0 && kind != kPaperLabel) || i == 5 || movedForTheBarcode(c[0], c[1], i))
+                continue;
+            if (c[0] == "角形3号") {
+                // The table's boxes were drawn on a 216 × 227 preview (426 px wide); on the true
+                // 216 × 277 envelope every box keeps its millimetres, within a pixel.
+                if (i == 10)
+                    continue; // the mark keeps its picture's shape
+                const double oldScale = 426 / 216.0, newScale = PreviewScale(10, 216, 277);
+                EXPECT_NEAR(actual[i].left / newScale, expected[i].left / oldScale, 1 / newScale)
+                    << c[1] << i;
+                EXPECT_NEAR(actual[i].top / newScale, expected[i].top / oldScale, 1 / newScale) << c[1] << i;
+                EXPECT_NEAR(actual[i].width / newScale, expected[i].width / oldScale, 1 / newScale)
+                    << c[1] << i;
+                EXPECT_NEAR(actual[i].height / newScale, expected[i].height / oldScale, 1 / newScale)
+                    << c[1] << i;
+                continue;
+            }
             EXPECT_EQ(actual[i], expected[i]) << c[0] << " " << c[1] << " box " << i;
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 21);
@@ -80,23 +126,75 @@ TEST(DefaultBoxes, EveryRowOfTheTable) {
     EXPECT_THROW(DefaultBoxes(11, true), std::out_of_range);
 }
 
-TEST(PaperKind, SizesAndFramePitches) {
+// Japan Post's frames: 12 mm from the top and 8 mm from the right on standard-size mail, 18 and 18
+// on the larger envelopes; the default code box lies on them (within half a preview pixel).
+TEST(DefaultBoxes, TheCodeBoxLiesOnTheFramesAsJapanPostPrintsThem) {
+    const struct {
+        const char* paper;
+        double top, right;
+    } cases[] = {
+        {"郵政", 12, 8},     {"エコー", 12, 8},   {"年賀", 12, 8},        {"暑中", 12, 8},
+        {"長形3号", 12, 8},  {"長形4号", 12, 8},  {"長形3号(横)", 12, 8}, {"長形2号", 18, 18},
+        {"角形2号", 18, 18}, {"角形3号", 18, 18},
+    };
+    EXPECT_DOUBLE_EQ(RecipientZipFrames().RowWidthMm(), 47.7);
+    for (const auto& c : cases) {
+        const int kind = PaperKindByName(c.paper);
+        const PaperInfo& paper = PaperOf(kind);
+        const double scale = PreviewScale(kind, paper.widthMm, paper.heightMm);
+        for (bool vertical : {true, false}) {
+            const BoxPx code = DefaultBoxes(kind, vertical).PostCode;
+            EXPECT_NEAR(ZipBoxMm(code.top, scale), c.top, 0.5 / scale) << c.paper;
+            EXPECT_NEAR(paper.widthMm - ZipBoxMm(code.left, scale) - 47.7, c.right, 0.5 / scale) << c.paper;
+        }
+    }
+    // a 100 × 148 card: the frames' left edges as Japan Post gives them
+    const double lefts[7] = {44.3, 51.3, 58.3, 65.9, 72.7, 79.5, 86.3};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(RecipientZipRowMm(1).x + RecipientZipFrames().leftMm[static_cast<std::size_t>(i)],
+                    lefts[i], 1e-9);
+}
+
+// The default barcode box keeps every placement rule on every paper and direction, with every
+// other element of the page switched on (sender with its code frames, four insertion texts, a mark).
+TEST(DefaultBoxes, TheBarcodeKeepsJapanPostsRulesOnEveryPaperAndDirection) {
+    for (int kind = 1; kind <= 10; ++kind)
+        for (bool vertical : {true, false})
+            for (bool everything : {false, true}) {
+                AddressPrintOptions o = DefaultAddressPrintOptions(kind, vertical, 600);
+                o.CustomerBarcode = true;
+                if (everything) {
+                    o.PrintSender = true;
+                    o.InsertStr = {true, true, true, true};
+                    o.Stamp = vertical ? 3 : 16;
+                    o.Boxes.Stamp = FitStampBox(o.Boxes.Stamp, o.Stamp);
+                }
+                const BarcodePlacement placement = BarcodePlacementOf(o);
+                EXPECT_TRUE(placement.Broken().empty())
+                    << PaperOf(kind).name << (vertical ? " 縦" : " 横") << ": "
+                    << BarcodePlacementNote(placement.Broken(), vertical);
+                const std::optional<PlacedBarcode> placed = BarcodeOnPage(o);
+                ASSERT_TRUE(placed);
+                EXPECT_GE(placed->sizePt, kBarcodeMinPt) << PaperOf(kind).name;
+                EXPECT_LE(placed->sizePt, kBarcodePt) << PaperOf(kind).name;
+            }
+}
+
+TEST(PaperKind, SizesAndFramePlaces) {
     struct Case {
         const char* name;
-        double w, h, pitch, gap, size;
+        double w, h, top, right;
     } cases[] = {
-        {"郵政", 100, 148, 7, 1, 15},         {"年賀", 100, 148, 7, 1, 15},
-        {"長形2号", 119, 277, 9.1, 1.3, 15},  {"長形3号", 120, 235, 7, 1, 15},
-        {"長形3号(横)", 235, 120, 7, 1, 15},  {"角形2号", 240, 332, 14, 2, 30},
-        {"角形3号", 216, 227, 10.5, 1.5, 30},
+        {"郵政", 100, 148, 12, 8},     {"年賀", 100, 148, 12, 8},        {"長形2号", 119, 277, 18, 18},
+        {"長形3号", 120, 235, 12, 8},  {"長形3号(横)", 235, 120, 12, 8}, {"角形2号", 240, 332, 18, 18},
+        {"角形3号", 216, 277, 18, 18},
     };
     for (const Case& c : cases) {
         const PaperInfo& p = PaperOf(PaperKindByName(c.name));
         EXPECT_EQ(p.widthMm, c.w) << c.name;
         EXPECT_EQ(p.heightMm, c.h) << c.name;
-        EXPECT_DOUBLE_EQ(p.zipPitchMm, c.pitch) << c.name;
-        EXPECT_DOUBLE_EQ(p.zipGapMm, c.gap) << c.name;
-        EXPECT_EQ(p.zipSizePt, c.size) << c.name;
+        EXPECT_EQ(p.zipRowTopMm, c.top) << c.name;
+        EXPECT_EQ(p.zipRowRightMm, c.right) << c.name;
     }
     EXPECT_EQ(PaperKindByName("タックシール"), -1); // labels are chosen on their own tab
 }
@@ -107,6 +205,19 @@ TEST(PreviewGeometry, PanelTakesThePapersAspect) {
     EXPECT_EQ(PreviewPanelSize(8, 235, 120), (SizePx{441, 225}));
     EXPECT_EQ(PreviewPanelSize(kPaperLabel, 86.4, 42.3), (SizePx{384, 188}));
     EXPECT_DOUBLE_EQ(PreviewScale(1, 100, 148), 3.81);
+}
+
+// Sizes from a damaged file saturate instead of overflowing.
+TEST(PreviewGeometry, HugeAndBrokenValuesStayDefined) {
+    EXPECT_EQ(nearest(1e308), INT_MAX);
+    EXPECT_EQ(nearest(-std::numeric_limits<double>::infinity()), INT_MIN);
+    EXPECT_EQ(nearest(std::nan("")), 0);
+    EXPECT_EQ(PreviewPictureSize({INT_MIN, 1}), (SizePx{0, 0}));
+    EXPECT_EQ(PreviewPanelSize(kPaperLabel, 1, 297), (SizePx{384, 1134})); // at most twice a postcard
+    EXPECT_EQ(PreviewPanelSize(kPaperLabel, 50, -5).height, 0);
+    const RectDev huge = MapBox({INT_MAX, INT_MIN, INT_MAX, INT_MIN}, 3.81, true, 600, 600);
+    EXPECT_EQ(huge.left, INT_MAX);
+    EXPECT_EQ(huge.top, INT_MIN);
 }
 
 TEST(PreviewGeometry, BoxesSnapToWholeMillimetres) {

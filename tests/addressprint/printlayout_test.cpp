@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -110,6 +111,48 @@ TEST(PrintLayoutTest, AMissingSectionReadsTheDefaults) {
     EXPECT_TRUE(l.Vertical);
     EXPECT_EQ(l.Font, sjis::fromUtf8("ＭＳ ゴシック"));
     EXPECT_EQ(l.Boxes, LayoutBoxes{});
+}
+
+// Coordinates no preview has (a damaged or hand-edited config.ini) read as the key's default and
+// are reported with their line; an ordinary value next to them is kept, text that is not a number
+// reads as the default quietly, as the INI reader does.
+TEST(PrintLayoutTest, BoxValuesBeyondAnyPreviewAreDamageOfTheirKey) {
+    TempDir dir("zorvane-layout");
+    const std::string path = dir.File("config.ini");
+    std::ofstream(path) << "[PRINT_CONF1]\r\nZIP_LEFT=2147483647\r\nZIP_TOP=51\r\nADD_TOP=-2147483648\r\n"
+                           "NAM_WID=99999999999\r\nCUS_LEFT=abc\r\nSEN_HIG=10001\r\nSEN_WID=-10000\r\n";
+    std::vector<std::string> damage;
+    const PrintLayout l = LoadPrintLayout(IniFile(path), 1, &damage);
+    ASSERT_EQ(damage.size(), 4u);
+    for (const auto& [i, line, key] : {std::tuple{0, "2", "ZIP_LEFT"}, std::tuple{1, "4", "ADD_TOP"},
+                                       std::tuple{2, "5", "NAM_WID"}, std::tuple{3, "7", "SEN_HIG"}}) {
+        const std::string& d = damage[static_cast<std::size_t>(i)];
+        EXPECT_NE(d.find(path), std::string::npos) << d;
+        EXPECT_NE(d.find(std::string(line) + " 行目"), std::string::npos) << d;
+        EXPECT_NE(d.find(key), std::string::npos) << d;
+    }
+    EXPECT_EQ(l.Boxes.PostCode, (BoxPx{0, 51, 0, 0}));
+    EXPECT_EQ(l.Boxes.Address.top, 0);
+    EXPECT_EQ(l.Boxes.Name.width, 0);
+    EXPECT_EQ(l.Boxes.Customer.left, 0);
+    EXPECT_EQ(l.Boxes.Sender, (BoxPx{0, 0, -10000, 0}));
+}
+
+// A 角形3号 layout saved when the envelope was drawn 227 mm high keeps its millimetres on the
+// 277 mm envelope; one saved since (with the height) is read as stored.
+TEST(PrintLayoutTest, OldKaku3LayoutsKeepTheirMillimetres) {
+    TempDir dir("zorvane-layout");
+    const std::string path = dir.File("config.ini");
+    std::ofstream(path) << "[PRINT_CONF10]\r\nADD_LEFT=347\r\nADD_TOP=116\r\nADD_WID=51\r\nADD_HIG=218\r\n";
+    IniFile ini(path);
+    PrintLayout old = LoadPrintLayout(ini, 10);
+    EXPECT_EQ(old.Boxes.Address, (BoxPx{284, 95, 42, 179})); // × 349 / 426
+    ASSERT_TRUE(SavePrintLayout(ini, 10, old));
+    EXPECT_EQ(ini.ReadString("PRINT_CONF10", "PAPER_HEIGHT", ""), "277");
+    EXPECT_EQ(LoadPrintLayout(ini, 10), old);
+    // other papers never get the key
+    ASSERT_TRUE(SavePrintLayout(ini, 9, old));
+    EXPECT_FALSE(ini.ValueExists("PRINT_CONF9", "PAPER_HEIGHT"));
 }
 
 TEST(PrintLayoutTest, OutOfRangeIndexesFallBackToTheFirstEntry) {

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "LayoutBoxes.h"
+#include "PreviewGeometry.h"
 #include "PrintLayoutConfig.h"
 #include "SenderFile.h"
 #include "TempDir.h"
@@ -128,6 +129,10 @@ TEST_F(PrintAddressTest, LabelsLayoutsFromConfigAndTheOffset) {
         AppendUserLabel(lines, NewLabel{false, "Small", "90", "40", "10", "10", "10", "10", "2", "1"}));
     ASSERT_TRUE(
         AppendUserLabel(lines, NewLabel{false, "Zero", "90", "40", "10", "10", "10", "10", "0", "1"}));
+    ASSERT_TRUE(
+        AppendUserLabel(lines, NewLabel{false, "Narrow", "60", "30", "10", "10", "10", "10", "3", "8"}));
+    ASSERT_TRUE(
+        AppendUserLabel(lines, NewLabel{false, "Broken", "inf", "30", "10", "10", "10", "10", "3", "8"}));
     std::string error;
     ASSERT_TRUE(WritePaperFile(dir.File("data/paper.cfg"), lines, error)) << error;
 
@@ -150,6 +155,18 @@ TEST_F(PrintAddressTest, LabelsLayoutsFromConfigAndTheOffset) {
         EXPECT_FALSE(r.err.empty()) << bad;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("bad.pdf")));
+    // a damaged definition names its file and line (the width on line 33)
+    r = run({"print-address", dir.File("book.ZVN"), "--out", dir.File("bad.pdf"), "--label",
+             "オリジナル/Broken"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("paper.cfg 33行目"), std::string::npos) << r.err;
+
+    // a 60 mm label has no room for the barcode: said once, the labels print without it
+    r = run({"print-address", dir.File("book.ZVN"), "--out", dir.File("narrow.pdf"), "--label",
+             "オリジナル/Narrow", "--barcode"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("幅 60mm"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("幅 60mm"), r.err.rfind("幅 60mm")) << r.err;
 
     // a saved horizontal layout with the sender on; the offset is checked by its range
     PrintLayout layout;
@@ -297,9 +314,13 @@ TEST_F(PrintAddressTest, BarcodeDecodesBarByBarAt600Dpi) {
     const Raster page = readPgm(dir.File("page-1.pgm"));
     ASSERT_NEAR(page.width, 2362, 5);
 
-    // The barcode box of the vertical 郵政 card: 26 mm from the left, 33 mm from the top.
+    // The barcode box of the vertical 郵政 card, below the address and the sender's code frames.
+    const RectDev boxMm = BoxMm(DefaultBoxes(1, true).Customer, PreviewScale(1, 100, 148), false);
+    EXPECT_EQ(boxMm.left, 10);
+    EXPECT_EQ(boxMm.top, 132);
     const double mm = 600 / 25.4;
-    const int top = static_cast<int>(std::lround(33 * mm)), left = static_cast<int>(std::lround(26 * mm));
+    const int top = static_cast<int>(std::lround(boxMm.top * mm)),
+              left = static_cast<int>(std::lround(boxMm.left * mm));
     const int bottom = top + static_cast<int>(std::lround(3.24 * mm));
     std::vector<std::pair<int, int>> bars; // first and last dark column
     for (int x = left - 10; x < page.width; ++x) {

@@ -3,8 +3,11 @@
 // recording printer, label sheets, the add-label dialog and saved layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -179,6 +182,55 @@ TEST_F(PrintAddressTest, BoxesMoveAndResizeWithTheMouseWithinTheRules) {
     EXPECT_TRUE(handle->isVisible());
     QTest::mouseClick(child<QWidget>(*window, "DrawTextImage"), Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_FALSE(handle->isVisible());
+}
+
+// A barcode box moved where Japan Post refuses the barcode turns red with a note under the preview
+// and still prints; on a label too narrow for it the window says so once and prints without it.
+TEST_F(PrintAddressTest, ABarcodeBoxThatBreaksARuleIsRedWithANote) {
+    child<QCheckBox>(*window, "CBCostom")->click();
+    QLabel* note = child<QLabel>(*window, "LblBarcodeNote");
+    EXPECT_FALSE(window->Preview().BoxWarning(BoxId::Customer));
+    EXPECT_FALSE(note->isVisible());
+
+    // into the postmark area at the stamp corner
+    QWidget* barcode = frame("ShapeCostomer");
+    const BoxPx box = window->Preview().Boxes().Customer;
+    QTest::mousePress(barcode, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(barcode, QPoint(3 + 40 - box.left, 3 + 100 - box.top));
+    QTest::mouseRelease(barcode, Qt::LeftButton, {}, QPoint(3 + 40 - box.left, 3 + 100 - box.top));
+    EXPECT_EQ(window->Preview().Boxes().Customer.left, 40);
+    EXPECT_TRUE(window->Preview().BoxWarning(BoxId::Customer));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains("消印")) << note->text().toStdString();
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    ASSERT_EQ(printer.sheets.size(), 7u);
+    auto bars = [](const PagePicture& sheet) {
+        return std::count_if(sheet.ops.begin(), sheet.ops.end(), [](const PageOp& op) {
+            const auto* fill = std::get_if<FillRectOp>(&op);
+            return fill && fill->color == 0xFF000000;
+        });
+    };
+    EXPECT_EQ(bars(printer.sheets[0]), 67);
+
+    // a 60 mm label has no room for 63.8 mm of bars and 2 mm on each side
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(ReadPaperFile(dir.File("paper.cfg"), lines, error));
+    ASSERT_TRUE(AppendUserLabel(lines, {false, cp("細い"), "60", "30", "10", "10", "10", "10", "3", "8"}));
+    ASSERT_TRUE(WritePaperFile(dir.File("paper.cfg"), lines, error));
+    chooseLabel("細い");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains("幅 60mm")) << note->text().toStdString();
+    messages.take();
+    printer.sheets.clear();
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("幅 60mm")) << shown[0].toStdString();
+    ASSERT_EQ(printer.sheets.size(), 1u);
+    EXPECT_EQ(bars(printer.sheets[0]), 0);
 }
 
 TEST_F(PrintAddressTest, TheLabelTabForcesHorizontalWritingAndLeavingRestoresIt) {
