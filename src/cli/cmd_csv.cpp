@@ -115,9 +115,7 @@ int runImportCsvCommand(int argc, char** argv) {
     CsvTable table;
     const TextDecodeResult decoded = ReadCsvBytes(bytes, encoding, table);
     if (!decoded.ok()) {
-        const char* text = decoded.status == TextDecodeResult::Status::NotUtf8 ? MessageTexts::TextNotUtf8
-                                                                               : MessageTexts::TextNotInCp932;
-        printError(MessageTexts::WithArgument(text, std::to_string(decoded.line)));
+        printError(MessageTexts::WithArgument(DecodeFailureText(decoded), std::to_string(decoded.line)));
         return ExitBadData;
     }
 

@@ -97,6 +97,7 @@ TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
     writeProtectedBook(book);
     const std::string before = read(book);
     write(file("emoji.csv"), "a\r\n\xF0\x9F\x98\x80\r\n");
+    write(file("broken-sjis.csv"), cp("山田,東京") + "\r\n" + cp("佐藤") + ",\x81\x7F\r\n");
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -110,6 +111,10 @@ TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
         {{"import-csv", book, file("emoji.csv"), "--map", "名前", "--password", "ひみつ"},
          2,
          "2行目に Shift-JIS で表せない文字があるため、インポートできません\n"},
+        {{"import-csv", book, file("broken-sjis.csv"), "--map", "名前,住所１", "--encoding", "sjis",
+          "--password", "ひみつ"},
+         2,
+         "2行目が Shift-JIS として読めないため、インポートできません\n"},
         {{"import-csv", book, fixture("customers-sjis.csv"), "--map", "名前,氏名"},
          1,
          "不明な項目です: 氏名\n"},
