@@ -41,7 +41,7 @@ bool ParseReportArgs(int argc, char** argv, std::string_view command,
         error = CommandUsage(command);
         return false;
     }
-    return true;
+    return checkOutputFile(args.out, error);
 }
 
 bool ParseNumberList(const std::string& list, int max, std::vector<bool>& numbers) {

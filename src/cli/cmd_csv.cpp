@@ -249,7 +249,8 @@ bool readExportArgs(const char* command, int argc, char** argv, const std::vecto
         printError(CommandUsage(command));
         return false;
     }
-    if (!readConditions(taken, search, error)) {
+    std::string target = args.positional[1]; // the writer resolves the link itself
+    if ((target != "-" && !checkOutputFile(target, error)) || !readConditions(taken, search, error)) {
         printError(error);
         return false;
     }
