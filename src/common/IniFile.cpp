@@ -4,7 +4,9 @@
 #include "fileio.h"
 #include "sjis.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -210,18 +212,24 @@ struct FileStamp {
     }
 };
 
-// False when the path cannot be looked at (other than being absent).
-bool stampOf(const std::string& path, FileStamp& stamp) {
-    struct stat st {};
-    stamp = {};
-    if (::stat(path.c_str(), &st) != 0)
-        return errno == ENOENT;
+FileStamp stampFrom(const struct stat& st) {
+    FileStamp stamp;
     stamp.exists = true;
     stamp.device = st.st_dev;
     stamp.inode = st.st_ino;
     stamp.size = st.st_size;
     stamp.modified = st.st_mtim;
     stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+// False when the path cannot be looked at (other than being absent).
+bool stampOf(const std::string& path, FileStamp& stamp) {
+    struct stat st {};
+    stamp = {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT;
+    stamp = stampFrom(st);
     return true;
 }
 
@@ -229,7 +237,18 @@ bool stampOf(const std::string& path, FileStamp& stamp) {
 
 // The file's keys as one read found them: the first of duplicate sections and keys only.
 struct IniFile::Snapshot {
+    Snapshot() = default;
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    ~Snapshot() {
+        if (pin >= 0)
+            ::close(pin);
+    }
+
     FileStamp stamp;
+    // The file read, kept open: while it is, no other file can get its inode number, so a file
+    // that replaced it never passes for it.
+    int pin = -1;
     std::unordered_set<std::string> sections;            // lowered names
     std::unordered_map<std::string, std::string> values; // indexKey -> value
 };
@@ -240,13 +259,20 @@ const IniFile::Snapshot* IniFile::Current() const {
         return nullptr;
     if (FSnapshot && FSnapshot->stamp == stamp)
         return FSnapshot.get();
+    // Pinned and stamped before it is read: a file that replaces it meanwhile is read again next time.
+    auto snapshot = std::make_shared<Snapshot>();
+    if (stamp.exists) {
+        snapshot->pin = ::open(FFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        struct stat st {};
+        if (snapshot->pin >= 0 && ::fstat(snapshot->pin, &st) == 0)
+            stamp = stampFrom(st);
+    }
+    snapshot->stamp = stamp;
     std::vector<Line> lines;
     if (!loadLines(FFileName, lines, nullptr)) {
         FSnapshot.reset();
         return nullptr;
     }
-    auto snapshot = std::make_shared<Snapshot>();
-    snapshot->stamp = stamp;
     bool current = false; // inside the first section of its name
     std::string section;
     for (const Line& line : lines) {
