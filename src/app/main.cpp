@@ -1,15 +1,19 @@
 // Hakumo (Zorvane): program start. One instance at a time; the main window opens the book named
 // on the command line and then the one set for automatic opening.
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
+#include "CommonSettings.h"
 #include "DataFolder.h"
 #include "Messages.h"
+#include "QtText.h"
 #include "SingleInstance.h"
 #include "StderrMessages.h"
 #include "UnitFormMain.h"
 #include "ZorvaneApplication.h"
+#include "fileio.h"
 
 namespace {
 
@@ -30,6 +34,14 @@ Options parseOptions(const QStringList& arguments) {
             options.file = arguments[i];
     }
     return options;
+}
+
+// A book is saved through a temporary file beside it: what a save killed more than a day ago left
+// there goes at the start that opens the book again.
+void removeStaleTempFilesBeside(const QString& book) {
+    const QFileInfo info(book);
+    if (!book.isEmpty() && info.isFile())
+        removeStaleTempFiles(info.absolutePath().toLocal8Bit().toStdString(), false);
 }
 
 } // namespace
@@ -69,6 +81,8 @@ int main(int argc, char** argv) {
     const DataFolder folder = DataFolder::Prepare();
 
     const Options options = parseOptions(app.arguments());
+    removeStaleTempFilesBeside(options.file);
+    removeStaleTempFilesBeside(toQString(ReadAutoOpen(folder.ConfigFileName()).fileName));
     TFormMain form(folder);
     QObject::connect(&form, &TFormMain::programEndRequested, &app, [] { QCoreApplication::exit(0); });
     if (!form.OpenFromCommandLine(options.file))

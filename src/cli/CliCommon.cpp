@@ -5,6 +5,7 @@
 
 #include "MessageTexts.h"
 #include "UnitUserInfo.h"
+#include "fileio.h"
 
 void printError(const std::string& message) {
     std::cerr << message << '\n';
@@ -79,6 +80,16 @@ bool parseCommandArgs(int argc, char** argv, const std::vector<CommandOption>& o
         i += option->values;
     }
     return parseCommandArgs(static_cast<int>(rest.size()), rest.data(), args, error);
+}
+
+bool checkOutputFile(std::string& path, std::string& error) {
+    std::string target;
+    if (const ReadResult checked = resolveWriteTarget(path, target); !checked) {
+        error = checked.Text();
+        return false;
+    }
+    path = target;
+    return true;
 }
 
 int saveBookChecked(const std::string& path, TUserInfoList& book) {

@@ -44,5 +44,11 @@ using TakenOptions = std::map<std::string, std::vector<std::vector<std::string>>
 bool parseCommandArgs(int argc, char** argv, const std::vector<CommandOption>& options, TakenOptions& taken,
                       CommandArgs& args, std::string& error);
 
+// Checks a file the command is to write before any work is done (resolveWriteTarget): a folder, a
+// named pipe, a device or a link to none of them is refused with a message; for a link to a regular
+// file `path` becomes that file, so that a writer that resolves no link replaces the target and
+// keeps the link.
+bool checkOutputFile(std::string& path, std::string& error);
+
 // Writes the book (atomically). ExitOk, or ExitFailure after the message has been printed.
 int saveBookChecked(const std::string& path, TUserInfoList& book);

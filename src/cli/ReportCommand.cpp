@@ -56,7 +56,7 @@ bool ParseReportArgs(int argc, char** argv, std::string_view command,
         error = "--out と --printer はどちらか一方だけを指定してください";
         return false;
     }
-    return true;
+    return checkOutputFile(args.out, error);
 }
 
 bool ParseNumberList(const std::string& list, int max, std::vector<bool>& numbers) {

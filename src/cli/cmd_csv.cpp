@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <unordered_set>
 
 #include "BookLoading.h"
 #include "CliCommand.h"
@@ -32,20 +33,20 @@ std::vector<std::string> splitCommas(std::string_view text) {
     }
 }
 
-// The assignments of --map, each checked; false with a message naming the first bad one.
+// The assignments of --map, each checked; false with a message naming the first bad one. Each item
+// seen is remembered, so a long list is checked in one pass.
 bool readMap(const std::string& map, std::vector<std::string>& assignments, std::string& error) {
+    std::unordered_set<const ImportItem*> seen;
     for (const std::string& utf8 : splitCommas(map)) {
         std::string name;
         if (!sjis::fromUtf8(utf8, name) || (!name.empty() && !ImportItems::Find(name))) {
             error = "不明な項目です: " + utf8;
             return false;
         }
-        const ImportItem* item = ImportItems::Find(name);
-        for (const std::string& earlier : assignments)
-            if (item && ImportItems::Find(earlier) == item) {
-                error = "同じ項目が二度指定されています: " + utf8;
-                return false;
-            }
+        if (const ImportItem* item = ImportItems::Find(name); item && !seen.insert(item).second) {
+            error = "同じ項目が二度指定されています: " + utf8;
+            return false;
+        }
         assignments.push_back(name);
     }
     return true;
@@ -115,9 +116,7 @@ int runImportCsvCommand(int argc, char** argv) {
     CsvTable table;
     const TextDecodeResult decoded = ReadCsvBytes(bytes, encoding, table);
     if (!decoded.ok()) {
-        const char* text = decoded.status == TextDecodeResult::Status::NotUtf8 ? MessageTexts::TextNotUtf8
-                                                                               : MessageTexts::TextNotInCp932;
-        printError(MessageTexts::WithArgument(text, std::to_string(decoded.line)));
+        printError(MessageTexts::WithArgument(DecodeFailureText(decoded), std::to_string(decoded.line)));
         return ExitBadData;
     }
 
@@ -250,7 +249,8 @@ bool readExportArgs(const char* command, int argc, char** argv, const std::vecto
         printError(CommandUsage(command));
         return false;
     }
-    if (!readConditions(taken, search, error)) {
+    std::string target = args.positional[1]; // the writer resolves the link itself
+    if ((target != "-" && !checkOutputFile(target, error)) || !readConditions(taken, search, error)) {
         printError(error);
         return false;
     }

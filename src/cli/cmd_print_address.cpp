@@ -181,7 +181,7 @@ bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, 
         error = "--sender-office と --sender-zip-in-block には --sender が必要です";
         return false;
     }
-    return true;
+    return a.out.empty() || checkOutputFile(a.out, error);
 }
 
 // The face as the font list offers it: "@" + family in vertical writing.

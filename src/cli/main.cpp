@@ -1,4 +1,5 @@
 // zorvane-cli: the command-line companion of Hakumo, working on the same core as the program.
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -7,7 +8,20 @@
 #include "CliCommon.h"
 #include "CliHelp.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// What a command printed is checked once, when it is done: output lost to a full disk or a closed
+// file must not end as success.
+int checkStandardOutput(int code) {
+    std::cout.flush();
+    const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!failed || code != ExitOk)
+        return code;
+    printError("標準出力に書き込めませんでした");
+    return ExitFailure;
+}
+
+int runCommand(int argc, char** argv) {
     if (argc < 2) {
         printUsage(std::cerr);
         return ExitFailure;
@@ -30,4 +44,10 @@ int main(int argc, char** argv) {
     printError("不明なコマンドです: " + std::string(name));
     printUsage(std::cerr);
     return ExitFailure;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return checkStandardOutput(runCommand(argc, argv));
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "InstallData.h"
+#include "fileio.h"
 
 namespace fs = std::filesystem;
 
@@ -58,5 +59,7 @@ DataFolder DataFolder::Prepare() {
     DataFolder folder(DefaultDir());
     folder.Create();
     folder.SeedFrom(InstallDataDir());
+    // Settings, lists and the dictionary are written here; what a killed writer left goes.
+    removeStaleTempFiles(folder.DataDir(), true);
     return folder;
 }

@@ -35,7 +35,8 @@ public:
     // does not have yet. Existing files are never touched. Returns the relative names copied.
     std::vector<std::string> SeedFrom(const std::string& installDir) const;
 
-    // What every program start does: the default folder, created and seeded from the installation.
+    // What every program start does: the default folder, created and seeded from the installation,
+    // and cleared of the temporary files of writers killed more than a day ago.
     static DataFolder Prepare();
 
 private:

@@ -4,9 +4,16 @@
 #include "fileio.h"
 #include "sjis.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -174,25 +181,126 @@ void setKey(std::vector<Line>& lines, std::string_view section, std::string_view
         Line{std::string(key) + "=" + std::string(value), Line::Key, std::string(key), std::string(value)});
 }
 
-std::optional<std::string> lookup(const std::string& path, std::string_view section, std::string_view key) {
-    std::vector<Line> lines;
-    if (!loadLines(path, lines, nullptr))
-        return std::nullopt;
-    std::optional<SectionRange> range = findSection(lines, section);
-    if (!range)
-        return std::nullopt;
-    std::optional<std::size_t> at = findKey(lines, *range, key);
-    if (!at)
-        return std::nullopt;
-    return lines[*at].value;
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = asciiLower(c);
+    return out;
+}
+
+// "section\0key" in lower case: how a lookup finds its value.
+std::string indexKey(std::string_view section, std::string_view key) {
+    std::string k = lowered(section);
+    k += '\0';
+    k += lowered(key);
+    return k;
+}
+
+// What tells one state of the file from another without reading it.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+FileStamp stampFrom(const struct stat& st) {
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+// False when the path cannot be looked at (other than being absent).
+bool stampOf(const std::string& path, FileStamp& stamp) {
+    struct stat st {};
+    stamp = {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT;
+    stamp = stampFrom(st);
+    return true;
 }
 
 } // namespace
 
+// The file's keys as one read found them: the first of duplicate sections and keys only.
+struct IniFile::Snapshot {
+    Snapshot() = default;
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    ~Snapshot() {
+        if (pin >= 0)
+            ::close(pin);
+    }
+
+    FileStamp stamp;
+    // The file read, kept open: while it is, no other file can get its inode number, so a file
+    // that replaced it never passes for it.
+    int pin = -1;
+    std::unordered_set<std::string> sections;            // lowered names
+    std::unordered_map<std::string, std::string> values; // indexKey -> value
+};
+
+const IniFile::Snapshot* IniFile::Current() const {
+    FileStamp stamp;
+    if (!stampOf(FFileName, stamp))
+        return nullptr;
+    if (FSnapshot && FSnapshot->stamp == stamp)
+        return FSnapshot.get();
+    // Pinned and stamped before it is read: a file that replaces it meanwhile is read again next time.
+    auto snapshot = std::make_shared<Snapshot>();
+    if (stamp.exists) {
+        snapshot->pin = ::open(FFileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        struct stat st {};
+        if (snapshot->pin >= 0 && ::fstat(snapshot->pin, &st) == 0)
+            stamp = stampFrom(st);
+    }
+    snapshot->stamp = stamp;
+    std::vector<Line> lines;
+    if (!loadLines(FFileName, lines, nullptr)) {
+        FSnapshot.reset();
+        return nullptr;
+    }
+    bool current = false; // inside the first section of its name
+    std::string section;
+    for (const Line& line : lines) {
+        if (line.kind == Line::Section) {
+            section = lowered(line.name);
+            current = snapshot->sections.insert(section).second;
+        } else if (line.kind == Line::Key && current) {
+            snapshot->values.emplace(indexKey(section, line.name), line.value);
+        }
+    }
+    FSnapshot = std::move(snapshot);
+    return FSnapshot.get();
+}
+
+std::optional<std::string> IniFile::Lookup(std::string_view section, std::string_view key) const {
+    const Snapshot* snapshot = Current();
+    if (!snapshot)
+        return std::nullopt;
+    const auto found = snapshot->values.find(indexKey(section, key));
+    if (found == snapshot->values.end())
+        return std::nullopt;
+    return found->second;
+}
+
 IniFile::IniFile(std::string fileName) : FFileName(std::move(fileName)) {}
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-    std::optional<std::string> found = lookup(FFileName, section, key);
+    std::optional<std::string> found = Lookup(section, key);
     if (!found)
         return std::string(def);
     std::string_view value = *found;
@@ -202,7 +310,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
-    std::optional<std::string> found = lookup(FFileName, section, key);
+    std::optional<std::string> found = Lookup(section, key);
     if (!found)
         return def;
     std::string_view s = *found;
@@ -244,12 +352,12 @@ std::size_t IniFile::LineOf(std::string_view section, std::string_view key) cons
 }
 
 bool IniFile::SectionExists(std::string_view section) const {
-    std::vector<Line> lines;
-    return loadLines(FFileName, lines, nullptr) && findSection(lines, section).has_value();
+    const Snapshot* snapshot = Current();
+    return snapshot && snapshot->sections.count(lowered(section)) > 0;
 }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
-    return lookup(FFileName, section, key).has_value();
+    return Lookup(section, key).has_value();
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -267,6 +375,7 @@ bool IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 bool IniFile::WriteValues(std::string_view section,
                           const std::vector<std::pair<std::string, std::string>>& keysAndValues) {
     FLastError.clear();
+    FSnapshot.reset();
     if (!validSectionName(section)) {
         FLastError = "invalid section name";
         return false;
@@ -286,6 +395,7 @@ bool IniFile::WriteValues(std::string_view section,
 
 bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
     FLastError.clear();
+    FSnapshot.reset();
     return rewriteLines(FFileName, &FLastError, [&](std::vector<Line>& lines) {
         std::optional<SectionRange> range = findSection(lines, section);
         std::optional<std::size_t> at = range ? findKey(lines, *range, key) : std::nullopt;
@@ -298,6 +408,7 @@ bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
 
 bool IniFile::EraseSection(std::string_view section) {
     FLastError.clear();
+    FSnapshot.reset();
     return rewriteLines(FFileName, &FLastError, [&](std::vector<Line>& lines) {
         std::optional<SectionRange> range = findSection(lines, section);
         if (!range)

@@ -8,10 +8,14 @@
 //    keys wins.
 //  - Values are bytes as stored (CP932); a value longer than 2047 bytes is read cut to 2047 at a
 //    whole character.
-//  - Every call reads the file anew; every write rewrites it atomically, keeping comments (";"),
-//    other sections and lines it does not understand. New sections go to the end, new keys after
-//    the last line of their section.
+//  - Every call sees the file as it is now: what was read is kept only as long as the file is
+//    unchanged (the same file, size and modification time), so a run that reads many keys reads
+//    and parses the file once. Every write rewrites it atomically, keeping comments (";"), other
+//    sections and lines it does not understand. New sections go to the end, new keys after the
+//    last line of their section.
 // Nothing here throws for a damaged file: a line that makes no sense is kept and otherwise ignored.
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +58,13 @@ public:
     const std::string& LastError() const { return FLastError; }
 
 private:
+    struct Snapshot;
+    // The stored value of the key, as it stands after "=" (blanks trimmed); nullopt when the file,
+    // the section or the key is missing, or the file cannot be read.
+    std::optional<std::string> Lookup(std::string_view section, std::string_view key) const;
+    const Snapshot* Current() const;
+
     std::string FFileName;
     std::string FLastError;
+    mutable std::shared_ptr<const Snapshot> FSnapshot; // the file as last read
 };

@@ -25,6 +25,7 @@ inline constexpr char NoMailRecipients[] =
 
 // CSV import and export. %1 stands for a line number or a count.
 inline constexpr char TextNotInCp932[] = "%1行目に Shift-JIS で表せない文字があるため、インポートできません";
+inline constexpr char TextNotShiftJis[] = "%1行目が Shift-JIS として読めないため、インポートできません";
 inline constexpr char TextNotUtf8[] = "%1行目が UTF-8 として読めないため、インポートできません";
 inline constexpr char ImportDone[] = "%1件の追加を完了しました";
 inline constexpr char ExportDone[] = "%1件の出力を完了しました";

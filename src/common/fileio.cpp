@@ -1,11 +1,17 @@
 #include "fileio.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,34 @@ ReadResult readFileOrEmpty(const std::string& path, std::string& out) {
     return result;
 }
 
+ReadResult resolveWriteTarget(const std::string& path, std::string& target) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            return ReadResult::FromErrno(path, errno);
+        target = path; // a new file
+        return ReadResult::Success(path);
+    }
+    if (S_ISREG(st.st_mode)) {
+        target = path;
+        return ReadResult::Success(path);
+    }
+    if (!S_ISLNK(st.st_mode))
+        return ReadResult::Failure(ReadResult::Status::NotAFile, path, NotARegularFileMessage);
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return ReadResult::Failure(ReadResult::Status::NotAFile, path, DanglingLinkMessage);
+        return ReadResult::FromErrno(path, errno);
+    }
+    if (!S_ISREG(st.st_mode))
+        return ReadResult::Failure(ReadResult::Status::NotAFile, path, NotARegularFileMessage);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved)
+        return ReadResult::FromErrno(path, errno);
+    target = resolved.get();
+    return ReadResult::Success(path);
+}
+
 AtomicFileWriter::AtomicFileWriter(std::string path) : FPath(std::move(path)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -114,16 +148,23 @@ bool AtomicFileWriter::Fail(int err) {
 
 bool AtomicFileWriter::Open() {
     Discard();
-    std::string tmp = FPath + ".tmp-XXXXXX";
-    int fd = ::mkstemp(tmp.data());
+    if (const ReadResult checked = resolveWriteTarget(FPath, FTarget); !checked) {
+        FError = checked.Text();
+        return false;
+    }
+    std::string tmp = FTarget + ".tmp-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(errno);
     FFd = fd;
     FTemp = tmp;
+    // Held until the file is closed, by the system even when this process is killed: a later
+    // start removes only temporary files nobody holds (removeStaleTempFiles).
+    ::flock(FFd, LOCK_EX | LOCK_NB);
     // The new file gets the old one's permissions, or what a plain create would give.
     struct stat st {};
     mode_t mode;
-    if (::stat(FPath.c_str(), &st) == 0) {
+    if (::stat(FTarget.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
@@ -161,7 +202,7 @@ bool AtomicFileWriter::Commit() {
     FFd = -1;
     if (::close(fd) != 0)
         return Fail(errno);
-    if (::rename(FTemp.c_str(), FPath.c_str()) != 0)
+    if (::rename(FTemp.c_str(), FTarget.c_str()) != 0)
         return Fail(errno);
     FTemp.clear();
     return true;
@@ -179,4 +220,66 @@ bool writeFileAtomic(const std::string& path, const PieceProducer& produce, std:
     if (error)
         *error = file.Error();
     return false;
+}
+
+namespace {
+
+// "NAME.tmp-XXXXXX" as mkstemp fills it in.
+bool isTempFileName(std::string_view name) {
+    constexpr std::string_view marker = ".tmp-";
+    constexpr std::size_t suffix = marker.size() + 6;
+    if (name.size() <= suffix || name.substr(name.size() - suffix, marker.size()) != marker)
+        return false;
+    for (const char c : name.substr(name.size() - 6))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// Removes the file when it is old and unlocked; the lock is kept until it is gone, so that no
+// writer can take the file in between.
+bool removeIfStale(int dirFd, const char* name, std::time_t now) {
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool removed = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && now - st.st_mtime > 24 * 60 * 60 &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = ::unlinkat(dirFd, name, 0) == 0;
+    ::close(fd);
+    return removed;
+}
+
+int removeStaleIn(const std::string& folder, bool recursive, std::time_t now, int depth) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    std::vector<std::string> subfolders;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        unsigned char type = entry->d_type;
+        struct stat st {};
+        if (type == DT_UNKNOWN && ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+        if (recursive && type == DT_DIR)
+            subfolders.emplace_back(name);
+        else if (isTempFileName(name) && removeIfStale(::dirfd(dir), entry->d_name, now))
+            ++removed;
+    }
+    ::closedir(dir);
+    // Links to folders are not followed, so no loop can form; the depth is a guard all the same.
+    if (depth < 8)
+        for (const std::string& sub : subfolders)
+            removed += removeStaleIn(folder + "/" + sub, true, now, depth + 1);
+    return removed;
+}
+
+} // namespace
+
+int removeStaleTempFiles(const std::string& folder, bool recursive, std::time_t now) {
+    return removeStaleIn(folder.empty() ? std::string(".") : folder, recursive, now, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 // Why a path that names a folder, a named pipe or a device is refused.
 inline constexpr char NotARegularFileMessage[] =
     "通常のファイルではありません（フォルダ、名前付きパイプ、デバイスなど）";
+
+// Why a symbolic link is not written through.
+inline constexpr char DanglingLinkMessage[] = "シンボリックリンクのリンク先がありません";
 
 // Opens a file for reading. Only a regular file is opened: a folder, a named pipe or a device is
 // refused (NotAFile) without waiting, so that no reader hangs on a pipe nobody writes to. Returns
@@ -25,9 +29,18 @@ ReadResult readWholeFile(const std::string& path, std::string& out);
 // could not read.
 ReadResult readFileOrEmpty(const std::string& path, std::string& out);
 
+// Where a writer puts the file named `path`, looked at before anything is opened: the path itself
+// when nothing is there yet or a regular file is; when it is a symbolic link to a regular file, that
+// file (all links resolved, so that it is replaced in its own folder and the link stays). Refused
+// (NotAFile) are a folder, a named pipe, a device or a socket, a link to one of them and a link
+// that leads nowhere: replacing any of them with a regular file would do harm the user never
+// asked for. "-" is not special here; callers that take it for standard output check it first.
+ReadResult resolveWriteTarget(const std::string& path, std::string& target);
+
 // Writes a file so that it is either wholly replaced or left as it was: the bytes go to a temporary
-// file in the same folder, are flushed to disk and then renamed over the target. An existing
-// target keeps its permissions.
+// file ("NAME.tmp-XXXXXX") in the target's folder, are flushed to disk and then renamed over the
+// target. The target is checked first (resolveWriteTarget). An existing target keeps its
+// permissions.
 bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
 
 // Takes bytes piece by piece, in order; false when they could not be written, which stops the
@@ -59,7 +72,14 @@ private:
     void Discard();
 
     std::string FPath;
+    std::string FTarget; // FPath with its links resolved
     std::string FTemp;
     int FFd = -1;
     std::string FError;
 };
+
+// Removes from `folder` (and its sub-folders when `recursive`) the temporary files of writers that
+// were killed before they finished: "*.tmp-XXXXXX" regular files unchanged for a day that no
+// process holds. A writer keeps an exclusive lock on its temporary file while it writes; the
+// system drops the lock when the writer ends, however it ends. Returns how many were removed.
+int removeStaleTempFiles(const std::string& folder, bool recursive, std::time_t now = std::time(nullptr));

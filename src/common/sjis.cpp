@@ -118,6 +118,24 @@ std::string encodeUnicode(char16_t u) {
 
 } // namespace
 
+std::size_t findInvalid(std::string_view s) {
+    const Tables& t = tables();
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) {
+            ++i;
+            continue;
+        }
+        if (!isLeadByte(b) || i + 1 >= s.size())
+            return i;
+        const unsigned char trail = static_cast<unsigned char>(s[i + 1]);
+        if (trail < 0x40 || trail == 0x7F || trail > 0xFC || t.dbcs[b << 8 | trail] == 0)
+            return i;
+        i += 2;
+    }
+    return std::string_view::npos;
+}
+
 std::size_t charLength(std::string_view s, std::size_t pos) {
     if (pos + 1 < s.size() && isLeadByte(static_cast<unsigned char>(s[pos])))
         return 2;

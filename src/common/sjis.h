@@ -13,6 +13,12 @@ constexpr bool isLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// The offset of the first byte that is not part of a code page 932 character, or npos when every
+// byte is: 0x80, 0xA0 and 0xFD–0xFF alone, a lead byte without a trail byte (0x40–0x7E, 0x80–0xFC)
+// after it, or a pair the code page leaves unassigned. ASCII, control characters included, is
+// always in order.
+std::size_t findInvalid(std::string_view s);
+
 // Length in bytes of the character that starts at pos (1, or 2 for a complete double-byte pair).
 // A lead byte at the very end of the text counts as a character of its own.
 std::size_t charLength(std::string_view s, std::size_t pos);

@@ -1,5 +1,6 @@
 #include "textencoding.h"
 
+#include "MessageTexts.h"
 #include "sjis.h"
 
 namespace {
@@ -85,6 +86,11 @@ TextDecodeResult DecodeTextToCp932(std::string_view bytes, TextEncoding encoding
     result.encoding = encoding == TextEncoding::Auto ? DetectTextEncoding(bytes) : encoding;
     out.clear();
     if (result.encoding == TextEncoding::ShiftJis) {
+        if (const std::size_t bad = sjis::findInvalid(bytes); bad != std::string_view::npos) {
+            result.status = TextDecodeResult::Status::NotShiftJis;
+            result.line = lineAt(bytes, bad);
+            return result;
+        }
         out.assign(bytes);
         return result;
     }
@@ -114,4 +120,17 @@ TextDecodeResult DecodeTextToCp932(std::string_view bytes, TextEncoding encoding
         start = end;
     }
     return result;
+}
+
+const char* DecodeFailureText(const TextDecodeResult& result) {
+    switch (result.status) {
+    case TextDecodeResult::Status::NotUtf8:
+        return MessageTexts::TextNotUtf8;
+    case TextDecodeResult::Status::NotShiftJis:
+        return MessageTexts::TextNotShiftJis;
+    case TextDecodeResult::Status::Ok:
+    case TextDecodeResult::Status::NotInCp932:
+        break;
+    }
+    return MessageTexts::TextNotInCp932;
 }

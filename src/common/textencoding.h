@@ -19,8 +19,9 @@ std::size_t FindInvalidUtf8(std::string_view bytes);
 struct TextDecodeResult {
     enum class Status {
         Ok,
-        NotUtf8,    // UTF-8 was asked for and the bytes are not UTF-8
-        NotInCp932, // a character that code page 932 cannot hold
+        NotUtf8,     // UTF-8 was asked for and the bytes are not UTF-8
+        NotShiftJis, // Shift-JIS was asked for or detected and the bytes are not code page 932
+        NotInCp932,  // a character that code page 932 cannot hold
     };
     Status status = Status::Ok;
     TextEncoding encoding = TextEncoding::ShiftJis; // the one used (Auto resolved)
@@ -29,7 +30,10 @@ struct TextDecodeResult {
     bool ok() const { return status == Status::Ok; }
 };
 
-// The bytes as CP932 text: Shift-JIS is kept byte for byte; UTF-8 (a byte-order mark dropped) is
+// The bytes as CP932 text: Shift-JIS is checked and kept byte for byte; UTF-8 (a byte-order mark dropped) is
 // converted. Auto detects first. On failure `out` is empty and nothing half-converted is left, so
 // a caller takes either the whole text or none of it. Lines end at LF, CR LF or a lone CR.
 TextDecodeResult DecodeTextToCp932(std::string_view bytes, TextEncoding encoding, std::string& out);
+
+// The message for a failed decoding, with "%1" standing for the line (MessageTexts).
+const char* DecodeFailureText(const TextDecodeResult& result);

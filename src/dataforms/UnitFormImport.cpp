@@ -43,9 +43,7 @@ QTableWidgetItem* cell(const QString& text = {}) {
 } // namespace
 
 QString DecodeFailureMessage(const TextDecodeResult& result) {
-    const char* text = result.status == TextDecodeResult::Status::NotUtf8 ? MessageTexts::TextNotUtf8
-                                                                          : MessageTexts::TextNotInCp932;
-    return QString::fromUtf8(text).arg(result.line);
+    return QString::fromUtf8(DecodeFailureText(result)).arg(result.line);
 }
 
 TFormImport::TFormImport(QWidget* parent) : QDialog(parent) {

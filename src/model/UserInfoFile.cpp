@@ -283,6 +283,10 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
     // Open the target as the platform would for writing, so that a missing folder or a read-only
     // file is reported with the system's reason; the bytes themselves go in atomically, so a failed
     // save leaves the previous file whole.
+    // A pipe, a device or a link to nothing is refused before anything is opened.
+    std::string target;
+    if (const ReadResult checked = resolveWriteTarget(fileName, target); !checked)
+        throw EFileError(checked.Text());
     // Non-blocking, so that a named pipe nobody reads from is refused rather than waited on.
     bool created = true;
     int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

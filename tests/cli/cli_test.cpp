@@ -249,6 +249,36 @@ TEST_F(CliTest, BuildReadsStandardInputAndRefusesAMarkerPassword) {
     EXPECT_FALSE(std::filesystem::exists(file("m.ZVN")));
 }
 
+// `> /dev/full`: what a command prints is lost, and the command must say so and fail.
+TEST_F(CliTest, EveryCommandThatPrintsFailsWhenItsOutputIsLost) {
+    write(file("in.json"), sampleBook().dump());
+    ASSERT_EQ(run({"build", file("in.json"), file("book.ZVN")}).code, 0);
+    write(file("zip.dat"), sjis::fromUtf8("1000005,東京都千代田区丸の内\r\n"));
+    write(file("in.csv"), "a\r\n");
+    const std::vector<std::vector<std::string>> commands = {
+        {"help"},
+        {"zip", "--help"},
+        {"zip", "100", "--dict", file("zip.dat")},
+        {"barcode", "1000001", "東京都千代田区千代田1-1"},
+        {"dump", file("book.ZVN")},
+        {"export-csv", file("book.ZVN"), "-"},
+        {"export-vcard", file("book.ZVN"), "-"},
+        {"export-csv", file("book.ZVN"), file("out.csv")}, // only the closing message
+        {"import-csv", file("new.ZVN"), file("in.csv"), "--map", "名前"},
+    };
+    for (const auto& args : commands) {
+        const std::string name = testing::PrintToString(args);
+        ASSERT_EQ(run(args).code, 0) << name;
+        std::string command = ShellQuote(ZORVANE_CLI);
+        for (const std::string& a : args)
+            command += " " + ShellQuote(a);
+        command += " </dev/null >/dev/full 2>" + ShellQuote(file("stderr"));
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name;
+        EXPECT_NE(read(file("stderr")).find("標準出力に書き込めません"), std::string::npos) << name;
+    }
+}
+
 TEST_F(CliTest, UsageErrors) {
     Result help = run({"help"});
     EXPECT_EQ(help.code, 0);

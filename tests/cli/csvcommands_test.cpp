@@ -1,6 +1,7 @@
 // zorvane-cli import-csv, export-csv and export-vcard, run as a separate program.
 #include "CliRun.h"
 #include "TempDir.h"
+#include "WriteTargets.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "PasswordVerifier.h"
 #include "TestRecords.h"
 #include "UnitUserInfo.h"
+#include "fileio.h"
 #include "sjis.h"
 
 namespace {
@@ -99,6 +101,7 @@ TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
     writeProtectedBook(book);
     const std::string before = read(book);
     write(file("emoji.csv"), "a\r\n\xF0\x9F\x98\x80\r\n");
+    write(file("broken-sjis.csv"), cp("山田,東京") + "\r\n" + cp("佐藤") + ",\x81\x7F\r\n");
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -112,6 +115,10 @@ TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
         {{"import-csv", book, file("emoji.csv"), "--map", "名前", "--password", "ひみつ"},
          2,
          "2行目に Shift-JIS で表せない文字があるため、インポートできません\n"},
+        {{"import-csv", book, file("broken-sjis.csv"), "--map", "名前,住所１", "--encoding", "sjis",
+          "--password", "ひみつ"},
+         2,
+         "2行目が Shift-JIS として読めないため、インポートできません\n"},
         {{"import-csv", book, fixture("customers-sjis.csv"), "--map", "名前,氏名"},
          1,
          "不明な項目です: 氏名\n"},
@@ -241,6 +248,30 @@ TEST_F(CsvCommandsTest, ExportRefusesBadOptionsAndWrongPasswords) {
     }
     EXPECT_EQ(read(file("x.csv")), "");
     EXPECT_EQ(run({"export-csv", locked, file("x.csv"), "--password", "ひみつ"}).code, 0);
+}
+
+TEST_F(CsvCommandsTest, ExportsWriteOnlyRegularFilesAndLinksToThem) {
+    const std::string book = file("book.ZVN");
+    writeCustomerBook(book);
+    for (const WriteTarget& t : MakeWriteTargets(temp)) {
+        for (const std::string command : {"export-csv", "export-vcard"}) {
+            const Result r = run({command, book, t.path});
+            if (t.accepted) {
+                EXPECT_EQ(r.code, 0) << command << " " << t.path << " " << r.err;
+                const std::string start = command == "export-csv" ? cp("名前,") : "BEGIN:VCARD";
+                EXPECT_EQ(read(t.holder).rfind(start, 0), 0u) << command << " " << t.path;
+                if (t.kind == S_IFLNK) {
+                    EXPECT_EQ(WriteTarget::KindOf(t.path), S_IFLNK) << t.path;
+                }
+            } else {
+                const char* why = t.path.ends_with("dangling") ? DanglingLinkMessage : NotARegularFileMessage;
+                EXPECT_EQ(r.code, 1) << command << " " << t.path;
+                EXPECT_EQ(r.err, t.path + ": " + why + "\n");
+                EXPECT_EQ(r.out, "");
+                EXPECT_EQ(WriteTarget::KindOf(t.path), t.kind) << t.path;
+            }
+        }
+    }
 }
 
 // The cards are read back by Debian's vobject, as a phone or mail client would read them.

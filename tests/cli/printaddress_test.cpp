@@ -10,6 +10,8 @@
 #include "TempDir.h"
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
+#include "WriteTargets.h"
+#include "fileio.h"
 #include "sjis.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,26 @@ TEST_F(PrintAddressTest, VerticalPostcardsInListOrderAtThePapersSize) {
     // Postal-code digits one per frame, the sender's in its own frames.
     EXPECT_NE(all.find("1000001"), std::string::npos) << all;
     EXPECT_NE(all.find("5300001"), std::string::npos) << all;
+}
+
+TEST_F(PrintAddressTest, WritesOnlyRegularFilesAndLinksToThem) {
+    writeBook();
+    for (const WriteTarget& t : MakeWriteTargets(dir)) {
+        const CliResult r = run({"print-address", dir.File("book.ZVN"), "--out", t.path});
+        if (t.accepted) {
+            EXPECT_EQ(r.code, 0) << t.path << " " << r.err;
+            EXPECT_NE(tool("pdfinfo", {t.holder}).out.find("Pages:           2"), std::string::npos)
+                << t.path;
+            if (t.kind == S_IFLNK) {
+                EXPECT_EQ(WriteTarget::KindOf(t.path), S_IFLNK) << t.path;
+            }
+        } else {
+            const char* why = t.path.ends_with("dangling") ? DanglingLinkMessage : NotARegularFileMessage;
+            EXPECT_EQ(r.code, 1) << t.path;
+            EXPECT_EQ(r.err, t.path + ": " + why + "\n");
+            EXPECT_EQ(WriteTarget::KindOf(t.path), t.kind) << t.path;
+        }
+    }
 }
 
 TEST_F(PrintAddressTest, LabelsLayoutsFromConfigAndTheOffset) {

@@ -5,6 +5,8 @@
 #include "TempDir.h"
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
+#include "WriteTargets.h"
+#include "fileio.h"
 #include "sjis.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +214,41 @@ TEST_F(PrintReportsTest, ReportsGoToAPrinterAsA4WithTheirJobTitles) {
         run({"print-karute", dir.File("book.ZVN"), "--printer", "P", "--out", dir.File("x.pdf")});
     EXPECT_EQ(both.code, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.File("x.pdf")));
+}
+
+// The PDF goes only to a regular file or through a link to one; the page count on standard output
+// is checked like any other output.
+TEST_F(PrintReportsTest, WritesOnlyRegularFilesAndLinksToThem) {
+    writeBook();
+    const std::string book = dir.File("book.ZVN");
+    for (const WriteTarget& t : MakeWriteTargets(dir)) {
+        const CliResult r = run({"print-list", book, "--out", t.path});
+        if (t.accepted) {
+            EXPECT_EQ(r.code, 0) << t.path << " " << r.err;
+            EXPECT_EQ(r.out, "1\n");
+            std::ifstream pdf(t.holder, std::ios::binary);
+            std::string head(5, '\0');
+            pdf.read(head.data(), 5);
+            EXPECT_EQ(head, "%PDF-") << t.path;
+            if (t.kind == S_IFLNK) {
+                EXPECT_EQ(WriteTarget::KindOf(t.path), S_IFLNK) << t.path;
+            }
+        } else {
+            const char* why = t.path.ends_with("dangling") ? DanglingLinkMessage : NotARegularFileMessage;
+            EXPECT_EQ(r.code, 1) << t.path;
+            EXPECT_EQ(r.err, t.path + ": " + why + "\n");
+            EXPECT_EQ(WriteTarget::KindOf(t.path), t.kind) << t.path;
+        }
+    }
+    const CliResult pipe = run({"print-fax", book, "--out", dir.File("targets/pipe"), "--sender", "1"});
+    EXPECT_EQ(pipe.code, 1);
+    EXPECT_EQ(WriteTarget::KindOf(dir.File("targets/pipe")), S_IFIFO);
+
+    const std::string lost = "ZORVANE_DATA_DIR=" + ShellQuote(dir.File("data")) + " " +
+                             ShellQuote(ZORVANE_CLI) + " print-karute " + ShellQuote(book) + " --out " +
+                             ShellQuote(dir.File("k.pdf")) + " </dev/null >/dev/full 2>/dev/null";
+    const int status = std::system(lost.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,22 @@ TEST(DataFolder, SeedingCopiesOnlyWhatIsMissing) {
     EXPECT_TRUE(folder.SeedFrom(install.path).empty());
     EXPECT_EQ(readFile(folder.NameTitleFileName()), "");
     EXPECT_TRUE(folder.SeedFrom(install.path + "/missing").empty());
+}
+
+// A start clears what writers killed long ago left in the data folder and its sub-folders.
+TEST(DataFolder, PreparingRemovesStaleTemporaryFiles) {
+    TempFolder data;
+    EnvironmentGuard guard("ZORVANE_DATA_DIR");
+    setenv("ZORVANE_DATA_DIR", data.path.c_str(), 1);
+    const fs::path old = fs::path(data.path) / "zip" / "zip.dat.tmp-a1b2C3";
+    const fs::path young = fs::path(data.path) / "config.ini.tmp-d4e5F6";
+    writeFile(old, "half a dictionary");
+    writeFile(young, "half a setting");
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(25));
+
+    DataFolder::Prepare();
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(young));
 }
 
 // The installation data is share/zorvane beside the program's bin folder, found through links to

@@ -1,9 +1,14 @@
 #include "TempDir.h"
+#include "WriteTargets.h"
 #include "fileio.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +36,7 @@ TEST_F(FileIo, AtomicWriteReplacesAndKeepsPermissions) {
 }
 
 TEST_F(FileIo, FailedReplaceLeavesTheTargetAndNoTemporaryFile) {
-    // Renaming over a folder fails even for root: the write happened, the replace did not.
+    // A folder is refused before anything is written.
     fs::create_directories(dir / "target" / "inside");
     std::string error;
     EXPECT_FALSE(writeFileAtomic((dir / "target").string(), "new", &error));
@@ -89,4 +94,86 @@ TEST_F(FileIo, OnlyRegularFilesAreRead) {
     std::string data;
     ASSERT_TRUE(readWholeFile((dir / "link.dat").string(), data));
     EXPECT_EQ(data, "data");
+}
+
+namespace {
+
+// The names in the folder and its sub-folders that a writer's temporary file has.
+int countTempFiles(const fs::path& folder) {
+    int count = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+        count += e.path().filename().string().find(".tmp-") != std::string::npos;
+    return count;
+}
+
+} // namespace
+
+TEST_F(FileIo, WritesRegularFilesAndLinksToThemAndRefusesEverythingElse) {
+    for (const WriteTarget& t : MakeWriteTargets(temp)) {
+        std::string error;
+        const bool written = writeFileAtomic(t.path, "new", &error);
+        EXPECT_EQ(written, t.accepted) << t.path << " " << error;
+        if (t.accepted) {
+            std::string back;
+            EXPECT_TRUE(readWholeFile(t.holder, back));
+            EXPECT_EQ(back, "new") << t.path;
+            if (t.kind == S_IFLNK) {
+                EXPECT_EQ(WriteTarget::KindOf(t.path), S_IFLNK) << t.path << " is no longer a link";
+            }
+        } else {
+            EXPECT_EQ(WriteTarget::KindOf(t.path), t.kind) << t.path << " was replaced";
+            EXPECT_EQ(error.rfind(t.path + ": ", 0), 0u) << error;
+            const bool dangling = t.path.ends_with("dangling");
+            EXPECT_NE(error.find(dangling ? DanglingLinkMessage : NotARegularFileMessage), std::string::npos)
+                << error;
+        }
+    }
+    EXPECT_EQ(countTempFiles(dir), 0);
+}
+
+TEST_F(FileIo, StaleTemporaryFilesGoUnlessYoungLockedOrNotOurs) {
+    const std::time_t now = std::time(nullptr);
+    const auto make = [&](const fs::path& path, std::time_t age) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "half";
+        const timespec times[2] = {{now - age, 0}, {now - age, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    };
+    constexpr std::time_t day = 24 * 60 * 60;
+    make(dir / "book.ZVN.tmp-a1B2c3", 2 * day);
+    make(dir / "zip" / "zip.dat.tmp-Zz9999", 3 * day);
+    make(dir / "config.ini.tmp-young1", day - 60);
+    make(dir / "held.tmp-HELD00", 2 * day);
+    make(dir / "notes.tmp-12345", 2 * day); // five characters: not mkstemp's
+    make(dir / "notes.tmp", 2 * day);
+    ::mkfifo((dir / "pipe.tmp-PIPE00").c_str(), 0644);
+    // A writer still at work holds its lock, however old the file looks.
+    const int held = ::open((dir / "held.tmp-HELD00").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    EXPECT_EQ(removeStaleTempFiles(dir.string(), false, now), 1);
+    EXPECT_FALSE(fs::exists(dir / "book.ZVN.tmp-a1B2c3"));
+    EXPECT_TRUE(fs::exists(dir / "zip" / "zip.dat.tmp-Zz9999"));
+    EXPECT_EQ(removeStaleTempFiles(dir.string(), true, now), 1);
+    EXPECT_FALSE(fs::exists(dir / "zip" / "zip.dat.tmp-Zz9999"));
+    for (const char* kept : {"config.ini.tmp-young1", "held.tmp-HELD00", "notes.tmp-12345", "notes.tmp"})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_EQ(WriteTarget::KindOf((dir / "pipe.tmp-PIPE00").string()), S_IFIFO);
+
+    ::close(held);
+    EXPECT_EQ(removeStaleTempFiles(dir.string(), false, now), 1);
+    EXPECT_FALSE(fs::exists(dir / "held.tmp-HELD00"));
+}
+
+TEST_F(FileIo, AWriterHoldsItsTemporaryFileUntilItIsDone) {
+    const std::string path = (dir / "big.dat").string();
+    AtomicFileWriter writer(path);
+    ASSERT_TRUE(writer.Open());
+    ASSERT_TRUE(writer.Write("part"));
+    // Even a day later it is not taken away from under the writer.
+    EXPECT_EQ(removeStaleTempFiles(dir.string(), false, std::time(nullptr) + 2 * 24 * 60 * 60), 0);
+    ASSERT_TRUE(writer.Commit());
+    std::string back;
+    ASSERT_TRUE(readWholeFile(path, back));
+    EXPECT_EQ(back, "part");
 }

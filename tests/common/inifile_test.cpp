@@ -8,6 +8,7 @@
 #include "TempDir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -174,6 +175,37 @@ TEST_F(IniFileTest, DamagedFileReadsAsFarAsItMakesSense) {
     ASSERT_TRUE(ini.WriteString("COMMON", "OPEN_FILE_NAME", "/b.ZVN"));
     EXPECT_EQ(ini.ReadString("COMMON", "OPEN_FILE_NAME", ""), "/b.ZVN");
     EXPECT_TRUE(ini.ReadBool("COMMON", "USE_OPEN_FILE", false));
+}
+
+// The file is parsed once for many reads, yet every change to it shows at the next read, whoever
+// made it and however.
+TEST_F(IniFileTest, ReadsSeeEveryChangeOfTheFile) {
+    put("[A]\r\nK=1\r\n");
+    IniFile reader(path);
+    EXPECT_EQ(reader.ReadInteger("A", "K", 0), 1);
+
+    IniFile other(path);
+    ASSERT_TRUE(other.WriteInteger("A", "K", 2));
+    EXPECT_EQ(reader.ReadInteger("A", "K", 0), 2);
+
+    ASSERT_TRUE(reader.WriteString("a", "new", "x")); // through the reader itself
+    EXPECT_EQ(reader.ReadString("A", "NEW", ""), "x");
+    EXPECT_EQ(reader.ReadInteger("A", "K", 0), 2);
+
+    {
+        // Rewritten in place, as an editor may save it.
+        std::ofstream in(path, std::ios::binary | std::ios::trunc);
+        in << "[A]\r\nK=33\r\n[B]\r\n";
+    }
+    EXPECT_EQ(reader.ReadInteger("A", "K", 0), 33);
+    EXPECT_TRUE(reader.SectionExists("b"));
+    EXPECT_FALSE(reader.ValueExists("A", "new"));
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(reader.ReadInteger("A", "K", 7), 7);
+    EXPECT_FALSE(reader.SectionExists("A"));
+    put("[A]\r\nK=4\r\n");
+    EXPECT_EQ(reader.ReadInteger("A", "K", 7), 4);
 }
 
 TEST_F(IniFileTest, UnreadableFileGivesDefaultsAndRefusesWrites) {

@@ -198,3 +198,27 @@ TEST(Sjis, SearchAndReplaceAgreeWithACharacterWalk) {
         }
     }
 }
+
+TEST(Sjis, FindInvalidPointsAtTheFirstByteThatIsNoCharacter) {
+    struct Case {
+        std::string bytes;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"", std::string::npos},
+        {"a\t\x01\x7F" + fromUtf8("山田") + "\xB1\xDF" + "\x81\x40" + "\xFA\x40", std::string::npos},
+        {"ab\x80", 2},
+        {"\xA0", 0},
+        {fromUtf8("山") + "\xFD", 2},
+        {"\xFE", 0},
+        {"\xFF", 0},
+        {"a\x82", 1},    // a lead byte at the end
+        {"\x82\nb", 0},  // a lead byte before a line break
+        {"\x81\x7F", 0}, // 0x7F is never a trail byte
+        {"\x81\x3F", 0},
+        {"\x81\xFD", 0},
+        {"\x85\x40", 0}, // a row the code page leaves empty
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sjis::findInvalid(c.bytes), c.offset) << testing::PrintToString(c.bytes);
+}

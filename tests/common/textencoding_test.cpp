@@ -68,6 +68,10 @@ TEST(TextEncoding, FailureNamesTheLineAndLeavesNothing) {
          TextEncoding::Utf8, TextDecodeResult::Status::Ok, 0},
         {"一\n二\r三\r\n\xF0\x9F\x98\x80", TextEncoding::Utf8, TextDecodeResult::Status::NotInCp932, 4},
         {"ok\r\n" + sj("山田"), TextEncoding::Utf8, TextDecodeResult::Status::NotUtf8, 2},
+        // Shift-JIS is checked too, whether asked for or detected.
+        {sj("山田") + "\r\nb\r\n\x81\x7F", TextEncoding::ShiftJis, TextDecodeResult::Status::NotShiftJis, 3},
+        {"a\nb\r\xA0", TextEncoding::Auto, TextDecodeResult::Status::NotShiftJis, 3},
+        {sj("山田") + "\r\n" + sj("ｱｲ"), TextEncoding::ShiftJis, TextDecodeResult::Status::Ok, 0},
     };
     for (const Case& c : cases) {
         std::string out = "left over";

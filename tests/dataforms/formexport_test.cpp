@@ -23,6 +23,8 @@
 #include "UnitUserInfo.h"
 #include "WidgetTestSupport.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 class FormExportTest : public ::testing::Test {
@@ -99,6 +101,32 @@ TEST_F(FormExportTest, NothingTickedOrAnUnwritableFileWritesNothing) {
     EXPECT_TRUE(shown[0].contains("missing/out.csv")) << shown[0].toStdString();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_EQ(form.ExportedCount(), -1);
+}
+
+// The file chosen in the save dialog is written only when it is a regular file or a link to one.
+TEST_F(FormExportTest, APipeIsRefusedWithTheReasonAndALinkIsWrittenThrough) {
+    tickOnly({"CBPersonalName"});
+    const QString pipe = dir.filePath("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    form.SetTarget(pipe, records, QStringLiteral("一覧に表示中の"));
+    click("BtnExport");
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("通常のファイルではありません")))
+        << shown[0].toStdString();
+    EXPECT_EQ(form.ExportedCount(), -1);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    const QString link = dir.filePath("link.csv");
+    ASSERT_TRUE(QFile::link(target(), link));
+    ASSERT_TRUE(QFile(target()).open(QIODevice::WriteOnly));
+    form.SetTarget(link, records, QStringLiteral("一覧に表示中の"));
+    click("BtnExport");
+    EXPECT_EQ(messages.take(), QStringList{QString::fromUtf8("2件の出力を完了しました")});
+    EXPECT_EQ(read(target()), cp("名前\r\n\"山田 \"\r\n\"鈴木 \"\r\n"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(FormExportTest, TheMenuWritesTheSameRecordsAsVCard) {

@@ -120,8 +120,12 @@ TEST_F(FormImportTest, EncodingChoiceAndTextsCodePage932CannotHold) {
     ASSERT_TRUE(form.SetSource(fixture("customers-utf8.csv"), "/tmp/customers-utf8.csv", book));
     EXPECT_EQ(encoding->currentIndex(), 0); // 自動
     EXPECT_EQ(shown(0), QString::fromUtf8("フリガナ"));
-    encoding->setCurrentIndex(1); // Shift-JIS: the UTF-8 bytes taken as they are
-    EXPECT_NE(shown(0), QString::fromUtf8("フリガナ"));
+    // Shift-JIS for a UTF-8 file: its bytes are no Shift-JIS, said as for the other way round.
+    encoding->setCurrentIndex(1);
+    EXPECT_EQ(messages.take(),
+              QStringList{QString::fromUtf8("1行目が Shift-JIS として読めないため、インポートできません")});
+    EXPECT_EQ(encoding->currentIndex(), 0);
+    EXPECT_EQ(shown(0), QString::fromUtf8("フリガナ"));
     encoding->setCurrentIndex(2);
     EXPECT_EQ(shown(0), QString::fromUtf8("フリガナ"));
 
