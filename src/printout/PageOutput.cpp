@@ -3,6 +3,7 @@
 #include "CupsSubmit.h"
 #include "PaperMedia.h"
 #include "PdfPageWriter.h"
+#include "fileio.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -109,7 +110,15 @@ template <class Job, class... Args> std::unique_ptr<PrintJob> opened(QString* er
 
 std::unique_ptr<PrintJob> OpenPdfOutput(const QString& path, QSizeF sheetMm, int dpi, QString* error,
                                         PrintFonts* fonts) {
-    return opened<PdfFileJob>(error, path, sheetMm, dpi, fonts);
+    // A pipe, a device or a dangling link is refused; a link to a file has its file replaced.
+    std::string target;
+    const ReadResult checked = resolveWriteTarget(path.toStdString(), target);
+    if (!checked.ok()) {
+        if (error)
+            *error = path + QStringLiteral(": ") + QString::fromStdString(checked.message);
+        return nullptr;
+    }
+    return opened<PdfFileJob>(error, QString::fromStdString(target), sheetMm, dpi, fonts);
 }
 
 std::unique_ptr<PrintJob> OpenCupsOutput(const CupsJobSettings& settings, QSizeF sheetMm, int dpi,
