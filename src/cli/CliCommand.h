@@ -9,10 +9,18 @@ struct CliCommand {
     std::string_view name;             // the word after zorvane-cli
     std::string_view arguments;        // as the help shows them after the name
     std::string_view description;      // what it does; lines separated by '\n'
+    bool needsQt;                      // built into the module zorvane-cli-qt.so (QtCommands.h)
     int (*run)(int argc, char** argv); // gets the arguments after the name; returns the exit code
 };
 
+// A command that needs Qt is defined in the module only, so its run function is declared with this:
+// in zorvane-cli itself the table's pointer stays null and the command runs through the module.
+#define ZORVANE_QT_COMMAND [[gnu::weak]]
+
 const std::vector<CliCommand>& CliCommands();
+
+// The command of that name, or null.
+const CliCommand* FindCliCommand(std::string_view name);
 
 // "使い方: zorvane-cli NAME ARGUMENTS" of the named command, for its usage errors.
 std::string CommandUsage(std::string_view name);

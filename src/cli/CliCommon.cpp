@@ -1,6 +1,7 @@
 #include "CliCommon.h"
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "MessageTexts.h"
@@ -11,30 +12,77 @@ void printError(const std::string& message) {
     std::cerr << message << '\n';
 }
 
-bool parseCommandArgs(int argc, char** argv, CommandArgs& args, std::string& error) {
+std::vector<CommandOption> withPassword(std::vector<CommandOption> options) {
+    // Repeatable here so that a second password gets its own message below.
+    options.push_back({"--password", 1, true});
+    options.push_back({"--password-stdin", 0, true});
+    return options;
+}
+
+std::string CommandArgs::value(std::string_view option) const {
+    const auto found = taken.find(option);
+    return found == taken.end() || found->second.empty() || found->second[0].empty() ? std::string()
+                                                                                     : found->second[0][0];
+}
+
+bool parseCommandArgs(int argc, char** argv, const std::vector<CommandOption>& options, CommandArgs& args,
+                      std::string& error) {
+    bool optionsEnd = false;
     for (int i = 0; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == "--password" || arg == "--password-stdin") {
-            if (args.hasPassword) {
-                error = "パスワードの指定は一つだけにしてください";
-                return false;
-            }
-            args.hasPassword = true;
-            if (arg == "--password-stdin") {
-                args.passwordFromStdin = true;
-            } else if (i + 1 < argc) {
-                args.password = argv[++i];
-            } else {
-                error = "--password の後にパスワードを指定してください";
-                return false;
-            }
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            error = "不明なオプションです: " + std::string(arg);
-            return false;
-        } else {
+        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
             args.positional.emplace_back(arg);
+            continue;
         }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        std::optional<std::string_view> inlineValue; // --name=value
+        if (const std::size_t equals = arg.find('=');
+            arg.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = arg.substr(equals + 1);
+            arg = arg.substr(0, equals);
+        }
+        const CommandOption* option = nullptr;
+        for (const CommandOption& o : options)
+            if (o.name == arg || (!o.alias.empty() && o.alias == arg))
+                option = &o;
+        if (!option || (inlineValue && option->values != 1)) {
+            error = "不明なオプションです: " + std::string(argv[i]);
+            return false;
+        }
+        auto& occurrences = args.taken[std::string(option->name)];
+        if (!option->repeatable && !occurrences.empty()) {
+            error = std::string(option->name) + " は一度だけ指定してください";
+            return false;
+        }
+        std::vector<std::string> values;
+        if (inlineValue) {
+            values.emplace_back(*inlineValue);
+        } else {
+            if (option->values > 0 && i + option->values >= argc) {
+                error = std::string(option->name) + " の後に値を" + std::to_string(option->values) +
+                        "つ指定してください";
+                return false;
+            }
+            values.assign(argv + i + 1, argv + i + 1 + option->values);
+            i += option->values;
+        }
+        occurrences.push_back(std::move(values));
     }
+    const auto password = args.taken.find("--password");
+    const auto fromStdin = args.taken.find("--password-stdin");
+    const std::size_t passwords = (password == args.taken.end() ? 0 : password->second.size()) +
+                                  (fromStdin == args.taken.end() ? 0 : fromStdin->second.size());
+    if (passwords > 1) {
+        error = "パスワードの指定は一つだけにしてください";
+        return false;
+    }
+    args.hasPassword = passwords == 1;
+    args.passwordFromStdin = fromStdin != args.taken.end();
+    if (password != args.taken.end())
+        args.password = password->second[0][0];
     return true;
 }
 
@@ -48,38 +96,6 @@ bool readPasswordFromStdin(CommandArgs& args, std::string& error) {
     if (!args.password.empty() && args.password.back() == '\r')
         args.password.pop_back();
     return true;
-}
-
-bool parseCommandArgs(int argc, char** argv, const std::vector<CommandOption>& options, TakenOptions& taken,
-                      CommandArgs& args, std::string& error) {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const CommandOption* option = nullptr;
-        for (const CommandOption& o : options)
-            if (o.name == arg)
-                option = &o;
-        if (!option) {
-            rest.push_back(argv[i]);
-            // The password's value is never taken for an option.
-            if (arg == "--password" && i + 1 < argc)
-                rest.push_back(argv[++i]);
-            continue;
-        }
-        auto& occurrences = taken[std::string(arg)];
-        if (!option->repeatable && !occurrences.empty()) {
-            error = std::string(arg) + " は一度だけ指定してください";
-            return false;
-        }
-        if (option->values > 0 && i + option->values >= argc) {
-            error = std::string(arg) + " の後に値を" + std::to_string(option->values) + "つ指定してください";
-            return false;
-        }
-        std::vector<std::string> values(argv + i + 1, argv + i + 1 + option->values);
-        occurrences.push_back(std::move(values));
-        i += option->values;
-    }
-    return parseCommandArgs(static_cast<int>(rest.size()), rest.data(), args, error);
 }
 
 bool checkOutputFile(std::string& path, std::string& error) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the commands of zorvane-cli share: exit codes, messages, the password option.
+// What the commands of zorvane-cli share: exit codes, messages, the option parser.
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,32 +17,42 @@ enum CliExit : int {
 // Prints the message alone on stderr, so fixed messages read exactly as the window shows them.
 void printError(const std::string& message);
 
-// Splits the arguments after the command word into positional ones and the password option
-// (--password PW or --password-stdin, the latter reading one line from standard input so that the
-// password does not show in the process list). False with a message for anything else.
+// One option of a command: its name, the number of values it takes, whether it may be given more
+// than once, and a short form. An option of one value may also be written "--name=value".
+struct CommandOption {
+    std::string_view name; // "--map"
+    int values = 0;        // 0 for a switch
+    bool repeatable = false;
+    std::string_view alias = {}; // "-y"
+};
+
+// The options of the commands that open a book: --password PW, or --password-stdin, which reads one
+// line from standard input so that the password does not show in the process list.
+std::vector<CommandOption> withPassword(std::vector<CommandOption> options);
+
+// Each option given, by name: one entry per occurrence, each with its values.
+using TakenOptions = std::map<std::string, std::vector<std::vector<std::string>>, std::less<>>;
+
+// The arguments after the command word, as the one parser of every command splits them.
 struct CommandArgs {
     std::vector<std::string> positional;
+    TakenOptions taken;
     bool hasPassword = false;
     bool passwordFromStdin = false;
     std::string password; // UTF-8, as typed
+
+    bool has(std::string_view option) const { return taken.contains(option); }
+    // The value of an option of one value; empty when it was not given.
+    std::string value(std::string_view option) const;
 };
-bool parseCommandArgs(int argc, char** argv, CommandArgs& args, std::string& error);
+
+// Splits argv into the options of the list, in the order given, and positional arguments; "--"
+// ends the options. False with a message for an option not in the list, a missing value, an option
+// given twice that may be given once, or two passwords.
+bool parseCommandArgs(int argc, char** argv, const std::vector<CommandOption>& options, CommandArgs& args,
+                      std::string& error);
 // Reads the password line when --password-stdin was given.
 bool readPasswordFromStdin(CommandArgs& args, std::string& error);
-
-// The options of one command beyond the password: each with the number of values it takes.
-struct CommandOption {
-    std::string_view name; // "--map"
-    int values;            // 0 for a switch
-    bool repeatable = false;
-};
-// Takes the command's own options out of argv, in the order given, and parses the rest with
-// parseCommandArgs. taken[name] holds one entry per occurrence, each with its values. False with
-// a message for a missing value, an option given twice that may be given once, or anything
-// parseCommandArgs refuses.
-using TakenOptions = std::map<std::string, std::vector<std::vector<std::string>>, std::less<>>;
-bool parseCommandArgs(int argc, char** argv, const std::vector<CommandOption>& options, TakenOptions& taken,
-                      CommandArgs& args, std::string& error);
 
 // Checks a file the command is to write before any work is done (resolveWriteTarget): a folder, a
 // named pipe, a device or a link to none of them is refused with a message; for a link to a regular

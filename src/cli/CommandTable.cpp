@@ -12,16 +12,22 @@
 #include "cmd_update_zip.h"
 #include "cmd_zip.h"
 
+namespace {
+constexpr bool NeedsQt = true;
+constexpr bool WithoutQt = false;
+} // namespace
+
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
         {"dump", "BOOK.ZVN [--password PW | --password-stdin]",
-         "住所録ファイルを JSON (UTF-8) にして標準出力に書き出します。", runDumpCommand},
+         "住所録ファイルを JSON (UTF-8) にして標準出力に書き出します。", NeedsQt, runDumpCommand},
         {"build", "JSON OUT.ZVN [--password PW | --password-stdin]",
          "{\"records\": [...]} の JSON から住所録ファイルを作ります (JSON に - を指定すると標準入力)。\n"
          "レコードと履歴は JSON の順に並び、dump の出力はそのまま build に使えます。",
-         runBuildCommand},
+         WithoutQt, runBuildCommand},
         {"barcode", "郵便番号 住所 [--map 文字対応]",
-         "カスタマバーコードの文字列を作ります (詳しくは zorvane-cli barcode --help)。", runBarcodeCommand},
+         "カスタマバーコードの文字列を作ります (詳しくは zorvane-cli barcode --help)。", WithoutQt,
+         runBarcodeCommand},
         {"print-address",
          "BOOK.ZVN (--out FILE.pdf | --printer プリンタ名) [--paper 用紙] [--horizontal] [--sender N "
          "[--sender-office] "
@@ -49,7 +55,7 @@ const std::vector<CliCommand>& CliCommands() {
          "(プリンタの用紙は printers で確かめられます)。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
-         runPrintAddressCommand},
+         NeedsQt, runPrintAddressCommand},
         {"print-list",
          "BOOK.ZVN (--out FILE.pdf | --printer プリンタ名) [--layout 1-10] [--portrait] [--no-lines] "
          "[--no-page-numbers] "
@@ -60,14 +66,14 @@ const std::vector<CliCommand>& CliCommands() {
          "(自由印刷１〜５)。既定は 1、横向き、罫線とページ番号あり。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
-         runPrintListCommand},
+         NeedsQt, runPrintListCommand},
         {"print-karute",
          "BOOK.ZVN (--out FILE.pdf | --printer プリンタ名) [--password PW | --password-stdin]",
          "印刷マークの付いた顧客のカルテを、一ページに二人ずつ A4 縦の PDF にします "
          "(ページ番号付き。--printer: CUPS のプリンタへ)。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
-         runPrintKaruteCommand},
+         NeedsQt, runPrintKaruteCommand},
         {"print-fax",
          "BOOK.ZVN (--out FILE.pdf | --printer プリンタ名) --sender N [--title 要件] [--pages N] [--message "
          "連絡事項] [--tick "
@@ -79,12 +85,12 @@ const std::vector<CliCommand>& CliCommands() {
          "--tick は 1 至急, 2 ご参考まで, 3 ご確認ください, 4 ご返信ください。日付は今日です。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
-         runPrintFaxCommand},
+         NeedsQt, runPrintFaxCommand},
         {"printers", "[プリンタ名]",
          "CUPS のプリンタと、それぞれが受け付ける用紙の大きさ (PWG の名前とミリ) を一覧にします。\n"
          "宛名印刷などの --printer に使う名前と、その用紙がプリンタにあるかを確かめられます。\n"
          "プリンタがないとき、または CUPS が動いていないときは 1 で終わります。",
-         runPrintersCommand},
+         NeedsQt, runPrintersCommand},
         {"send-mail",
          "BOOK.ZVN (--subject 件名 --body-file FILE | --template FILE.mtl) [--dry-run] "
          "[--password PW | --password-stdin]",
@@ -102,20 +108,21 @@ const std::vector<CliCommand>& CliCommands() {
          "n/N は送るメールの通し番号です。標準エラーには接続状況の代わりに同じ \"n/N <アドレス> 文字コード\" "
          "の行を書きます。\n"
          "アドレスのある全員に送れたときだけ 0 で終わります。",
-         runSendMailCommand},
+         NeedsQt, runSendMailCommand},
         {"zip", "郵便番号 | --address 住所 [--dict 辞書ファイル]",
-         "郵便番号辞書を郵便番号または住所で引きます (詳しくは zorvane-cli zip --help)。", runZipCommand},
+         "郵便番号辞書を郵便番号または住所で引きます (詳しくは zorvane-cli zip --help)。", WithoutQt,
+         runZipCommand},
         {"update-zip",
          "[--url URL] [--proxy ホスト:ポート [--proxy-user ユーザ --proxy-password-stdin]] [--yes]",
          "更新サーバに新しい郵便番号データがあれば、確かめてから取得してデータフォルダの辞書を置き換えます。",
-         runUpdateZipCommand},
+         WithoutQt, runUpdateZipCommand},
         {"import-csv",
          "BOOK.ZVN IN.csv --map 項目,項目,… [--skip-first-line] [--use-type 個人用|会社用]"
          " [--encoding auto|sjis|utf8] [--password PW | --password-stdin]",
          "CSV ファイルの各行を新しい顧客として住所録に追加します (住所録がなければ作ります)。\n"
          "--map は CSV の1列目から順に、その列を取り込む項目名 (名前、フリガナ、郵便番号、住所１、電話、\n"
          "備考、履歴、用途、性別、差込１ など) を , で区切って指定します。取り込まない列は空にします。",
-         runImportCsvCommand},
+         NeedsQt, runImportCsvCommand},
         {"export-csv",
          "BOOK.ZVN OUT.csv [--columns N,N,…] [--no-header] [--cond 項目 条件 値]… [--kana 行]"
          " [--password PW | --password-stdin]",
@@ -128,20 +135,26 @@ const std::vector<CliCommand>& CliCommands() {
          "--no-header で見出し行なし。--cond は検索画面の条件 (例: --cond 個人住所１ を含むﾃﾞｰﾀ 東京) で 5 "
          "つまで、\n"
          "--kana は ア カ サ タ ナ ハ マ ヤ ラ ワ AB 他 のいずれかで、フリガナの行で絞り込みます。",
-         runExportCsvCommand},
+         NeedsQt, runExportCsvCommand},
         {"export-vcard",
          "BOOK.ZVN OUT.vcf [--cond 項目 条件 値]… [--kana 行] [--password PW | --password-stdin]",
          "export-csv と同じ顧客を vCard 4.0 (UTF-8、CR LF) "
          "に書き出します。スマートフォンやメールソフトに取り込めます。\n"
          "OUT.vcf に - を指定すると標準出力。--cond と --kana は export-csv と同じです。",
-         runExportVCardCommand},
+         NeedsQt, runExportVCardCommand},
     };
     return commands;
 }
 
-std::string CommandUsage(std::string_view name) {
+const CliCommand* FindCliCommand(std::string_view name) {
     for (const CliCommand& command : CliCommands())
         if (command.name == name)
-            return "使い方: zorvane-cli " + std::string(command.name) + ' ' + std::string(command.arguments);
+            return &command;
+    return nullptr;
+}
+
+std::string CommandUsage(std::string_view name) {
+    if (const CliCommand* command = FindCliCommand(name))
+        return "使い方: zorvane-cli " + std::string(command->name) + ' ' + std::string(command->arguments);
     return "使い方: zorvane-cli " + std::string(name);
 }

@@ -7,14 +7,6 @@
 #include <string>
 
 #include "CliCommon.h"
-#include "cmd_csv.h"
-#include "cmd_dump.h"
-#include "cmd_print_address.h"
-#include "cmd_print_fax.h"
-#include "cmd_print_karute.h"
-#include "cmd_print_list.h"
-#include "cmd_printers.h"
-#include "cmd_send_mail.h"
 
 namespace {
 
@@ -47,35 +39,4 @@ int runQtCommand(const char* name, int argc, char** argv) {
         return ExitFailure;
     }
     return code;
-}
-
-int runDumpCommand(int argc, char** argv) {
-    return runQtCommand("dump", argc, argv);
-}
-int runImportCsvCommand(int argc, char** argv) {
-    return runQtCommand("import-csv", argc, argv);
-}
-int runExportCsvCommand(int argc, char** argv) {
-    return runQtCommand("export-csv", argc, argv);
-}
-int runExportVCardCommand(int argc, char** argv) {
-    return runQtCommand("export-vcard", argc, argv);
-}
-int runSendMailCommand(int argc, char** argv) {
-    return runQtCommand("send-mail", argc, argv);
-}
-int runPrintAddressCommand(int argc, char** argv) {
-    return runQtCommand("print-address", argc, argv);
-}
-int runPrintListCommand(int argc, char** argv) {
-    return runQtCommand("print-list", argc, argv);
-}
-int runPrintKaruteCommand(int argc, char** argv) {
-    return runQtCommand("print-karute", argc, argv);
-}
-int runPrintFaxCommand(int argc, char** argv) {
-    return runQtCommand("print-fax", argc, argv);
-}
-int runPrintersCommand(int argc, char** argv) {
-    return runQtCommand("printers", argc, argv);
 }

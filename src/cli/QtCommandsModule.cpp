@@ -1,36 +1,11 @@
-// The module zorvane-cli-qt.so: the commands that need Qt, run by name for zorvane-cli.
-#include <string_view>
-
+// The module zorvane-cli-qt.so: the commands of the table that need Qt, run by name for zorvane-cli.
+#include "CliCommand.h"
 #include "QtCommands.h"
-#include "cmd_csv.h"
-#include "cmd_dump.h"
-#include "cmd_print_address.h"
-#include "cmd_print_fax.h"
-#include "cmd_print_karute.h"
-#include "cmd_print_list.h"
-#include "cmd_printers.h"
-#include "cmd_send_mail.h"
 
 extern "C" __attribute__((visibility("default"))) int zorvane_cli_run_qt_command(const char* name, int argc,
                                                                                  char** argv) {
-    struct Command {
-        std::string_view name;
-        int (*run)(int, char**);
-    };
-    static const Command commands[] = {
-        {"dump", runDumpCommand},
-        {"import-csv", runImportCsvCommand},
-        {"export-csv", runExportCsvCommand},
-        {"export-vcard", runExportVCardCommand},
-        {"send-mail", runSendMailCommand},
-        {"print-address", runPrintAddressCommand},
-        {"print-list", runPrintListCommand},
-        {"print-karute", runPrintKaruteCommand},
-        {"print-fax", runPrintFaxCommand},
-        {"printers", runPrintersCommand},
-    };
-    for (const Command& command : commands)
-        if (command.name == name)
-            return command.run(argc, argv);
-    return -1;
+    const CliCommand* command = FindCliCommand(name);
+    if (!command || !command->needsQt || !command->run)
+        return -1;
+    return command->run(argc, argv);
 }

@@ -26,28 +26,16 @@ std::string jobTitleOf(std::string_view command) {
 
 } // namespace
 
-bool ParseReportArgs(int argc, char** argv, std::string_view command,
-                     const std::set<std::string>& valueOptions, const std::set<std::string>& flagOptions,
+bool ParseReportArgs(int argc, char** argv, std::string_view command, std::vector<CommandOption> options,
                      ReportCommandArgs& args, std::string& error) {
     args.jobTitle = jobTitleOf(command);
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--out" || arg == "--printer" || valueOptions.count(arg)) {
-            if (i + 1 >= argc) {
-                error = arg + " の後に値を指定してください";
-                return false;
-            }
-            (arg == "--out" ? args.out : arg == "--printer" ? args.printer : args.values[arg]) = argv[++i];
-        } else if (flagOptions.count(arg)) {
-            args.flags.insert(arg);
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    if (!parseCommandArgs(static_cast<int>(rest.size()), rest.data(), args.common, error) ||
+    options.push_back({"--out", 1});
+    options.push_back({"--printer", 1});
+    if (!parseCommandArgs(argc, argv, withPassword(std::move(options)), args.common, error) ||
         !readPasswordFromStdin(args.common, error))
         return false;
+    args.out = args.common.value("--out");
+    args.printer = args.common.value("--printer");
     if (args.common.positional.size() != 1 || (args.out.empty() && args.printer.empty())) {
         error = CommandUsage(command);
         return false;

@@ -2,10 +2,9 @@
 // What the report commands (print-list, print-karute, print-fax) share: their options, the book's
 // marked records in the main window's order, and the report written as a PDF or sent to a queue.
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "CliCommon.h"
 
@@ -13,18 +12,15 @@ class Report;
 class TUserInfoList;
 
 struct ReportCommandArgs {
-    CommandArgs common;                        // the book and its password
-    std::string out;                           // --out FILE.pdf
-    std::string printer;                       // --printer QUEUE instead
-    std::string jobTitle;                      // the queue's name for the job
-    std::map<std::string, std::string> values; // options with a value, by name
-    std::set<std::string> flags;               // options without one
+    CommandArgs common;   // the book, its password and the command's own options
+    std::string out;      // --out FILE.pdf
+    std::string printer;  // --printer QUEUE instead
+    std::string jobTitle; // the queue's name for the job
 };
 
-// Takes out --out and the command's own options (those in valueOptions take a value); the rest
-// goes to the shared parser. False, with a message, for anything unknown or missing.
-bool ParseReportArgs(int argc, char** argv, std::string_view command,
-                     const std::set<std::string>& valueOptions, const std::set<std::string>& flagOptions,
+// Parses the command's own options with --out, --printer and the password. False, with a message,
+// for anything unknown or missing.
+bool ParseReportArgs(int argc, char** argv, std::string_view command, std::vector<CommandOption> options,
                      ReportCommandArgs& args, std::string& error);
 
 // A list of numbers from 1 to max separated by commas ("1,3"): numbers[i − 1] set for each i.

@@ -1,5 +1,6 @@
 #include "cmd_barcode.h"
 
+#include "CliCommon.h"
 #include "Kestrune.h"
 #include "sjis.h"
 
@@ -29,38 +30,23 @@ void printUsage(std::ostream& out) {
 } // namespace
 
 int runBarcodeCommand(int argc, char** argv) {
-    std::vector<std::string_view> positional;
-    std::string_view map = DefaultMap;
-    bool options = true;
-    for (int i = 0; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (options && (arg == "--help" || arg == "-h")) {
-            printUsage(std::cout);
-            return Ok;
-        }
-        if (options && arg == "--") {
-            options = false;
-        } else if (options && arg == "--map") {
-            if (i + 1 >= argc) {
-                std::cerr << "--map の後に文字対応がありません\n";
-                printUsage(std::cerr);
-                return Failure;
-            }
-            map = argv[++i];
-        } else if (options && arg.starts_with("--map=")) {
-            map = arg.substr(6);
-        } else if (options && arg.size() > 1 && arg.starts_with("--")) {
-            std::cerr << "不明なオプションです: " << arg << "\n";
-            printUsage(std::cerr);
-            return Failure;
-        } else {
-            positional.push_back(arg);
-        }
-    }
-    if (positional.size() != 2) {
+    CommandArgs args;
+    std::string error;
+    if (!parseCommandArgs(argc, argv, {{"--map", 1}, {"--help", 0, false, "-h"}}, args, error)) {
+        std::cerr << error << "\n";
         printUsage(std::cerr);
         return Failure;
     }
+    if (args.has("--help")) {
+        printUsage(std::cout);
+        return Ok;
+    }
+    if (args.positional.size() != 2) {
+        printUsage(std::cerr);
+        return Failure;
+    }
+    const std::string map = args.has("--map") ? args.value("--map") : std::string(DefaultMap);
+    const std::vector<std::string>& positional = args.positional;
 
     std::string zip, address, cpMap;
     if (!sjis::fromUtf8(positional[0], zip) || !sjis::fromUtf8(positional[1], address) ||

@@ -46,7 +46,7 @@ bool readInput(const std::string& path, std::string& text, std::string& error) {
 int runBuildCommand(int argc, char** argv) {
     CommandArgs args;
     std::string error;
-    if (!parseCommandArgs(argc, argv, args, error)) {
+    if (!parseCommandArgs(argc, argv, withPassword({}), args, error)) {
         printError(error);
         return ExitFailure;
     }

@@ -55,16 +55,15 @@ bool readMap(const std::string& map, std::vector<std::string>& assignments, std:
 } // namespace
 
 int runImportCsvCommand(int argc, char** argv) {
-    const std::vector<CommandOption> options = {
-        {"--map", 1}, {"--skip-first-line", 0}, {"--use-type", 1}, {"--encoding", 1}};
-    TakenOptions taken;
+    const std::vector<CommandOption> options =
+        withPassword({{"--map", 1}, {"--skip-first-line", 0}, {"--use-type", 1}, {"--encoding", 1}});
     CommandArgs args;
     std::string error;
-    if (!parseCommandArgs(argc, argv, options, taken, args, error) || !readPasswordFromStdin(args, error)) {
+    if (!parseCommandArgs(argc, argv, options, args, error) || !readPasswordFromStdin(args, error)) {
         printError(error);
         return ExitFailure;
     }
-    if (args.positional.size() != 2 || !taken.contains("--map")) {
+    if (args.positional.size() != 2 || !args.has("--map")) {
         printError(CommandUsage("import-csv"));
         return ExitFailure;
     }
@@ -72,13 +71,13 @@ int runImportCsvCommand(int argc, char** argv) {
     const std::string& csvPath = args.positional[1];
 
     ImportOptions import;
-    if (!readMap(taken["--map"][0][0], import.assignments, error)) {
+    if (!readMap(args.value("--map"), import.assignments, error)) {
         printError(error);
         return ExitFailure;
     }
-    import.skipFirstLine = taken.contains("--skip-first-line");
-    if (taken.contains("--use-type")) {
-        const std::string& useType = taken["--use-type"][0][0];
+    import.skipFirstLine = args.has("--skip-first-line");
+    if (args.has("--use-type")) {
+        const std::string useType = args.value("--use-type");
         if (useType == "個人用") {
             import.useType = ImportUseType::Personal;
         } else if (useType == "会社用") {
@@ -89,8 +88,8 @@ int runImportCsvCommand(int argc, char** argv) {
         }
     }
     TextEncoding encoding = TextEncoding::Auto;
-    if (taken.contains("--encoding")) {
-        const std::string& name = taken["--encoding"][0][0];
+    if (args.has("--encoding")) {
+        const std::string name = args.value("--encoding");
         if (name == "sjis") {
             encoding = TextEncoding::ShiftJis;
         } else if (name == "utf8") {
@@ -230,7 +229,7 @@ int writeOutput(const std::string& path, const PieceProducer& produce, int count
     return ExitOk;
 }
 
-const std::vector<CommandOption> kSelectionOptions = {{"--cond", 3, true}, {"--kana", 1}};
+const std::vector<CommandOption> kSelectionOptions = withPassword({{"--cond", 3, true}, {"--kana", 1}});
 
 } // namespace
 
@@ -239,9 +238,9 @@ namespace {
 // What both exports read alike: the options, the password and the conditions. Says what is wrong
 // itself.
 bool readExportArgs(const char* command, int argc, char** argv, const std::vector<CommandOption>& options,
-                    TakenOptions& taken, CommandArgs& args, SearchConditions& search) {
+                    CommandArgs& args, SearchConditions& search) {
     std::string error;
-    if (!parseCommandArgs(argc, argv, options, taken, args, error) || !readPasswordFromStdin(args, error)) {
+    if (!parseCommandArgs(argc, argv, options, args, error) || !readPasswordFromStdin(args, error)) {
         printError(error);
         return false;
     }
@@ -250,7 +249,7 @@ bool readExportArgs(const char* command, int argc, char** argv, const std::vecto
         return false;
     }
     std::string target = args.positional[1]; // the writer resolves the link itself
-    if ((target != "-" && !checkOutputFile(target, error)) || !readConditions(taken, search, error)) {
+    if ((target != "-" && !checkOutputFile(target, error)) || !readConditions(args.taken, search, error)) {
         printError(error);
         return false;
     }
@@ -263,15 +262,14 @@ int runExportCsvCommand(int argc, char** argv) {
     std::vector<CommandOption> options = kSelectionOptions;
     options.push_back({"--columns", 1});
     options.push_back({"--no-header", 0});
-    TakenOptions taken;
     CommandArgs args;
     SearchConditions search;
-    if (!readExportArgs("export-csv", argc, argv, options, taken, args, search))
+    if (!readExportArgs("export-csv", argc, argv, options, args, search))
         return ExitFailure;
     ExportOptions exportOptions;
-    exportOptions.header = !taken.contains("--no-header");
+    exportOptions.header = !args.has("--no-header");
     std::string error;
-    if (taken.contains("--columns") && !readColumns(taken["--columns"][0][0], exportOptions.ticks, error)) {
+    if (args.has("--columns") && !readColumns(args.value("--columns"), exportOptions.ticks, error)) {
         printError(error);
         return ExitFailure;
     }
@@ -286,10 +284,9 @@ int runExportCsvCommand(int argc, char** argv) {
 }
 
 int runExportVCardCommand(int argc, char** argv) {
-    TakenOptions taken;
     CommandArgs args;
     SearchConditions search;
-    if (!readExportArgs("export-vcard", argc, argv, kSelectionOptions, taken, args, search))
+    if (!readExportArgs("export-vcard", argc, argv, kSelectionOptions, args, search))
         return ExitFailure;
     TUserInfoList book;
     TUserInfoList view(TUserInfoList::Ownership::Reference);

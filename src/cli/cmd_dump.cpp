@@ -11,7 +11,7 @@
 int runDumpCommand(int argc, char** argv) {
     CommandArgs args;
     std::string error;
-    if (!parseCommandArgs(argc, argv, args, error) || !readPasswordFromStdin(args, error)) {
+    if (!parseCommandArgs(argc, argv, withPassword({}), args, error) || !readPasswordFromStdin(args, error)) {
         printError(error);
         return ExitFailure;
     }

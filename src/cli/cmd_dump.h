@@ -1,5 +1,6 @@
 #pragma once
+#include "CliCommand.h"
 
 // zorvane-cli dump BOOK.ZVN [--password PW | --password-stdin]: the book as JSON on stdout.
 // argv holds the arguments after the word "dump".
-int runDumpCommand(int argc, char** argv);
+ZORVANE_QT_COMMAND int runDumpCommand(int argc, char** argv);

@@ -100,75 +100,51 @@ bool parseInsert(const std::string& list, std::array<bool, 4>& insert) {
     return true;
 }
 
-// Takes the command's own options out; the rest (book, password) goes to the shared parser.
 bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, std::string& error) {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = arg + " の後に値を指定してください";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--out") {
-            if (!value(a.out))
-                return false;
-        } else if (arg == "--printer") {
-            if (!value(a.printer))
-                return false;
-        } else if (arg == "--paper") {
-            if (!value(a.paper))
-                return false;
-        } else if (arg == "--horizontal") {
-            a.horizontal = true;
-        } else if (arg == "--sender") {
-            if (!value(v))
-                return false;
-            if (v.size() != 1 || v[0] < '1' || v[0] > '5') {
-                error = "--sender は 1 から 5 で指定してください";
-                return false;
-            }
-            a.sender = v[0] - '0';
-        } else if (arg == "--sender-office") {
-            a.senderOffice = true;
-        } else if (arg == "--sender-zip-in-block") {
-            a.senderZipInBlock = true;
-        } else if (arg == "--barcode") {
-            a.barcode = true;
-        } else if (arg == "--insert") {
-            if (!value(v))
-                return false;
-            if (!parseInsert(v, a.insert)) {
-                error = "--insert は 1 から 4 の番号をカンマで区切って指定してください";
-                return false;
-            }
-        } else if (arg == "--control") {
-            if (!value(a.control))
-                return false;
-        } else if (arg == "--mark") {
-            if (!value(a.mark))
-                return false;
-        } else if (arg == "--font") {
-            if (!value(a.font))
-                return false;
-        } else if (arg == "--label") {
-            if (!value(a.label))
-                return false;
-        } else if (arg == "--layout-from-config") {
-            a.layoutFromConfig = true;
-        } else if (arg == "--offset") {
-            if (!value(a.offset))
-                return false;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    if (!parseCommandArgs(static_cast<int>(rest.size()), rest.data(), common, error))
+    const std::vector<CommandOption> options = withPassword({{"--out", 1},
+                                                             {"--printer", 1},
+                                                             {"--paper", 1},
+                                                             {"--horizontal", 0},
+                                                             {"--sender", 1},
+                                                             {"--sender-office", 0},
+                                                             {"--sender-zip-in-block", 0},
+                                                             {"--barcode", 0},
+                                                             {"--insert", 1},
+                                                             {"--control", 1},
+                                                             {"--mark", 1},
+                                                             {"--font", 1},
+                                                             {"--label", 1},
+                                                             {"--layout-from-config", 0},
+                                                             {"--offset", 1}});
+    if (!parseCommandArgs(argc, argv, options, common, error))
         return false;
+    a.out = common.value("--out");
+    a.printer = common.value("--printer");
+    if (common.has("--paper"))
+        a.paper = common.value("--paper");
+    a.horizontal = common.has("--horizontal");
+    if (common.has("--sender")) {
+        const std::string v = common.value("--sender");
+        if (v.size() != 1 || v[0] < '1' || v[0] > '5') {
+            error = "--sender は 1 から 5 で指定してください";
+            return false;
+        }
+        a.sender = v[0] - '0';
+    }
+    a.senderOffice = common.has("--sender-office");
+    a.senderZipInBlock = common.has("--sender-zip-in-block");
+    a.barcode = common.has("--barcode");
+    if (common.has("--insert") && !parseInsert(common.value("--insert"), a.insert)) {
+        error = "--insert は 1 から 4 の番号をカンマで区切って指定してください";
+        return false;
+    }
+    if (common.has("--control"))
+        a.control = common.value("--control");
+    a.mark = common.value("--mark");
+    a.font = common.value("--font");
+    a.label = common.value("--label");
+    a.layoutFromConfig = common.has("--layout-from-config");
+    a.offset = common.value("--offset");
     if (common.positional.size() != 1 || (a.out.empty() && a.printer.empty())) {
         error = CommandUsage("print-address");
         return false;

@@ -26,12 +26,13 @@ bool sheetText(const std::string& utf8, const char* option, std::string& out) {
 int runPrintFaxCommand(int argc, char** argv) {
     ReportCommandArgs args;
     std::string error;
-    if (!ParseReportArgs(argc, argv, "print-fax", {"--sender", "--title", "--pages", "--message", "--tick"},
-                         {}, args, error)) {
+    if (!ParseReportArgs(argc, argv, "print-fax",
+                         {{"--sender", 1}, {"--title", 1}, {"--pages", 1}, {"--message", 1}, {"--tick", 1}},
+                         args, error)) {
         printError(error);
         return ExitFailure;
     }
-    const std::string sender = args.values["--sender"];
+    const std::string sender = args.common.value("--sender");
     if (sender.size() != 1 || sender[0] < '1' || sender[0] > '5') {
         printError("--sender は 1 から 5 で指定してください");
         return ExitFailure;
@@ -39,8 +40,8 @@ int runPrintFaxCommand(int argc, char** argv) {
     FaxCoverOptions options;
     options.senderIndex = sender[0] - '1';
     options.date = today();
-    if (args.values.count("--pages")) {
-        const std::string& v = args.values["--pages"];
+    if (args.common.has("--pages")) {
+        const std::string v = args.common.value("--pages");
         const bool digits =
             !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos;
         options.pages = digits ? std::stoi(v) : 0;
@@ -49,17 +50,17 @@ int runPrintFaxCommand(int argc, char** argv) {
             return ExitFailure;
         }
     }
-    if (args.values.count("--tick")) {
+    if (args.common.has("--tick")) {
         std::vector<bool> ticks;
-        if (!ParseNumberList(args.values["--tick"], 4, ticks)) {
+        if (!ParseNumberList(args.common.value("--tick"), 4, ticks)) {
             printError("--tick は 1 から 4 の番号をカンマで区切って指定してください");
             return ExitFailure;
         }
         for (std::size_t i = 0; i < 4; ++i)
             options.ticks[i] = ticks[i];
     }
-    if (!sheetText(args.values["--title"], "--title", options.title) ||
-        !sheetText(args.values["--message"], "--message", options.message))
+    if (!sheetText(args.common.value("--title"), "--title", options.title) ||
+        !sheetText(args.common.value("--message"), "--message", options.message))
         return ExitFailure;
 
     TSenderInfoList senders;

@@ -1,2 +1,3 @@
 #pragma once
-int runPrintFaxCommand(int argc, char** argv);
+#include "CliCommand.h"
+ZORVANE_QT_COMMAND int runPrintFaxCommand(int argc, char** argv);

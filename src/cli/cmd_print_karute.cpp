@@ -7,7 +7,7 @@
 int runPrintKaruteCommand(int argc, char** argv) {
     ReportCommandArgs args;
     std::string error;
-    if (!ParseReportArgs(argc, argv, "print-karute", {}, {}, args, error)) {
+    if (!ParseReportArgs(argc, argv, "print-karute", {}, args, error)) {
         printError(error);
         return ExitFailure;
     }

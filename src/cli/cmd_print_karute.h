@@ -1,2 +1,3 @@
 #pragma once
-int runPrintKaruteCommand(int argc, char** argv);
+#include "CliCommand.h"
+ZORVANE_QT_COMMAND int runPrintKaruteCommand(int argc, char** argv);

@@ -9,14 +9,15 @@
 int runPrintListCommand(int argc, char** argv) {
     ReportCommandArgs args;
     std::string error;
-    if (!ParseReportArgs(argc, argv, "print-list", {"--layout"},
-                         {"--portrait", "--no-lines", "--no-page-numbers"}, args, error)) {
+    if (!ParseReportArgs(argc, argv, "print-list",
+                         {{"--layout", 1}, {"--portrait", 0}, {"--no-lines", 0}, {"--no-page-numbers", 0}},
+                         args, error)) {
         printError(error);
         return ExitFailure;
     }
     int layout = 1;
-    if (args.values.count("--layout")) {
-        const std::string& v = args.values["--layout"];
+    if (args.common.has("--layout")) {
+        const std::string v = args.common.value("--layout");
         layout = v.size() <= 2 && !v.empty() && v.find_first_not_of("0123456789") == std::string::npos
                      ? std::stoi(v)
                      : 0;
@@ -26,9 +27,9 @@ int runPrintListCommand(int argc, char** argv) {
         }
     }
     ListPrintOptions options;
-    options.portrait = args.flags.count("--portrait") > 0;
-    options.printLines = args.flags.count("--no-lines") == 0;
-    options.printPageNumber = args.flags.count("--no-page-numbers") == 0;
+    options.portrait = args.common.has("--portrait");
+    options.printLines = !args.common.has("--no-lines");
+    options.printPageNumber = !args.common.has("--no-page-numbers");
     if (layout <= kFixedLayoutCount) {
         options.layout = FixedListLayout(layout);
     } else {

@@ -1,2 +1,3 @@
 #pragma once
-int runPrintListCommand(int argc, char** argv);
+#include "CliCommand.h"
+ZORVANE_QT_COMMAND int runPrintListCommand(int argc, char** argv);

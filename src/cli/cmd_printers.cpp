@@ -26,14 +26,16 @@ void printQueue(const CupsQueue& queue) {
 } // namespace
 
 int runPrintersCommand(int argc, char** argv) {
-    if (argc > 1 || (argc == 1 && argv[0][0] == '-')) {
-        printError(CommandUsage("printers"));
+    CommandArgs args;
+    std::string error;
+    if (!parseCommandArgs(argc, argv, {}, args, error) || args.positional.size() > 1) {
+        printError(error.empty() ? CommandUsage("printers") : error);
         return ExitFailure;
     }
-    if (argc == 1) {
-        const std::optional<CupsQueue> queue = CupsQueueNamed(argv[0]);
+    if (args.positional.size() == 1) {
+        const std::optional<CupsQueue> queue = CupsQueueNamed(args.positional[0]);
         if (!queue) {
-            printError(std::string("プリンタが見つかりません: ") + argv[0]);
+            printError("プリンタが見つかりません: " + args.positional[0]);
             return ExitFailure;
         }
         printQueue(*queue);

@@ -1,2 +1,3 @@
 #pragma once
-int runPrintersCommand(int argc, char** argv);
+#include "CliCommand.h"
+ZORVANE_QT_COMMAND int runPrintersCommand(int argc, char** argv);

@@ -59,28 +59,15 @@ struct SendMailArgs {
 };
 
 bool parseSendMailArgs(int argc, char** argv, SendMailArgs& a, std::string& error) {
-    std::vector<char*> rest;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::optional<std::string>* value = arg == "--subject"     ? &a.subject
-                                            : arg == "--body-file" ? &a.bodyFile
-                                            : arg == "--template"  ? &a.templateFile
-                                                                   : nullptr;
-        if (value) {
-            if (i + 1 >= argc || value->has_value()) {
-                error = CommandUsage("send-mail");
-                return false;
-            }
-            *value = argv[++i];
-        } else if (arg == "--dry-run") {
-            a.dryRun = true;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    if (!parseCommandArgs(static_cast<int>(rest.size()), rest.data(), a.common, error) ||
-        !readPasswordFromStdin(a.common, error))
+    const std::vector<CommandOption> options =
+        withPassword({{"--subject", 1}, {"--body-file", 1}, {"--template", 1}, {"--dry-run", 0}});
+    if (!parseCommandArgs(argc, argv, options, a.common, error) || !readPasswordFromStdin(a.common, error))
         return false;
+    for (auto [name, value] : {std::pair{"--subject", &a.subject}, std::pair{"--body-file", &a.bodyFile},
+                               std::pair{"--template", &a.templateFile}})
+        if (a.common.has(name))
+            *value = a.common.value(name);
+    a.dryRun = a.common.has("--dry-run");
     const bool typed = a.subject && a.bodyFile && !a.templateFile;
     const bool fromTemplate = a.templateFile && !a.subject && !a.bodyFile;
     if (a.common.positional.size() != 1 || !(typed || fromTemplate)) {

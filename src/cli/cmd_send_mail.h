@@ -1,4 +1,5 @@
 #pragma once
+#include "CliCommand.h"
 
 // zorvane-cli send-mail: the broadcast mail of the main window, from the command line.
-int runSendMailCommand(int argc, char** argv);
+ZORVANE_QT_COMMAND int runSendMailCommand(int argc, char** argv);

@@ -68,48 +68,42 @@ bool parseSeconds(std::string_view text, long& seconds) {
 } // namespace
 
 int runUpdateZipCommand(int argc, char** argv) {
+    const std::vector<CommandOption> parserOptions = {{"--url", 1},
+                                                      {"--proxy", 1},
+                                                      {"--proxy-user", 1},
+                                                      {"--proxy-password-stdin", 0},
+                                                      {"--yes", 0, false, "-y"},
+                                                      {"--allow-smaller", 0},
+                                                      {"--time-limit", 1},
+                                                      {"--help", 0, false, "-h"}};
+    CommandArgs args;
+    std::string error;
+    if (!parseCommandArgs(argc, argv, parserOptions, args, error) || !args.positional.empty()) {
+        printError(error.empty() ? "不明な引数です: " + args.positional[0] : error);
+        printUsage(std::cerr);
+        return ExitFailure;
+    }
+    if (args.has("--help")) {
+        printUsage(std::cout);
+        return ExitOk;
+    }
     std::optional<std::string> url;
+    if (args.has("--url"))
+        url = args.value("--url");
     HttpProxy proxy;
-    bool hasProxy = false, passwordFromStdin = false, yes = false, allowSmaller = false;
+    const bool hasProxy = args.has("--proxy");
+    if (hasProxy && !parseProxy(args.value("--proxy"), proxy)) {
+        printError("プロキシは ホスト:ポート で指定してください: " + args.value("--proxy"));
+        return ExitFailure;
+    }
+    proxy.User = args.value("--proxy-user");
+    const bool passwordFromStdin = args.has("--proxy-password-stdin");
+    const bool yes = args.has("--yes");
+    const bool allowSmaller = args.has("--allow-smaller");
     HttpOptions options;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool takesValue =
-            arg == "--url" || arg == "--proxy" || arg == "--proxy-user" || arg == "--time-limit";
-        if (arg == "--help" || arg == "-h") {
-            printUsage(std::cout);
-            return ExitOk;
-        }
-        if (takesValue && i + 1 >= argc) {
-            printError(std::string(arg) + " の後に値がありません");
-            return ExitFailure;
-        }
-        if (arg == "--url") {
-            url = argv[++i];
-        } else if (arg == "--proxy") {
-            hasProxy = true;
-            if (!parseProxy(argv[++i], proxy)) {
-                printError("プロキシは ホスト:ポート で指定してください: " + std::string(argv[i]));
-                return ExitFailure;
-            }
-        } else if (arg == "--proxy-user") {
-            proxy.User = argv[++i];
-        } else if (arg == "--proxy-password-stdin") {
-            passwordFromStdin = true;
-        } else if (arg == "--yes" || arg == "-y") {
-            yes = true;
-        } else if (arg == "--allow-smaller") {
-            allowSmaller = true;
-        } else if (arg == "--time-limit") {
-            if (!parseSeconds(argv[++i], options.TotalTimeoutSeconds)) {
-                printError("--time-limit は 1 以上の秒数で指定してください: " + std::string(argv[i]));
-                return ExitFailure;
-            }
-        } else {
-            printError("不明な引数です: " + std::string(arg));
-            printUsage(std::cerr);
-            return ExitFailure;
-        }
+    if (args.has("--time-limit") && !parseSeconds(args.value("--time-limit"), options.TotalTimeoutSeconds)) {
+        printError("--time-limit は 1 以上の秒数で指定してください: " + args.value("--time-limit"));
+        return ExitFailure;
     }
     if ((!proxy.User.empty() || passwordFromStdin) && !hasProxy) {
         printError("--proxy-user と --proxy-password-stdin は --proxy と一緒に指定してください");

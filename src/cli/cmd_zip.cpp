@@ -1,5 +1,6 @@
 #include "cmd_zip.h"
 
+#include "CliCommon.h"
 #include "DataFolder.h"
 #include "MessageTexts.h"
 #include "ZipLookup.h"
@@ -40,28 +41,25 @@ void splitCodeKey(const std::string& key, std::string& zip1, std::string& zip2) 
 } // namespace
 
 int runZipCommand(int argc, char** argv) {
-    std::optional<std::string_view> key, address, dict;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            printUsage(std::cout);
-            return Ok;
-        }
-        if (arg == "--address" || arg == "--dict") {
-            if (i + 1 >= argc) {
-                std::cerr << arg << " の後に値がありません\n";
-                printUsage(std::cerr);
-                return NotFound;
-            }
-            (arg == "--address" ? address : dict) = argv[++i];
-        } else if (arg.starts_with("--") || key) {
-            std::cerr << "不明な引数です: " << arg << "\n";
-            printUsage(std::cerr);
-            return NotFound;
-        } else {
-            key = arg;
-        }
+    CommandArgs args;
+    std::string error;
+    const std::vector<CommandOption> options = {{"--address", 1}, {"--dict", 1}, {"--help", 0, false, "-h"}};
+    if (!parseCommandArgs(argc, argv, options, args, error) || args.positional.size() > 1) {
+        std::cerr << (error.empty() ? "不明な引数です: " + args.positional[1] : error) << "\n";
+        printUsage(std::cerr);
+        return NotFound;
     }
+    if (args.has("--help")) {
+        printUsage(std::cout);
+        return Ok;
+    }
+    std::optional<std::string> key, address, dict;
+    if (!args.positional.empty())
+        key = args.positional[0];
+    if (args.has("--address"))
+        address = args.value("--address");
+    if (args.has("--dict"))
+        dict = args.value("--dict");
     if (key.has_value() == address.has_value()) {
         printUsage(std::cerr);
         return NotFound;

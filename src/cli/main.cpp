@@ -7,6 +7,7 @@
 #include "CliCommand.h"
 #include "CliCommon.h"
 #include "CliHelp.h"
+#include "QtCommands.h"
 
 namespace {
 
@@ -31,11 +32,10 @@ int runCommand(int argc, char** argv) {
         printUsage(std::cout);
         return ExitOk;
     }
-    for (const CliCommand& command : CliCommands()) {
-        if (command.name != name)
-            continue;
+    if (const CliCommand* command = FindCliCommand(name)) {
         try {
-            return command.run(argc - 2, argv + 2);
+            return command->needsQt ? runQtCommand(argv[1], argc - 2, argv + 2)
+                                    : command->run(argc - 2, argv + 2);
         } catch (const std::exception& e) {
             printError(e.what());
             return ExitFailure;

@@ -1,5 +1,6 @@
 // zorvane-cli dump and build, run as a separate program.
 #include "Base64.h"
+#include "CliCommand.h"
 #include "CliRun.h"
 #include "PasswordVerifier.h"
 #include "UnitUserInfo.h"
@@ -297,6 +298,25 @@ TEST_F(CliTest, UsageErrors) {
     EXPECT_EQ(run({"dump"}).err, "使い方: zorvane-cli dump BOOK.ZVN [--password PW | --password-stdin]\n");
     EXPECT_EQ(run({"build", "a.json"}).err,
               "使い方: zorvane-cli build JSON OUT.ZVN [--password PW | --password-stdin]\n");
+}
+
+// Every command of the table runs from the program, those of the module too, and each reads its
+// options through the one parser: an unknown one and a repeated one are refused alike.
+TEST_F(CliTest, EveryCommandOfTheTableReadsItsOptionsAlike) {
+    for (const CliCommand& command : CliCommands()) {
+        const std::string name(command.name);
+        Result r = run({name, "--no-such-option"});
+        EXPECT_EQ(r.code, 1) << name;
+        EXPECT_EQ(r.err.rfind("不明なオプションです: --no-such-option\n", 0), 0u) << name << ": " << r.err;
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"print-list", "book.ZVN", "--out", "a.pdf", "--out", "b.pdf"},
+             {"send-mail", "book.ZVN", "--template", "a.mtl", "--template", "b.mtl"},
+             {"zip", "100", "--dict", "a", "--dict", "b"}}) {
+        Result r = run(args);
+        EXPECT_EQ(r.code, 1) << args[0];
+        EXPECT_EQ(r.err.rfind(args[2] + " は一度だけ指定してください\n", 0), 0u) << args[0] << ": " << r.err;
+    }
 }
 
 } // namespace
