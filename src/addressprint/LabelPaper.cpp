@@ -67,18 +67,16 @@ std::vector<LabelPaper> LabelsOfMaker(const std::vector<LabelPaper>& labels, con
     return out;
 }
 
-bool ReadPaperFile(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+ReadResult ReadPaperFile(const std::string& path, std::vector<std::string>& lines) {
     std::string data;
-    if (const ReadResult read = readWholeFile(path, data); !read) {
-        error = read.Text();
-        return false;
-    }
-    lines = splitListText(data);
-    return true;
+    const ReadResult read = readWholeFile(path, data);
+    if (read)
+        lines = splitListText(data);
+    return read;
 }
 
-bool WritePaperFile(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
-    return writeListFile(path, lines, &error);
+WriteResult WritePaperFile(const std::string& path, const std::vector<std::string>& lines) {
+    return writeListFile(path, lines);
 }
 
 std::string MissingLabelField(const NewLabel& label) {

@@ -4,6 +4,8 @@
 //   "*" maker "," title / orientation ' / width ' / height ' / top ' / bottom ' / left ' / right '
 //   / columns ' / rows '
 // Every value is the text before the first "'" of its line.
+#include "ReadResult.h"
+#include "WriteResult.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +30,8 @@ std::vector<LabelPaper> LabelsOfMaker(const std::vector<LabelPaper>& labels, con
 
 // paper.cfg as lines. A missing file is an error here: the label list then stays empty and the
 // user is told why.
-bool ReadPaperFile(const std::string& path, std::vector<std::string>& lines, std::string& error);
-bool WritePaperFile(const std::string& path, const std::vector<std::string>& lines, std::string& error);
+ReadResult ReadPaperFile(const std::string& path, std::vector<std::string>& lines);
+WriteResult WritePaperFile(const std::string& path, const std::vector<std::string>& lines);
 
 // A new user label as typed in the add dialog (CP932, untrimmed).
 struct NewLabel {

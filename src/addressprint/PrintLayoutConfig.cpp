@@ -98,7 +98,7 @@ PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::
     return l;
 }
 
-bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout) {
+WriteResult SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout) {
     PrintLayout l = layout;
     std::vector<std::pair<std::string, std::string>> keys{{"VERTICAL", flag(l.Vertical)},
                                                           {"PRINT_SENDER", flag(l.PrintSender)},
@@ -125,8 +125,10 @@ bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout) {
     keys.emplace_back("SUSE_NO", std::to_string(l.SUseNo));
     keys.emplace_back("SUSE_TYPE", std::to_string(l.SUseType));
     keys.emplace_back("SPRINT_CONTROL", std::to_string(l.SPrintControl));
-    return ini.WriteString(kSection, "POSTCARD_INDEX", std::to_string(paperKind)) &&
-           ini.WriteValues(PrintLayoutSection(paperKind), keys);
+    if (WriteResult written = ini.WriteString(kSection, "POSTCARD_INDEX", std::to_string(paperKind));
+        !written)
+        return written;
+    return ini.WriteValues(PrintLayoutSection(paperKind), keys);
 }
 
 int IndexOrFirst(int index, int count) {

@@ -4,6 +4,7 @@
 // print window saves and loads it; zorvane-cli prints with it.
 #include "LayoutBoxes.h"
 
+#include "WriteResult.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -38,8 +39,8 @@ PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::
 // A 角形3号 layout saved without "PAPER_HEIGHT" was laid out on a 216 × 227 mm preview: its boxes
 // are scaled to keep their millimetres on the 216 × 277 mm envelope.
 // Writes "POSTCARD_INDEX" into "PRINT_CONF", then every key of the layout in its order in one
-// rewrite ("P_MAKER"/"P_INDEX" only for labels). False, file as it was, when it cannot be written.
-bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout);
+// rewrite ("P_MAKER"/"P_INDEX" only for labels). On failure the file is as it was.
+WriteResult SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout);
 
 struct AddressPrintOptions;
 // The layout's choices in the options, as the window applies them after loading: direction,

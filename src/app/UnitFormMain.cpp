@@ -953,11 +953,10 @@ void TFormMain::EditSenders() {
     if (!FSenderEditor(FSenderInfoList))
         return;
     SetSaved(false);
-    std::string error;
-    if (!SaveSenderFile(FDataFolder.SenderFileName(), FSenderInfoList, &error))
+    if (const WriteResult written = SaveSenderFile(FDataFolder.SenderFileName(), FSenderInfoList); !written)
         Messages::instance().error(this,
                                    QStringLiteral("差出人ファイル（sender.dat）を保存できませんでした\r\n") +
-                                       QString::fromLocal8Bit(error.c_str()));
+                                       QString::fromLocal8Bit(written.Text().c_str()));
 }
 
 void TFormMain::EditSettings() {

@@ -100,7 +100,7 @@ bool readPasswordFromStdin(CommandArgs& args, std::string& error) {
 
 bool checkOutputFile(std::string& path, std::string& error) {
     std::string target;
-    if (const ReadResult checked = resolveWriteTarget(path, target); !checked) {
+    if (const WriteResult checked = resolveWriteTarget(path, target); !checked) {
         error = checked.Text();
         return false;
     }

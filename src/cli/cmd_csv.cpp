@@ -220,9 +220,8 @@ int writeOutput(const std::string& path, const PieceProducer& produce, int count
         std::cerr << done << '\n';
         return ExitOk;
     }
-    std::string error;
-    if (!writeFileAtomic(path, produce, &error)) {
-        printError(error);
+    if (const WriteResult written = writeFileAtomic(path, produce); !written) {
+        printError(written.Text());
         return ExitFailure;
     }
     std::cout << done << '\n';

@@ -61,8 +61,10 @@ bool findLabel(const std::string& labelName, LabelSheet& sheet, std::string& err
     const std::string title = sjis::fromUtf8(labelName.substr(slash + 1));
     std::vector<std::string> lines;
     const std::string path = DataFolder(DataFolder::DefaultDir()).PaperFileName();
-    if (!ReadPaperFile(path, lines, error))
+    if (const ReadResult read = ReadPaperFile(path, lines); !read) {
+        error = read.Text();
         return false;
+    }
     auto lower = [](std::string t) {
         for (char& c : t)
             if (c >= 'A' && c <= 'Z')

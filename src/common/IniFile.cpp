@@ -123,35 +123,35 @@ bool validKeyName(std::string_view s) {
 
 // Reads the lines of the file; a missing file is an empty one. False when the file exists but
 // cannot be read (a write must not then replace it).
-bool loadLines(const std::string& path, std::vector<Line>& lines, std::string* error) {
+ReadResult loadLines(const std::string& path, std::vector<Line>& lines) {
     std::string data;
-    if (const ReadResult read = readFileOrEmpty(path, data); !read) {
-        if (error)
-            *error = read.Text();
-        return false;
-    }
-    lines = splitLines(data);
-    return true;
+    const ReadResult read = readFileOrEmpty(path, data);
+    if (read)
+        lines = splitLines(data);
+    return read;
 }
 
-bool saveLines(const std::string& path, const std::vector<Line>& lines, std::string* error) {
+WriteResult saveLines(const std::string& path, const std::vector<Line>& lines) {
     std::string data;
     for (const Line& line : lines) {
         data += line.text;
         data += "\r\n";
     }
-    return writeFileAtomic(path, data, error);
+    return writeFileAtomic(path, data);
 }
 
 // Reads the file, lets `change` edit its lines and writes them back when it says it changed
 // something. A file that exists but cannot be read is never replaced.
-template <class Change> bool rewriteLines(const std::string& path, std::string* error, Change change) {
+template <class Change> WriteResult rewriteLines(const std::string& path, Change change) {
     std::vector<Line> lines;
-    if (!loadLines(path, lines, error))
-        return false;
+    if (const ReadResult read = loadLines(path, lines); !read)
+        return WriteResult::Failure(read.status == ReadResult::Status::NotAFile
+                                        ? WriteResult::Status::NotAFile
+                                        : WriteResult::Status::CannotOpen,
+                                    path, read.message);
     if (!change(lines))
-        return true;
-    return saveLines(path, lines, error);
+        return WriteResult::Success(path);
+    return saveLines(path, lines);
 }
 
 // Sets one key in the parsed lines (no validation; callers check the names first).
@@ -269,7 +269,7 @@ const IniFile::Snapshot* IniFile::Current() const {
     }
     snapshot->stamp = stamp;
     std::vector<Line> lines;
-    if (!loadLines(FFileName, lines, nullptr)) {
+    if (!loadLines(FFileName, lines)) {
         FSnapshot.reset();
         return nullptr;
     }
@@ -342,7 +342,7 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 
 std::size_t IniFile::LineOf(std::string_view section, std::string_view key) const {
     std::vector<Line> lines;
-    if (!loadLines(FFileName, lines, nullptr))
+    if (!loadLines(FFileName, lines))
         return 0;
     const std::optional<SectionRange> range = findSection(lines, section);
     if (!range)
@@ -360,43 +360,37 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
     return Lookup(section, key).has_value();
 }
 
-bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+WriteResult IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     return WriteValues(section, {{std::string(key), std::string(value)}});
 }
 
-bool IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+WriteResult IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
     return WriteString(section, key, std::to_string(value));
 }
 
-bool IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+WriteResult IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
     return WriteString(section, key, value ? "1" : "0");
 }
 
-bool IniFile::WriteValues(std::string_view section,
-                          const std::vector<std::pair<std::string, std::string>>& keysAndValues) {
-    FLastError.clear();
+WriteResult IniFile::WriteValues(std::string_view section,
+                                 const std::vector<std::pair<std::string, std::string>>& keysAndValues) {
     FSnapshot.reset();
-    if (!validSectionName(section)) {
-        FLastError = "invalid section name";
-        return false;
-    }
-    for (const auto& [key, value] : keysAndValues) {
-        if (!validKeyName(key) || hasLineBreakOrNul(value)) {
-            FLastError = "invalid key or value for key \"" + key + "\"";
-            return false;
-        }
-    }
-    return rewriteLines(FFileName, &FLastError, [&](std::vector<Line>& lines) {
+    if (!validSectionName(section))
+        return WriteResult::Failure(WriteResult::Status::Refused, FFileName, "invalid section name");
+    for (const auto& [key, value] : keysAndValues)
+        if (!validKeyName(key) || hasLineBreakOrNul(value))
+            return WriteResult::Failure(WriteResult::Status::Refused, FFileName,
+                                        "invalid key or value for key \"" + key + "\"");
+    return rewriteLines(FFileName, [&](std::vector<Line>& lines) {
         for (const auto& [key, value] : keysAndValues)
             setKey(lines, trimBlanks(section), trimBlanks(key), value);
         return true;
     });
 }
 
-bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
-    FLastError.clear();
+WriteResult IniFile::DeleteKey(std::string_view section, std::string_view key) {
     FSnapshot.reset();
-    return rewriteLines(FFileName, &FLastError, [&](std::vector<Line>& lines) {
+    return rewriteLines(FFileName, [&](std::vector<Line>& lines) {
         std::optional<SectionRange> range = findSection(lines, section);
         std::optional<std::size_t> at = range ? findKey(lines, *range, key) : std::nullopt;
         if (!at)
@@ -406,10 +400,9 @@ bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
     });
 }
 
-bool IniFile::EraseSection(std::string_view section) {
-    FLastError.clear();
+WriteResult IniFile::EraseSection(std::string_view section) {
     FSnapshot.reset();
-    return rewriteLines(FFileName, &FLastError, [&](std::vector<Line>& lines) {
+    return rewriteLines(FFileName, [&](std::vector<Line>& lines) {
         std::optional<SectionRange> range = findSection(lines, section);
         if (!range)
             return false;

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "WriteResult.h"
+
 class IniFile {
 public:
     static constexpr std::size_t MaxValueLength = 2047;
@@ -42,20 +44,19 @@ public:
     std::size_t LineOf(std::string_view section, std::string_view key) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
 
-    // Writers return false, and leave the file as it was, when the file cannot be rewritten or when
-    // a name or value would break the line structure (a line break or NUL anywhere, "=" in a key,
-    // "]" in a section name, an empty name). The system's reason goes to LastError().
-    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
-    bool WriteInteger(std::string_view section, std::string_view key, int value);
-    bool WriteBool(std::string_view section, std::string_view key, bool value); // "1" / "0"
+    // Writers fail, and leave the file as it was, when the file cannot be read or rewritten
+    // (CannotOpen, WriteFailed, with the system's reason) or when a name or value would break the
+    // line structure (Refused: a line break or NUL anywhere, "=" in a key, "]" in a section name, an
+    // empty name).
+    WriteResult WriteString(std::string_view section, std::string_view key, std::string_view value);
+    WriteResult WriteInteger(std::string_view section, std::string_view key, int value);
+    WriteResult WriteBool(std::string_view section, std::string_view key, bool value); // "1" / "0"
     // Several keys of one section in one rewrite of the file: all of them or none.
-    bool WriteValues(std::string_view section,
-                     const std::vector<std::pair<std::string, std::string>>& keysAndValues);
+    WriteResult WriteValues(std::string_view section,
+                            const std::vector<std::pair<std::string, std::string>>& keysAndValues);
 
-    bool DeleteKey(std::string_view section, std::string_view key);
-    bool EraseSection(std::string_view section);
-
-    const std::string& LastError() const { return FLastError; }
+    WriteResult DeleteKey(std::string_view section, std::string_view key);
+    WriteResult EraseSection(std::string_view section);
 
 private:
     struct Snapshot;
@@ -65,6 +66,5 @@ private:
     const Snapshot* Current() const;
 
     std::string FFileName;
-    std::string FLastError;
     mutable std::shared_ptr<const Snapshot> FSnapshot; // the file as last read
 };

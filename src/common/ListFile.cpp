@@ -26,16 +26,14 @@ ReadResult readListFile(const std::string& path, std::vector<std::string>& items
     return result;
 }
 
-bool writeListFile(const std::string& path, const std::vector<std::string>& items, std::string* error) {
+WriteResult writeListFile(const std::string& path, const std::vector<std::string>& items) {
     std::string data;
     for (const std::string& item : items) {
         if (item.find_first_of("\r\n") != std::string::npos) {
-            if (error)
-                *error = path + ": an item holds a line break";
-            return false;
+            return WriteResult::Failure(WriteResult::Status::Refused, path, "an item holds a line break");
         }
         data += item;
         data += "\r\n";
     }
-    return writeFileAtomic(path, data, error);
+    return writeFileAtomic(path, data);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ReadResult.h"
+#include "WriteResult.h"
 
 // Splits text into items. A line end after the last item does not start another one.
 std::vector<std::string> splitListText(std::string_view text);
@@ -16,6 +17,5 @@ std::vector<std::string> splitListText(std::string_view text);
 ReadResult readListFile(const std::string& path, std::vector<std::string>& items);
 
 // Replaces the file atomically. An item holding a line break would come back as several items, so
-// such a list is refused (false, file untouched).
-bool writeListFile(const std::string& path, const std::vector<std::string>& items,
-                   std::string* error = nullptr);
+// such a list is refused (Refused, file untouched).
+WriteResult writeListFile(const std::string& path, const std::vector<std::string>& items);

@@ -13,14 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-void setError(std::string* error, const std::string& path, int err) {
-    if (error)
-        *error = path + ": " + std::strerror(err);
-}
-
-} // namespace
+namespace {} // namespace
 
 long readRetrying(int fd, char* buffer, std::size_t size) {
     for (;;) {
@@ -95,32 +88,32 @@ ReadResult readFileOrEmpty(const std::string& path, std::string& out) {
     return result;
 }
 
-ReadResult resolveWriteTarget(const std::string& path, std::string& target) {
+WriteResult resolveWriteTarget(const std::string& path, std::string& target) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno != ENOENT)
-            return ReadResult::FromErrno(path, errno);
+            return WriteResult::FromErrno(WriteResult::Status::CannotOpen, path, errno);
         target = path; // a new file
-        return ReadResult::Success(path);
+        return WriteResult::Success(path);
     }
     if (S_ISREG(st.st_mode)) {
         target = path;
-        return ReadResult::Success(path);
+        return WriteResult::Success(path);
     }
     if (!S_ISLNK(st.st_mode))
-        return ReadResult::Failure(ReadResult::Status::NotAFile, path, NotARegularFileMessage);
+        return WriteResult::Failure(WriteResult::Status::NotAFile, path, NotARegularFileMessage);
     if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT)
-            return ReadResult::Failure(ReadResult::Status::NotAFile, path, DanglingLinkMessage);
-        return ReadResult::FromErrno(path, errno);
+            return WriteResult::Failure(WriteResult::Status::NotAFile, path, DanglingLinkMessage);
+        return WriteResult::FromErrno(WriteResult::Status::CannotOpen, path, errno);
     }
     if (!S_ISREG(st.st_mode))
-        return ReadResult::Failure(ReadResult::Status::NotAFile, path, NotARegularFileMessage);
+        return WriteResult::Failure(WriteResult::Status::NotAFile, path, NotARegularFileMessage);
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
     if (!resolved)
-        return ReadResult::FromErrno(path, errno);
+        return WriteResult::FromErrno(WriteResult::Status::CannotOpen, path, errno);
     target = resolved.get();
-    return ReadResult::Success(path);
+    return WriteResult::Success(path);
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : FPath(std::move(path)) {}
@@ -140,22 +133,21 @@ void AtomicFileWriter::Discard() {
     }
 }
 
-bool AtomicFileWriter::Fail(int err) {
+bool AtomicFileWriter::Fail(WriteResult::Status status, int err) {
     Discard();
-    setError(&FError, FPath, err);
+    FResult = WriteResult::FromErrno(status, FPath, err);
     return false;
 }
 
 bool AtomicFileWriter::Open() {
     Discard();
-    if (const ReadResult checked = resolveWriteTarget(FPath, FTarget); !checked) {
-        FError = checked.Text();
+    FResult = resolveWriteTarget(FPath, FTarget);
+    if (!FResult)
         return false;
-    }
     std::string tmp = FTarget + ".tmp-XXXXXX";
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0)
-        return Fail(errno);
+        return Fail(WriteResult::Status::CannotOpen, errno);
     FFd = fd;
     FTemp = tmp;
     // Held until the file is closed, by the system even when this process is killed: a later
@@ -177,7 +169,7 @@ bool AtomicFileWriter::Open() {
 
 bool AtomicFileWriter::Write(std::string_view data) {
     if (FFd < 0)
-        return Fail(EBADF);
+        return Fail(WriteResult::Status::WriteFailed, EBADF);
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
@@ -185,7 +177,7 @@ bool AtomicFileWriter::Write(std::string_view data) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return Fail(errno);
+            return Fail(WriteResult::Status::WriteFailed, errno);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -195,31 +187,30 @@ bool AtomicFileWriter::Write(std::string_view data) {
 
 bool AtomicFileWriter::Commit() {
     if (FFd < 0)
-        return Fail(EBADF);
+        return Fail(WriteResult::Status::WriteFailed, EBADF);
     if (::fsync(FFd) != 0)
-        return Fail(errno);
+        return Fail(WriteResult::Status::WriteFailed, errno);
     int fd = FFd;
     FFd = -1;
     if (::close(fd) != 0)
-        return Fail(errno);
+        return Fail(WriteResult::Status::WriteFailed, errno);
     if (::rename(FTemp.c_str(), FTarget.c_str()) != 0)
-        return Fail(errno);
+        return Fail(WriteResult::Status::WriteFailed, errno);
     FTemp.clear();
     return true;
 }
 
-bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error) {
-    return writeFileAtomic(
-        path, [&](const PieceSink& sink) { return sink(data); }, error);
+WriteResult writeFileAtomic(const std::string& path, std::string_view data) {
+    return writeFileAtomic(path, [&](const PieceSink& sink) { return sink(data); });
 }
 
-bool writeFileAtomic(const std::string& path, const PieceProducer& produce, std::string* error) {
+WriteResult writeFileAtomic(const std::string& path, const PieceProducer& produce) {
     AtomicFileWriter file(path);
     if (file.Open() && produce([&](std::string_view piece) { return file.Write(piece); }) && file.Commit())
-        return true;
-    if (error)
-        *error = file.Error();
-    return false;
+        return WriteResult::Success(path);
+    if (file.Result()) // the producer stopped on its own; it knows why
+        return WriteResult::Failure(WriteResult::Status::WriteFailed, path, {});
+    return file.Result();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ReadResult.h"
+#include "WriteResult.h"
 
 // Why a path that names a folder, a named pipe or a device is refused.
 inline constexpr char NotARegularFileMessage[] =
@@ -35,13 +36,13 @@ ReadResult readFileOrEmpty(const std::string& path, std::string& out);
 // (NotAFile) are a folder, a named pipe, a device or a socket, a link to one of them and a link
 // that leads nowhere: replacing any of them with a regular file would do harm the user never
 // asked for. "-" is not special here; callers that take it for standard output check it first.
-ReadResult resolveWriteTarget(const std::string& path, std::string& target);
+WriteResult resolveWriteTarget(const std::string& path, std::string& target);
 
 // Writes a file so that it is either wholly replaced or left as it was: the bytes go to a temporary
 // file ("NAME.tmp-XXXXXX") in the target's folder, are flushed to disk and then renamed over the
 // target. The target is checked first (resolveWriteTarget). An existing target keeps its
 // permissions.
-bool writeFileAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+WriteResult writeFileAtomic(const std::string& path, std::string_view data);
 
 // Takes bytes piece by piece, in order; false when they could not be written, which stops the
 // producer.
@@ -49,7 +50,7 @@ using PieceSink = std::function<bool(std::string_view)>;
 // Hands a file's bytes to the sink it is given; false when a piece could not be written.
 using PieceProducer = std::function<bool(const PieceSink&)>;
 // The same for a file made in pieces; when a piece cannot be written the target is left as it was.
-bool writeFileAtomic(const std::string& path, const PieceProducer& produce, std::string* error = nullptr);
+WriteResult writeFileAtomic(const std::string& path, const PieceProducer& produce);
 
 // The same in pieces, for files too large to build in memory first: Open, Write as often as
 // needed, then Commit. Anything not committed (a failed step, or destruction before Commit)
@@ -64,18 +65,19 @@ public:
     bool Open();
     bool Write(std::string_view data);
     bool Commit();
-    // The system's reason for the last failure, with the target's path.
-    const std::string& Error() const { return FError; }
+    // The last step's failure, with the system's reason; Ok while every step succeeded.
+    const WriteResult& Result() const { return FResult; }
+    std::string Error() const { return FResult.Text(); }
 
 private:
-    bool Fail(int err);
+    bool Fail(WriteResult::Status status, int err);
     void Discard();
 
     std::string FPath;
     std::string FTarget; // FPath with its links resolved
     std::string FTemp;
     int FFd = -1;
-    std::string FError;
+    WriteResult FResult;
 };
 
 // Removes from `folder` (and its sub-folders when `recursive`) the temporary files of writers that

@@ -126,9 +126,8 @@ ExportOptions TFormExport::Options() const {
 }
 
 bool TFormExport::WriteFile(const QString& path, const PieceProducer& produce) {
-    std::string error;
-    if (!writeFileAtomic(toLocalPath(path), produce, &error)) {
-        Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
+    if (const WriteResult written = writeFileAtomic(toLocalPath(path), produce); !written) {
+        Messages::instance().error(this, QString::fromLocal8Bit(written.Text().c_str()));
         return false;
     }
     return true;

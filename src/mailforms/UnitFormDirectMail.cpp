@@ -262,9 +262,9 @@ void TFormDirectMail::BtnSaveClick() {
     if (path.isEmpty())
         return;
     DialogFolders::Remember(DialogFileKind::MailTemplate, path);
-    std::string error;
-    if (!writeFileAtomic(toLocalPath(path), MailTemplateText(mailTemplate), &error))
-        Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
+    if (const WriteResult written = writeFileAtomic(toLocalPath(path), MailTemplateText(mailTemplate));
+        !written)
+        Messages::instance().error(this, QString::fromLocal8Bit(written.Text().c_str()));
 }
 
 void TFormDirectMail::BtnSendClick() {

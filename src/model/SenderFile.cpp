@@ -348,8 +348,8 @@ ReadResult LoadSenderFile(const std::string& path, TSenderInfoList& senders) {
     return result;
 }
 
-bool SaveSenderFile(const std::string& path, const TSenderInfoList& senders, std::string* error) {
-    return writeFileAtomic(path, WriteSenderImages(senders), error);
+WriteResult SaveSenderFile(const std::string& path, const TSenderInfoList& senders) {
+    return writeFileAtomic(path, WriteSenderImages(senders));
 }
 
 ReadResult LoadSendersAtStart(const std::string& path, TSenderInfoList& senders) {
@@ -359,9 +359,8 @@ ReadResult LoadSendersAtStart(const std::string& path, TSenderInfoList& senders)
     senders.Clear();
     senders.FillToDefaultCount();
     if (result.status == ReadResult::Status::Missing) {
-        std::string error;
-        if (!SaveSenderFile(path, senders, &error))
-            return ReadResult::Failure(ReadResult::Status::IoError, path, error);
+        if (const WriteResult written = SaveSenderFile(path, senders); !written)
+            return ReadResult::Failure(ReadResult::Status::IoError, path, written.message);
     }
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include "ReadResult.h"
 #include "UnitSenderInfo.h"
+#include "WriteResult.h"
 
 // The images of every sender of the list, in list order.
 std::string WriteSenderImages(const TSenderInfoList& senders);
@@ -23,9 +24,8 @@ ReadResult ReadSenderImages(std::string_view data, TSenderInfoList& out);
 // never changed.
 ReadResult LoadSenderFile(const std::string& path, TSenderInfoList& senders);
 
-// Writes every sender of the list, atomically: on false the old file is as it was, and *error
-// holds the system's reason.
-bool SaveSenderFile(const std::string& path, const TSenderInfoList& senders, std::string* error = nullptr);
+// Writes every sender of the list, atomically: on failure the old file is as it was.
+WriteResult SaveSenderFile(const std::string& path, const TSenderInfoList& senders);
 
 // The main window's start: success as above. No file (Missing): five empty senders, written at once
 // (IoError when the writing failed; the list holds the five either way). An empty, damaged or

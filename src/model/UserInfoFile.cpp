@@ -285,7 +285,7 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
     // save leaves the previous file whole.
     // A pipe, a device or a link to nothing is refused before anything is opened.
     std::string target;
-    if (const ReadResult checked = resolveWriteTarget(fileName, target); !checked)
+    if (const WriteResult checked = resolveWriteTarget(fileName, target); !checked)
         throw EFileError(checked.Text());
     // Non-blocking, so that a named pipe nobody reads from is refused rather than waited on.
     bool created = true;

@@ -16,8 +16,8 @@ ReadResult ReadProxyFile(const std::string& path, ProxySetting& proxy) {
     return result;
 }
 
-bool WriteProxyFile(const std::string& path, const ProxySetting& proxy, std::string* error) {
-    return writeListFile(path, {proxy.Host, proxy.Port}, error);
+WriteResult WriteProxyFile(const std::string& path, const ProxySetting& proxy) {
+    return writeListFile(path, {proxy.Host, proxy.Port});
 }
 
 bool ParseProxyPort(std::string_view text, int& port) {

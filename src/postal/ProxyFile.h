@@ -3,6 +3,7 @@
 // port as decimal digits; both may be empty. Lines end with CR LF.
 #include "ReadResult.h"
 
+#include "WriteResult.h"
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ struct ProxySetting {
 // and cannot be read (the fields are then empty).
 ReadResult ReadProxyFile(const std::string& path, ProxySetting& proxy);
 // Refused (false, file untouched) when a field holds a line break.
-bool WriteProxyFile(const std::string& path, const ProxySetting& proxy, std::string* error = nullptr);
+WriteResult WriteProxyFile(const std::string& path, const ProxySetting& proxy);
 
 // The port field read as the update reads it: trimmed decimal digits of at most 65535. False
 // otherwise (an empty field included): the port is then 0 and the field is emptied.

@@ -291,8 +291,7 @@ void Tzip_update::Btn_CancelClick() {
 }
 
 void Tzip_update::WriteProxyFields() {
-    std::string error;
     const ProxySetting proxy{fromQString(LabeledEdit1->text()), fromQString(LabeledEdit2->text())};
-    if (!WriteProxyFile(FFolder.ProxyFileName(), proxy, &error))
-        Messages::instance().error(this, QString::fromLocal8Bit(error.c_str()));
+    if (const WriteResult written = WriteProxyFile(FFolder.ProxyFileName(), proxy); !written)
+        Messages::instance().error(this, QString::fromLocal8Bit(written.Text().c_str()));
 }

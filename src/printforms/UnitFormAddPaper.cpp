@@ -115,9 +115,8 @@ void TFormAddPaper::Regist() {
         return;
     }
     std::vector<std::string> lines;
-    std::string error;
-    if (!ReadPaperFile(FPaperFileName, lines, error)) {
-        Messages::instance().error(this, QString::fromStdString(error));
+    if (const ReadResult read = ReadPaperFile(FPaperFileName, lines); !read) {
+        Messages::instance().error(this, QString::fromStdString(read.Text()));
         return;
     }
     if (!AppendUserLabel(lines, label)) {
@@ -125,8 +124,8 @@ void TFormAddPaper::Regist() {
             this, QStringLiteral("同名のラベルが存在します、ラベルタイトルを別のものにしてください"));
         return;
     }
-    if (!WritePaperFile(FPaperFileName, lines, error)) {
-        Messages::instance().error(this, QString::fromStdString(error));
+    if (const WriteResult written = WritePaperFile(FPaperFileName, lines); !written) {
+        Messages::instance().error(this, QString::fromStdString(written.Text()));
         return;
     }
     Messages::instance().information(this, EditTitle->text() + QStringLiteral("を追加しました"));

@@ -458,10 +458,9 @@ void TFormPrintAddress::ListLabels() {
     BtnRegistPaper->setEnabled(original);
     BtnDeletePaper->setEnabled(original);
     std::vector<std::string> lines;
-    std::string error;
-    if (!ReadPaperFile(FFolder.PaperFileName(), lines, error)) {
+    if (const ReadResult read = ReadPaperFile(FFolder.PaperFileName(), lines); !read) {
         if (!FInitialising && isVisible())
-            Messages::instance().error(this, QString::fromStdString(error));
+            Messages::instance().error(this, QString::fromStdString(read.Text()));
         return;
     }
     FListedLabels =
@@ -527,12 +526,16 @@ void TFormPrintAddress::DeleteLabel() {
         return;
     }
     std::vector<std::string> lines;
-    std::string error;
-    if (!ReadPaperFile(FFolder.PaperFileName(), lines, error) ||
-        !DeleteUserLabel(lines, fromQString(title)) ||
-        !WritePaperFile(FFolder.PaperFileName(), lines, error)) {
-        Messages::instance().error(this, error.empty() ? title + QStringLiteral(" が見つかりません")
-                                                       : QString::fromStdString(error));
+    if (const ReadResult read = ReadPaperFile(FFolder.PaperFileName(), lines); !read) {
+        Messages::instance().error(this, QString::fromStdString(read.Text()));
+        return;
+    }
+    if (!DeleteUserLabel(lines, fromQString(title))) {
+        Messages::instance().error(this, title + QStringLiteral(" が見つかりません"));
+        return;
+    }
+    if (const WriteResult written = WritePaperFile(FFolder.PaperFileName(), lines); !written) {
+        Messages::instance().error(this, QString::fromStdString(written.Text()));
         return;
     }
     ListLabels();
@@ -741,9 +744,9 @@ PrintLayout TFormPrintAddress::CurrentLayout() const {
 
 void TFormPrintAddress::SaveConfig() {
     IniFile ini(FFolder.ConfigFileName());
-    if (!SavePrintLayout(ini, FPaperKind, CurrentLayout()))
+    if (const WriteResult written = SavePrintLayout(ini, FPaperKind, CurrentLayout()); !written)
         Messages::instance().error(this, QStringLiteral("レイアウトを保存できませんでした: ") +
-                                             QString::fromStdString(ini.LastError()));
+                                             QString::fromStdString(written.Text()));
 }
 
 void TFormPrintAddress::LoadConfig(int paperKind) {

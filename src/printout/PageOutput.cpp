@@ -112,7 +112,7 @@ std::unique_ptr<PrintJob> OpenPdfOutput(const QString& path, QSizeF sheetMm, int
                                         PrintFonts* fonts) {
     // A pipe, a device or a dangling link is refused; a link to a file has its file replaced.
     std::string target;
-    const ReadResult checked = resolveWriteTarget(path.toStdString(), target);
+    const WriteResult checked = resolveWriteTarget(path.toStdString(), target);
     if (!checked.ok()) {
         if (error)
             *error = path + QStringLiteral(": ") + QString::fromStdString(checked.message);

@@ -107,9 +107,8 @@ void TFormCustomPrint::BtnOKClick() {
         items.push_back(fromQString(LBKoumoku_2->item(i)->text()));
     FPrintItems = items;
     const std::string line = PrintItemLine(items);
-    std::string error;
-    if (!WritePrintItemFile(FPath, line, &error))
-        Messages::instance().error(this, toQString(error));
+    if (const WriteResult written = WritePrintItemFile(FPath, line); !written)
+        Messages::instance().error(this, toQString(written.Text()));
     FCaption = toQString(line);
     accept();
 }

@@ -160,7 +160,7 @@ void TFormPrintFaxSender::SaveConfig() {
     FaxCoverOptions o;
     Options(o);
     IniFile ini(FConfigFileName);
-    if (!SaveFaxCoverOptions(ini, o))
+    if (const WriteResult written = SaveFaxCoverOptions(ini, o); !written)
         Messages::instance().error(this, QStringLiteral("FAX送付状の設定を保存できませんでした\n") +
-                                             toQString(ini.LastError()));
+                                             toQString(written.Text()));
 }

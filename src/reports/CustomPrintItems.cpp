@@ -72,12 +72,12 @@ std::vector<std::string> splitCommaText(std::string_view s) {
     return entries;
 }
 
-bool createParent(const std::string& path, std::string* error) {
+WriteResult createParent(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (ec && error)
-        *error = path + ": " + ec.message();
-    return !ec;
+    if (ec)
+        return WriteResult::Failure(WriteResult::Status::CannotOpen, path, ec.message());
+    return WriteResult::Success(path);
 }
 
 } // namespace
@@ -105,8 +105,8 @@ bool ReadPrintItemFile(const std::string& path, std::string& firstLine, std::str
     if (!std::filesystem::exists(path, ec)) {
         firstLine.clear();
         // Not being able to create it is no reason to refuse the layout: it simply stays unset.
-        if (createParent(path, nullptr))
-            writeFileAtomic(path, "", nullptr);
+        if (createParent(path))
+            writeFileAtomic(path, "");
         return true;
     }
     std::vector<std::string> lines;
@@ -119,10 +119,10 @@ bool ReadPrintItemFile(const std::string& path, std::string& firstLine, std::str
     return true;
 }
 
-bool WritePrintItemFile(const std::string& path, std::string_view line, std::string* error) {
-    if (!createParent(path, error))
-        return false;
-    return writeListFile(path, {std::string(line)}, error);
+WriteResult WritePrintItemFile(const std::string& path, std::string_view line) {
+    if (WriteResult created = createParent(path); !created)
+        return created;
+    return writeListFile(path, {std::string(line)});
 }
 
 std::string PrintItemCaption(std::string_view firstLine) {

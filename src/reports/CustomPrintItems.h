@@ -2,6 +2,7 @@
 // The item files of the user-defined list layouts (CustomCfg/custom1.dat … custom5.dat): CP932
 // text whose first line is the item sequence, every name followed by "｜". Later lines are
 // ignored; the writer puts exactly one line, ended by CR LF.
+#include "WriteResult.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ std::string PrintItemLine(const std::vector<std::string>& names);
 // layout shows as not yet set; false, with the reason, only when the file cannot be read.
 bool ReadPrintItemFile(const std::string& path, std::string& firstLine, std::string* error = nullptr);
 // Replaces the file with `line` + CR LF, creating the folder when needed.
-bool WritePrintItemFile(const std::string& path, std::string_view line, std::string* error = nullptr);
+WriteResult WritePrintItemFile(const std::string& path, std::string_view line);
 
 // What the list dialog shows beside a user-defined layout: the first line, or "(未設定)" when it
 // is blank.

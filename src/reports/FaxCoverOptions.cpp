@@ -34,7 +34,7 @@ void LoadFaxCoverOptions(const IniFile& ini, FaxCoverOptions& options) {
     options.message = sjis::replaceAllIgnoreCase(ini.ReadString(kSection, "CONTENT", ""), kLineBreak, "\r\n");
 }
 
-bool SaveFaxCoverOptions(IniFile& ini, const FaxCoverOptions& options) {
+WriteResult SaveFaxCoverOptions(IniFile& ini, const FaxCoverOptions& options) {
     std::string content = sjis::replaceAll(options.message, "\r\n", kLineBreak);
     content = sjis::replaceAll(content, "\r", kLineBreak);
     content = sjis::replaceAll(content, "\n", kLineBreak);

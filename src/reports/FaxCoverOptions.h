@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "WriteResult.h"
 #include "datetime.h"
 
 class IniFile;
@@ -29,4 +30,4 @@ const std::array<std::string, 4>& FaxTickLabels();
 void LoadFaxCoverOptions(const IniFile& ini, FaxCoverOptions& options);
 // Writes all eight keys in one rewrite; every line break of the message (CR LF, CR or LF) is
 // stored as "#CRLF#". False, with the file untouched, when it cannot be written.
-bool SaveFaxCoverOptions(IniFile& ini, const FaxCoverOptions& options);
+WriteResult SaveFaxCoverOptions(IniFile& ini, const FaxCoverOptions& options);

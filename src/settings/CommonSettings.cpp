@@ -16,7 +16,7 @@ AutoOpenSetting ReadAutoOpen(const std::string& configFileName) {
     return setting;
 }
 
-bool WriteAutoOpen(const std::string& configFileName, const std::string& fileName, bool enabled) {
+WriteResult WriteAutoOpen(const std::string& configFileName, const std::string& fileName, bool enabled) {
     IniFile ini(configFileName);
     return ini.WriteValues(kSection, {{kOpenFileName, fileName}, {kUseOpenFile, enabled ? "1" : "0"}});
 }

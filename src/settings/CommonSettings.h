@@ -1,6 +1,7 @@
 #pragma once
 // The "COMMON" section of config.ini: the address book that is opened automatically at start.
 // The file name is CP932 text like every text in the system's files.
+#include "WriteResult.h"
 #include <string>
 
 struct AutoOpenSetting {
@@ -10,4 +11,4 @@ struct AutoOpenSetting {
 
 AutoOpenSetting ReadAutoOpen(const std::string& configFileName);
 // Writes both keys in one step; false (file as it was) when config.ini cannot be rewritten.
-bool WriteAutoOpen(const std::string& configFileName, const std::string& fileName, bool enabled);
+WriteResult WriteAutoOpen(const std::string& configFileName, const std::string& fileName, bool enabled);

@@ -44,7 +44,8 @@ PrintOffset ReadPrintOffset(const std::string& configFileName, const std::string
             clampOffset(ini.ReadInteger(kSection, printerName + "_Y", 0))};
 }
 
-bool WritePrintOffset(const std::string& configFileName, const std::string& printerName, PrintOffset offset) {
+WriteResult WritePrintOffset(const std::string& configFileName, const std::string& printerName,
+                             PrintOffset offset) {
     IniFile ini(configFileName);
     return ini.WriteValues(kSection, {{printerName + "_X", std::to_string(clampOffset(offset.xTenthMm))},
                                       {printerName + "_Y", std::to_string(clampOffset(offset.yTenthMm))}});

@@ -2,6 +2,7 @@
 // Print-position calibration: home printers feed cards a millimetre or two off, so every page
 // printed on a printer can be shifted by the amount the user measured on the calibration sheet.
 // Kept in config.ini, section "PRINT_OFFSET", keys printer name + "_X" and "_Y", in 0.1 mm.
+#include "WriteResult.h"
 #include <optional>
 #include <string>
 
@@ -20,7 +21,8 @@ constexpr int kMaxPrintOffsetTenthMm = 100; // ±10 mm
 // hand-edited file are taken at the nearest limit.
 PrintOffset ReadPrintOffset(const std::string& configFileName, const std::string& printerName);
 // False (file as it was) when config.ini cannot be rewritten or the name cannot be a key.
-bool WritePrintOffset(const std::string& configFileName, const std::string& printerName, PrintOffset offset);
+WriteResult WritePrintOffset(const std::string& configFileName, const std::string& printerName,
+                             PrintOffset offset);
 
 // "X,Y" in millimetres ("1.5,-2"), at most one decimal, each within ±10 mm; none otherwise.
 std::optional<PrintOffset> ParsePrintOffsetMm(const std::string& text);

@@ -98,18 +98,18 @@ ReadResult TthMailConfig::LoadFromFile(const std::string& path) {
     return ReadResult::Success(path);
 }
 
-bool TthMailConfig::SaveToFile(const std::string& path) {
-    FLastError.clear();
+WriteResult TthMailConfig::SaveToFile(const std::string& path) {
+    std::string error;
     auto protect = [&](const std::string& plain, std::string& out) {
         if (plain.empty()) {
             out.clear();
             return true;
         }
-        return FProtector.Protect(plain, out, &FLastError);
+        return FProtector.Protect(plain, out, &error);
     };
     std::string smtpStored, pop3Stored;
     if (!protect(SMTPPassword, smtpStored) || !protect(Pop3Password, pop3Stored))
-        return false;
+        return WriteResult::Failure(WriteResult::Status::Refused, path, error);
     // Only a verifier of the start-up password ever reaches the file.
     std::string softStored = SoftPassword;
     try {
@@ -131,10 +131,9 @@ bool TthMailConfig::SaveToFile(const std::string& path) {
         writeString(out, pop3Stored);
         out.WriteByte(UseSoftPassword ? 1 : 0);
         writeString(out, softStored);
-        return writeFileAtomic(path, out.Bytes(), &FLastError);
+        return writeFileAtomic(path, out.Bytes());
     } catch (const std::exception& e) { // no random salt, or a text too long for its length field
-        FLastError = path + ": " + e.what();
-        return false;
+        return WriteResult::Failure(WriteResult::Status::Refused, path, e.what());
     }
 }
 

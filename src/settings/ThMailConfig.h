@@ -13,6 +13,7 @@
 
 #include "ReadResult.h"
 #include "SecretProtector.h"
+#include "WriteResult.h"
 
 class TthMailConfig {
 public:
@@ -43,19 +44,16 @@ public:
     // caller to say so; everything else is kept. The file is never changed.
     ReadResult LoadFromFile(const std::string& path);
     bool PasswordsUnreadable() const { return FPasswordsUnreadable; }
-    // Writes all fourteen fields atomically: on false the old file is as it was and LastError()
-    // says why. Passwords are
-    // protected first (creating the user's key on first use).
-    bool SaveToFile(const std::string& path);
+    // Writes all fourteen fields atomically: on failure the old file is as it was. Passwords are
+    // protected first (creating the user's key on first use); a password that cannot be is Refused.
+    WriteResult SaveToFile(const std::string& path);
 
     // Sender name, sender address and SMTP server are not blank, and the SMTP port is not 0.
     bool IsConfigured() const;
 
-    const std::string& LastError() const { return FLastError; }
     const SecretProtector& Protector() const { return FProtector; }
 
 private:
     SecretProtector FProtector;
-    std::string FLastError;
     bool FPasswordsUnreadable = false;
 };

@@ -459,9 +459,8 @@ bool TFormConfig::Save() {
         std::vector<std::string> items;
         for (int row = 0; row < g.list->count(); ++row)
             items.push_back(fromQString(g.list->item(row)->text()));
-        std::string error;
-        if (!writeListFile(g.fileName, items, &error))
-            failures << QString::fromLocal8Bit(error.c_str());
+        if (const WriteResult written = writeListFile(g.fileName, items); !written)
+            failures << QString::fromLocal8Bit(written.Text().c_str());
     }
 
     TthMailConfig& m = *FMailConfig;
@@ -485,8 +484,8 @@ bool TFormConfig::Save() {
         if (!FNewSoftPassword.empty())
             m.SoftPassword = MakePasswordVerifier(FNewSoftPassword);
     }
-    if (!m.SaveToFile(FDataFolder.MailFileName()))
-        failures << QString::fromLocal8Bit(m.LastError().c_str());
+    if (const WriteResult written = m.SaveToFile(FDataFolder.MailFileName()); !written)
+        failures << QString::fromLocal8Bit(written.Text().c_str());
 
     if (!in.UseFilePassword)
         FBook->SetFilePassword({});

@@ -154,21 +154,20 @@ TEST(LabelPaper, RecordsFillSheetsRowByRowFromTheFirstCell) {
 TEST(LabelPaper, FileRoundTripAndMissingFile) {
     TempDir dir;
     std::vector<std::string> lines;
-    std::string error;
-    EXPECT_FALSE(ReadPaperFile(dir.File("paper.cfg"), lines, error));
-    EXPECT_FALSE(error.empty());
-    ASSERT_TRUE(WritePaperFile(dir.File("paper.cfg"), sample(), error)) << error;
+    EXPECT_EQ(ReadPaperFile(dir.File("paper.cfg"), lines).status, ReadResult::Status::Missing);
+    const WriteResult written = WritePaperFile(dir.File("paper.cfg"), sample());
+    ASSERT_TRUE(written) << written.Text();
     std::string raw;
     ASSERT_TRUE(readWholeFile(dir.File("paper.cfg"), raw));
     EXPECT_EQ(raw.substr(raw.size() - 4), "1'\r\n");
-    ASSERT_TRUE(ReadPaperFile(dir.File("paper.cfg"), lines, error));
+    ASSERT_TRUE(ReadPaperFile(dir.File("paper.cfg"), lines));
     EXPECT_EQ(lines, sample());
 }
 
 TEST(LabelPaper, ShippedFileListsTheMakersLabels) {
     std::vector<std::string> lines;
-    std::string error;
-    ASSERT_TRUE(ReadPaperFile(std::string(ZORVANE_SOURCE_DATA_DIR) + "/paper.cfg", lines, error)) << error;
+    const ReadResult read = ReadPaperFile(std::string(ZORVANE_SOURCE_DATA_DIR) + "/paper.cfg", lines);
+    ASSERT_TRUE(read) << read.Text();
     const std::vector<LabelPaper> labels = ParseLabelPapers(lines);
     EXPECT_EQ(lines.size(), labels.size() * 10);
     EXPECT_EQ(LabelsOfMaker(labels, fromUtf8("ヒサゴ")).size(), 23u);

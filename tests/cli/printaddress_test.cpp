@@ -155,8 +155,7 @@ TEST_F(PrintAddressTest, LabelsLayoutsFromConfigAndTheOffset) {
         AppendUserLabel(lines, NewLabel{false, "Narrow", "60", "30", "10", "10", "10", "10", "3", "8"}));
     ASSERT_TRUE(
         AppendUserLabel(lines, NewLabel{false, "Broken", "inf", "30", "10", "10", "10", "10", "3", "8"}));
-    std::string error;
-    ASSERT_TRUE(WritePaperFile(dir.File("data/paper.cfg"), lines, error)) << error;
+    ASSERT_TRUE(WritePaperFile(dir.File("data/paper.cfg"), lines));
 
     // two records on one A4 sheet of a 2 × 1 label: one page, both names; the title ignores case
     CliResult r = run({"print-address", dir.File("book.ZVN"), "--out", dir.File("labels.pdf"), "--label",

@@ -38,9 +38,9 @@ TEST_F(FileIo, AtomicWriteReplacesAndKeepsPermissions) {
 TEST_F(FileIo, FailedReplaceLeavesTheTargetAndNoTemporaryFile) {
     // A folder is refused before anything is written.
     fs::create_directories(dir / "target" / "inside");
-    std::string error;
-    EXPECT_FALSE(writeFileAtomic((dir / "target").string(), "new", &error));
-    EXPECT_NE(error.find("target"), std::string::npos);
+    const WriteResult written = writeFileAtomic((dir / "target").string(), "new");
+    EXPECT_EQ(written.status, WriteResult::Status::NotAFile);
+    EXPECT_EQ(written.Text(), (dir / "target").string() + ": " + NotARegularFileMessage);
     EXPECT_TRUE(fs::is_directory(dir / "target" / "inside"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
@@ -52,7 +52,7 @@ TEST_F(FileIo, PiecesReplaceTheTargetOnlyWhenAllWereWritten) {
     auto pieces = [](bool last) {
         return [last](const PieceSink& sink) { return sink("one,") && sink("two") && last; };
     };
-    EXPECT_FALSE(writeFileAtomic(target, pieces(false)));
+    EXPECT_EQ(writeFileAtomic(target, pieces(false)).status, WriteResult::Status::WriteFailed);
     std::string back;
     ASSERT_TRUE(readWholeFile(target, back).ok());
     EXPECT_EQ(back, "old");
@@ -64,9 +64,9 @@ TEST_F(FileIo, PiecesReplaceTheTargetOnlyWhenAllWereWritten) {
 }
 
 TEST_F(FileIo, WriteIntoAMissingFolderFailsWithAReason) {
-    std::string error;
-    EXPECT_FALSE(writeFileAtomic((dir / "no" / "c.dat").string(), "x", &error));
-    EXPECT_FALSE(error.empty());
+    const WriteResult written = writeFileAtomic((dir / "no" / "c.dat").string(), "x");
+    EXPECT_EQ(written.status, WriteResult::Status::CannotOpen);
+    EXPECT_EQ(written.Text(), (dir / "no" / "c.dat").string() + ": No such file or directory");
     std::string back;
     const ReadResult read = readWholeFile((dir / "none").string(), back);
     EXPECT_EQ(read.status, ReadResult::Status::Missing);
@@ -110,9 +110,8 @@ int countTempFiles(const fs::path& folder) {
 
 TEST_F(FileIo, WritesRegularFilesAndLinksToThemAndRefusesEverythingElse) {
     for (const WriteTarget& t : MakeWriteTargets(temp)) {
-        std::string error;
-        const bool written = writeFileAtomic(t.path, "new", &error);
-        EXPECT_EQ(written, t.accepted) << t.path << " " << error;
+        const WriteResult written = writeFileAtomic(t.path, "new");
+        EXPECT_EQ(written.ok(), t.accepted) << t.path << " " << written.Text();
         if (t.accepted) {
             std::string back;
             EXPECT_TRUE(readWholeFile(t.holder, back));
@@ -122,10 +121,10 @@ TEST_F(FileIo, WritesRegularFilesAndLinksToThemAndRefusesEverythingElse) {
             }
         } else {
             EXPECT_EQ(WriteTarget::KindOf(t.path), t.kind) << t.path << " was replaced";
-            EXPECT_EQ(error.rfind(t.path + ": ", 0), 0u) << error;
+            EXPECT_EQ(written.status, WriteResult::Status::NotAFile) << t.path;
             const bool dangling = t.path.ends_with("dangling");
-            EXPECT_NE(error.find(dangling ? DanglingLinkMessage : NotARegularFileMessage), std::string::npos)
-                << error;
+            EXPECT_EQ(written.Text(),
+                      t.path + ": " + (dangling ? DanglingLinkMessage : NotARegularFileMessage));
         }
     }
     EXPECT_EQ(countTempFiles(dir), 0);

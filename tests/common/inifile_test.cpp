@@ -212,8 +212,10 @@ TEST_F(IniFileTest, UnreadableFileGivesDefaultsAndRefusesWrites) {
     std::filesystem::create_directory(path); // something that exists but cannot be read as a file
     IniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("COMMON", "A", 5), 5);
-    EXPECT_FALSE(ini.WriteString("COMMON", "B", "2"));
-    EXPECT_FALSE(ini.LastError().empty());
+    const WriteResult written = ini.WriteString("COMMON", "B", "2");
+    EXPECT_EQ(written.status, WriteResult::Status::NotAFile);
+    EXPECT_EQ(written.file, path);
+    EXPECT_FALSE(written.message.empty());
     EXPECT_TRUE(std::filesystem::is_directory(path));
 
     std::filesystem::remove(path);

@@ -57,9 +57,7 @@ TEST_F(ListFileTest, MissingFileIsAnEmptyListAndBadItemsAreRefused) {
 
     std::string path = dir + "/category_2.dat";
     ASSERT_TRUE(writeListFile(path, {"a"}));
-    std::string error;
-    EXPECT_FALSE(writeListFile(path, {"b", "c\nd"}, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(writeListFile(path, {"b", "c\nd"}).status, WriteResult::Status::Refused);
     ASSERT_TRUE(readListFile(path, items));
     EXPECT_EQ(items, Items{"a"});
 

@@ -306,9 +306,7 @@ TEST_F(SenderFileTest, FailedSaveKeepsTheOldFile) {
     TSenderInfoList list;
     list.FillToDefaultCount();
     std::filesystem::create_directory(path); // something that cannot be replaced by a file
-    std::string error;
-    EXPECT_FALSE(SaveSenderFile(path, list, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(SaveSenderFile(path, list).status, WriteResult::Status::NotAFile);
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_EQ(LoadSenderFile(path, list).status, ReadResult::Status::NotAFile);
     std::filesystem::remove(path);

@@ -49,8 +49,7 @@ void writePaperFile(const std::string& path) {
     NewLabel broken{false, cp("列なし"), "90", "80", "10", "10", "10", "10", "0", "3"};
     ASSERT_TRUE(AppendUserLabel(lines, sheet));
     ASSERT_TRUE(AppendUserLabel(lines, broken));
-    std::string error;
-    ASSERT_TRUE(WritePaperFile(path, lines, error)) << error;
+    ASSERT_TRUE(WritePaperFile(path, lines));
 }
 
 // Every text drawn on a sheet, joined.
@@ -215,10 +214,9 @@ TEST_F(PrintAddressTest, ABarcodeBoxThatBreaksARuleIsRedWithANote) {
 
     // a 60 mm label has no room for 63.8 mm of bars and 2 mm on each side
     std::vector<std::string> lines;
-    std::string error;
-    ASSERT_TRUE(ReadPaperFile(dir.File("paper.cfg"), lines, error));
+    ASSERT_TRUE(ReadPaperFile(dir.File("paper.cfg"), lines));
     ASSERT_TRUE(AppendUserLabel(lines, {false, cp("細い"), "60", "30", "10", "10", "10", "10", "3", "8"}));
-    ASSERT_TRUE(WritePaperFile(dir.File("paper.cfg"), lines, error));
+    ASSERT_TRUE(WritePaperFile(dir.File("paper.cfg"), lines));
     chooseLabel("細い");
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(note->text().contains("幅 60mm")) << note->text().toStdString();

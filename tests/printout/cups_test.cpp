@@ -150,8 +150,7 @@ protected:
         std::vector<std::string> lines;
         ASSERT_TRUE(AppendUserLabel(
             lines, NewLabel{false, "L24", "66", "33.9", "7", "12.9", "66", "33.9", "3", "8"}));
-        std::string error;
-        ASSERT_TRUE(WritePaperFile(dir.File("data/paper.cfg"), lines, error)) << error;
+        ASSERT_TRUE(WritePaperFile(dir.File("data/paper.cfg"), lines));
     }
 
     CliResult cli(std::vector<std::string> args) {

@@ -118,7 +118,8 @@ TEST_F(MailConfigTest, EveryFieldRoundTripsAndPasswordsAreNeverInTheClear) {
     config.Pop3Password = "pop-pass";
     config.UseSoftPassword = true;
     config.SoftPassword = MakePasswordVerifier("start", 1000);
-    ASSERT_TRUE(config.SaveToFile(path)) << config.LastError();
+    const WriteResult written = config.SaveToFile(path);
+    ASSERT_TRUE(written) << written.Text();
 
     RawMailFile raw;
     ASSERT_TRUE(RawMailFile::Parse(contents(), raw));
