@@ -889,15 +889,12 @@ void TFormMain::SaveFile() {
     if (path.isEmpty())
         return;
     DialogFolders::Remember(DialogFileKind::AddressBook, path);
-    bool saved = false;
-    try {
-        saved = FUserInfoList.SaveToFile(toLocalPath(path));
-    } catch (const std::exception& e) {
-        Messages::instance().error(this, QString::fromLocal8Bit(e.what()));
-        return;
-    }
-    if (!saved) {
-        Messages::instance().error(this, QString::fromUtf8(MessageTexts::SaveFailed));
+    if (const WriteResult saved = FUserInfoList.SaveToFile(toLocalPath(path)); !saved) {
+        // A book cut short on the way gets the window's own message; a target refused at the start
+        // gets the system's reason.
+        Messages::instance().error(this, saved.status == WriteResult::Status::WriteFailed
+                                             ? QString::fromUtf8(MessageTexts::SaveFailed)
+                                             : QString::fromLocal8Bit(saved.Text().c_str()));
         return;
     }
     FFileName = path;

@@ -109,13 +109,9 @@ bool checkOutputFile(std::string& path, std::string& error) {
 }
 
 int saveBookChecked(const std::string& path, TUserInfoList& book) {
-    try {
-        if (!book.SaveToFile(path)) {
-            printError(MessageTexts::SaveFailed);
-            return ExitFailure;
-        }
-    } catch (const EFileError& e) {
-        printError(e.what());
+    if (const WriteResult saved = book.SaveToFile(path); !saved) {
+        printError(saved.status == WriteResult::Status::WriteFailed ? MessageTexts::SaveFailed
+                                                                    : saved.Text());
         return ExitFailure;
     }
     return ExitOk;

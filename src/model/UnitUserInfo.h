@@ -7,6 +7,7 @@
 
 #include "EFileError.h"
 #include "ReadResult.h"
+#include "WriteResult.h"
 #include "datetime.h"
 
 enum class TThSex : unsigned char { tsNone = 0, tsMale = 1, tsFemale = 2 };
@@ -165,9 +166,10 @@ public:
     // sense (Damaged, at the byte offset of the field that could not be read). A failed load keeps
     // the records read before the failure.
     ReadResult LoadFromFile(const std::string& fileName);
-    // A file that cannot be created throws EFileError with the system's reason; otherwise false
-    // when the book could not be written whole, and the previous file is then as it was.
-    bool SaveToFile(const std::string& fileName);
+    // Saving reports a target that is no file (NotAFile) or cannot be created or opened
+    // (CannotOpen, with the system's reason), or a book that could not be written whole
+    // (WriteFailed); the previous file is then as it was.
+    WriteResult SaveToFile(const std::string& fileName);
     // The unscrambled password field (a verifier or a legacy password), empty when the book has
     // none. Damaged, with the field empty, when the header cannot be read.
     ReadResult ReadPassword(const std::string& fileName, std::string& password);

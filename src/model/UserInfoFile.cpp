@@ -216,10 +216,6 @@ ReadResult readHeader(const std::string& fileName, ByteReader& in, std::string& 
                                  "住所録ファイルの見出し（版とパスワード）を読めません");
 }
 
-[[noreturn]] void throwFileError(const std::string& fileName, int err) {
-    throw EFileError(fileName + ": " + std::strerror(err));
-}
-
 // An address-book file opened for reading; it is read in blocks, never held whole.
 class InputFile {
 public:
@@ -276,7 +272,7 @@ ReadResult TUserInfoList::LoadFromFile(const std::string& fileName) {
     return ReadResult::Success(fileName);
 }
 
-bool TUserInfoList::SaveToFile(const std::string& fileName) {
+WriteResult TUserInfoList::SaveToFile(const std::string& fileName) {
     // Only a verifier ever reaches a file, never the password itself.
     if (!FilePassword.empty() && !IsPasswordVerifier(FilePassword))
         FilePassword = MakePasswordVerifier(FilePassword);
@@ -285,8 +281,8 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
     // save leaves the previous file whole.
     // A pipe, a device or a link to nothing is refused before anything is opened.
     std::string target;
-    if (const WriteResult checked = resolveWriteTarget(fileName, target); !checked)
-        throw EFileError(checked.Text());
+    if (WriteResult checked = resolveWriteTarget(fileName, target); !checked)
+        return checked;
     // Non-blocking, so that a named pipe nobody reads from is refused rather than waited on.
     bool created = true;
     int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -295,13 +291,13 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
         fd = ::open(fileName.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     }
     if (fd < 0 && errno != ENXIO) // ENXIO: a pipe without a reader or a device without a driver
-        throwFileError(fileName, errno);
+        return WriteResult::FromErrno(WriteResult::Status::CannotOpen, fileName, errno);
     struct stat st {};
     const bool regular = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (fd >= 0)
         ::close(fd);
     if (!regular)
-        throw EFileError(fileName + ": " + NotARegularFileMessage);
+        return WriteResult::Failure(WriteResult::Status::NotAFile, fileName, NotARegularFileMessage);
 
     AtomicFileWriter file(fileName);
     bool written = false;
@@ -312,7 +308,9 @@ bool TUserInfoList::SaveToFile(const std::string& fileName) {
     }
     if (!written && created)
         ::unlink(fileName.c_str());
-    return written;
+    if (!written)
+        return WriteResult::Failure(WriteResult::Status::WriteFailed, fileName, file.Result().message);
+    return WriteResult::Success(fileName);
 }
 
 ReadResult TUserInfoList::ReadPassword(const std::string& fileName, std::string& password) {

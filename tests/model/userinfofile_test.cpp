@@ -367,14 +367,16 @@ TEST_F(UserInfoFileTest, FilesThatCannotBeOpenedGiveTheSystemError) {
     EXPECT_EQ(book.Count(), 0); // cleared before the open
     std::string field;
     EXPECT_EQ(book.ReadPassword(dir.File("missing.ZVN"), field).status, ReadResult::Status::Missing);
-    EXPECT_THROW(book.SaveToFile(dir.File("no-folder/book.ZVN")), EFileError);
-    EXPECT_THROW(book.SaveToFile(dir.Path().string()), EFileError);
+    const WriteResult noFolder = book.SaveToFile(dir.File("no-folder/book.ZVN"));
+    EXPECT_EQ(noFolder.status, WriteResult::Status::CannotOpen);
+    EXPECT_EQ(noFolder.Text(), dir.File("no-folder/book.ZVN") + ": No such file or directory");
+    EXPECT_EQ(book.SaveToFile(dir.Path().string()).status, WriteResult::Status::NotAFile);
     EXPECT_EQ(book.LoadFromFile(dir.Path().string()).status, ReadResult::Status::NotAFile);
     const std::string pipe = dir.File("pipe.ZVN"); // nobody at the other end: must not wait
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(book.ReadPassword(pipe, field).status, ReadResult::Status::NotAFile);
     EXPECT_EQ(book.LoadFromFile(pipe).status, ReadResult::Status::NotAFile);
-    EXPECT_THROW(book.SaveToFile(pipe), EFileError);
+    EXPECT_EQ(book.SaveToFile(pipe).status, WriteResult::Status::NotAFile);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe)); // refused, not replaced
     EXPECT_FALSE(std::filesystem::exists(dir.File("no-folder")));
 }
