@@ -711,12 +711,12 @@ void TFormMain::LoadPicture(int number) {
     if (path.isEmpty())
         return;
     DialogFolders::Remember(DialogFileKind::Picture, path);
-    const PictureFileResult result = LoadPictureFile(path);
-    if (!result.ok) {
-        Messages::instance().error(this, result.error);
+    TPicture picture;
+    if (const ReadResult read = LoadPictureFile(path, picture); !read) {
+        Messages::instance().error(this, PictureFileMessage(read));
         return;
     }
-    GBImage[number - 1]->SetPicture(result.picture);
+    GBImage[number - 1]->SetPicture(picture);
     StoreInputArea();
 }
 

@@ -41,32 +41,31 @@ QImage PictureToImage(const TPicture& picture) {
     return image;
 }
 
-PictureFileResult LoadPictureFile(const QString& path) {
-    PictureFileResult result;
-    const QString name = QFileInfo(path).fileName();
+ReadResult LoadPictureFile(const QString& path, TPicture& picture) {
+    const std::string file = toLocalPath(path);
     const QString suffix = QFileInfo(path).suffix().toLower();
     const KindOfExtension* kind = nullptr;
     for (const KindOfExtension& k : kKinds)
         if (suffix == QLatin1String(k.extension))
             kind = &k;
-    if (!kind) {
-        result.error =
-            QStringLiteral("「%1」は読み込める画像の種類（BMP、JPEG、PNG）ではありません").arg(name);
-        return result;
-    }
-    TPicture picture;
-    picture.kind = kind->kind;
-    if (const ReadResult read = readWholeFile(toLocalPath(path), picture.data); !read) {
-        result.error = QStringLiteral("「%1」を開けません\r\n%2").arg(name, QString::fromUtf8(read.message));
-        return result;
-    }
+    if (!kind)
+        return ReadResult::Failure(ReadResult::Status::Damaged, file,
+                                   "読み込める画像の種類（BMP、JPEG、PNG）ではありません");
+    TPicture read;
+    read.kind = kind->kind;
+    if (ReadResult opened = readWholeFile(file, read.data); !opened)
+        return opened;
     const bool storedKind = kind->kind != kIconKind;
-    if ((storedKind && !PictureDataMatchesKind(picture.kind, picture.data)) ||
-        PictureToImage(picture).isNull()) {
-        result.error = QStringLiteral("「%1」は画像ファイルとして読み込めません").arg(name);
-        return result;
-    }
-    result.ok = true;
-    result.picture = std::move(picture);
-    return result;
+    if ((storedKind && !PictureDataMatchesKind(read.kind, read.data)) || PictureToImage(read).isNull())
+        return ReadResult::Failure(ReadResult::Status::Damaged, file, "画像ファイルとして読み込めません");
+    picture = std::move(read);
+    return ReadResult::Success(file);
+}
+
+QString PictureFileMessage(const ReadResult& result) {
+    const QString name = QFileInfo(QString::fromLocal8Bit(result.file.c_str())).fileName();
+    const QString reason = QString::fromUtf8(result.message);
+    if (result.status == ReadResult::Status::Damaged)
+        return QStringLiteral("「%1」は%2").arg(name, reason);
+    return QStringLiteral("「%1」を開けません\r\n%2").arg(name, reason);
 }

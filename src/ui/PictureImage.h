@@ -9,12 +9,9 @@
 // The picture decoded; a null image when it is empty or not in a format Qt reads (metafiles).
 QImage PictureToImage(const TPicture& picture);
 
-struct PictureFileResult {
-    bool ok = false;
-    TPicture picture;
-    QString error; // for the user: why the file was not taken
-};
-
-// Reads a picture file. Its kind follows the file name's extension (BMP, JPEG, PNG; an icon is
-// shown but not kept in the book's file); the file must decode as that kind, or it is refused.
-PictureFileResult LoadPictureFile(const QString& path);
+// Reads a picture file into `picture`. Its kind follows the file name's extension (BMP, JPEG, PNG;
+// an icon is shown but not kept in the book's file); the file must decode as that kind, or it is
+// refused as Damaged. On failure `picture` is as it was.
+ReadResult LoadPictureFile(const QString& path, TPicture& picture);
+// What the window tells the user when a picture file was not taken.
+QString PictureFileMessage(const ReadResult& result);
