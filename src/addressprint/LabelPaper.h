@@ -4,11 +4,12 @@
 //   "*" maker "," title / orientation ' / width ' / height ' / top ' / bottom ' / left ' / right '
 //   / columns ' / rows '
 // Every value is the text before the first "'" of its line.
-#include "ReadResult.h"
-#include "WriteResult.h"
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ReadResult.h"
+#include "WriteResult.h"
 
 struct LabelPaper {
     std::string Maker; // CP932

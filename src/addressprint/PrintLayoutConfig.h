@@ -2,12 +2,12 @@
 // A saved address-print layout: the options, face, boxes, label choice and sender choice of one
 // paper kind, kept in config.ini in section "PRINT_CONF" + kind ("PRINT_CONF0" for labels). The
 // print window saves and loads it; zorvane-cli prints with it.
-#include "LayoutBoxes.h"
-
-#include "WriteResult.h"
 #include <array>
 #include <string>
 #include <vector>
+
+#include "LayoutBoxes.h"
+#include "WriteResult.h"
 
 class IniFile;
 

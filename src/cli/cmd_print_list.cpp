@@ -37,8 +37,11 @@ int runPrintListCommand(int argc, char** argv) {
         // otherwise keep the shipped layout out of the folder for good.
         const std::string path = DataFolder::Prepare().CustomItemFileName(layout - kFixedLayoutCount);
         std::string line;
-        if (!ReadPrintItemFile(path, line, &error)) {
-            printError(error);
+        if (const ReadResult read = ReadPrintItemFile(path, line);
+            read.status == ReadResult::Status::Missing) {
+            CreatePrintItemFile(path);
+        } else if (!read) {
+            printError(read.Text());
             return ExitFailure;
         }
         options.layout = CustomListLayout(ParsePrintItemLine(line));

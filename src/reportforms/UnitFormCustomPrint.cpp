@@ -68,9 +68,10 @@ void TFormCustomPrint::Prepare(int number, const std::string& path) {
         LBKoumoku_1->addItem(toQString(item.name));
     LBKoumoku_2->clear();
     std::string line;
-    std::string error;
-    if (!ReadPrintItemFile(path, line, &error))
-        Messages::instance().error(this, toQString(error));
+    if (const ReadResult read = ReadPrintItemFile(path, line); read.status == ReadResult::Status::Missing)
+        CreatePrintItemFile(path); // one that cannot be made is said when the items are saved
+    else if (!read)
+        Messages::instance().error(this, toQString(read.Text()));
     for (const std::string& name : ParsePrintItemLine(line))
         LBKoumoku_2->addItem(toQString(name));
     UpdateButtons();

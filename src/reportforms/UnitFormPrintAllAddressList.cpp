@@ -129,7 +129,10 @@ void TFormPrintAllAddressList::ShowFor(TUserInfoList& records) {
 void TFormPrintAllAddressList::LoadCustomCaptions() {
     for (int n = 1; n <= kCustomLayoutCount; ++n) {
         std::string line;
-        ReadPrintItemFile(FFolder.CustomItemFileName(n), line); // unreadable: shown as not set
+        const std::string path = FFolder.CustomItemFileName(n);
+        // Unreadable or not creatable: shown as not set, and said when the layout is chosen.
+        if (ReadPrintItemFile(path, line).status == ReadResult::Status::Missing)
+            CreatePrintItemFile(path);
         LblBkType[kFixedLayoutCount + n - 1]->setText(toQString(PrintItemCaption(line)));
     }
 }

@@ -100,23 +100,23 @@ std::string PrintItemLine(const std::vector<std::string>& names) {
     return line;
 }
 
-bool ReadPrintItemFile(const std::string& path, std::string& firstLine, std::string* error) {
+ReadResult ReadPrintItemFile(const std::string& path, std::string& firstLine) {
+    std::string bytes;
+    const ReadResult read = readWholeFile(path, bytes);
+    if (read || read.status == ReadResult::Status::Missing) {
+        const std::vector<std::string> lines = splitListText(bytes);
+        firstLine = lines.empty() ? std::string() : lines.front();
+    }
+    return read;
+}
+
+WriteResult CreatePrintItemFile(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        firstLine.clear();
-        // Not being able to create it is no reason to refuse the layout: it simply stays unset.
-        if (createParent(path))
-            writeFileAtomic(path, "");
-        return true;
-    }
-    std::vector<std::string> lines;
-    if (const ReadResult read = readListFile(path, lines); !read) {
-        if (error)
-            *error = read.Text();
-        return false;
-    }
-    firstLine = lines.empty() ? std::string() : lines.front();
-    return true;
+    if (std::filesystem::exists(path, ec))
+        return WriteResult::Success(path);
+    if (WriteResult created = createParent(path); !created)
+        return created;
+    return writeFileAtomic(path, "");
 }
 
 WriteResult WritePrintItemFile(const std::string& path, std::string_view line) {

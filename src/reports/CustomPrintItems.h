@@ -2,10 +2,12 @@
 // The item files of the user-defined list layouts (CustomCfg/custom1.dat … custom5.dat): CP932
 // text whose first line is the item sequence, every name followed by "｜". Later lines are
 // ignored; the writer puts exactly one line, ended by CR LF.
-#include "WriteResult.h"
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ReadResult.h"
+#include "WriteResult.h"
 
 constexpr int kCustomLayoutCount = 5;
 // The most items one user-defined layout holds.
@@ -20,9 +22,13 @@ std::vector<std::string> ParsePrintItemLine(std::string_view line);
 // The line for a sequence: every name followed by "｜".
 std::string PrintItemLine(const std::vector<std::string>& names);
 
-// The first line of an item file. A missing file is created empty (with its folder), so that the
-// layout shows as not yet set; false, with the reason, only when the file cannot be read.
-bool ReadPrintItemFile(const std::string& path, std::string& firstLine, std::string* error = nullptr);
+// The first line of an item file; Missing, with the line empty, when there is none (the layout is
+// not yet set).
+ReadResult ReadPrintItemFile(const std::string& path, std::string& firstLine);
+// Creates a missing item file empty, with its folder, as the program always has: the layout then
+// stays not set, and no later start copies the shipped one into its place. Success, and nothing
+// changed, when the file exists.
+WriteResult CreatePrintItemFile(const std::string& path);
 // Replaces the file with `line` + CR LF, creating the folder when needed.
 WriteResult WritePrintItemFile(const std::string& path, std::string_view line);
 

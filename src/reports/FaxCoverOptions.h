@@ -29,5 +29,5 @@ const std::array<std::string, 4>& FaxTickLabels();
 // "#CRLF#" in the message, in any letter case, becomes a line break. The date is left as it is.
 void LoadFaxCoverOptions(const IniFile& ini, FaxCoverOptions& options);
 // Writes all eight keys in one rewrite; every line break of the message (CR LF, CR or LF) is
-// stored as "#CRLF#". False, with the file untouched, when it cannot be written.
+// stored as "#CRLF#". On failure the file is untouched.
 WriteResult SaveFaxCoverOptions(IniFile& ini, const FaxCoverOptions& options);

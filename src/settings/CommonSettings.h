@@ -1,8 +1,9 @@
 #pragma once
 // The "COMMON" section of config.ini: the address book that is opened automatically at start.
 // The file name is CP932 text like every text in the system's files.
-#include "WriteResult.h"
 #include <string>
+
+#include "WriteResult.h"
 
 struct AutoOpenSetting {
     bool enabled = false; // "USE_OPEN_FILE"; a value that is no integer counts as off
@@ -10,5 +11,5 @@ struct AutoOpenSetting {
 };
 
 AutoOpenSetting ReadAutoOpen(const std::string& configFileName);
-// Writes both keys in one step; false (file as it was) when config.ini cannot be rewritten.
+// Writes both keys in one step; on failure config.ini is as it was.
 WriteResult WriteAutoOpen(const std::string& configFileName, const std::string& fileName, bool enabled);

@@ -2,9 +2,10 @@
 // Print-position calibration: home printers feed cards a millimetre or two off, so every page
 // printed on a printer can be shifted by the amount the user measured on the calibration sheet.
 // Kept in config.ini, section "PRINT_OFFSET", keys printer name + "_X" and "_Y", in 0.1 mm.
-#include "WriteResult.h"
 #include <optional>
 #include <string>
+
+#include "WriteResult.h"
 
 struct PrintOffset {
     int xTenthMm = 0; // to the right
@@ -20,7 +21,7 @@ constexpr int kMaxPrintOffsetTenthMm = 100; // ±10 mm
 // The offset of a printer (name in CP932); zero when none was saved. Values outside ±10 mm in a
 // hand-edited file are taken at the nearest limit.
 PrintOffset ReadPrintOffset(const std::string& configFileName, const std::string& printerName);
-// False (file as it was) when config.ini cannot be rewritten or the name cannot be a key.
+// On failure (config.ini cannot be rewritten, the name cannot be a key) the file is as it was.
 WriteResult WritePrintOffset(const std::string& configFileName, const std::string& printerName,
                              PrintOffset offset);
 

@@ -102,9 +102,12 @@ TEST(CustomPrintItemsTest, FilesWrittenAsOneLineAndCreatedWhenMissing) {
     TempDir dir;
     const std::string path = dir.File("CustomCfg/custom3.dat");
     std::string line = "x";
-    ASSERT_TRUE(ReadPrintItemFile(path, line));
+    EXPECT_EQ(ReadPrintItemFile(path, line).status, ReadResult::Status::Missing);
     EXPECT_EQ(line, "");
+    EXPECT_FALSE(std::filesystem::exists(path)); // reading writes nothing
+    ASSERT_TRUE(CreatePrintItemFile(path));
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    ASSERT_TRUE(ReadPrintItemFile(path, line));
     EXPECT_EQ(PrintItemCaption(line), cp("(未設定)"));
 
     const std::string sequence = PrintItemLine(cpList({"名前", "電話", "名前"}));
