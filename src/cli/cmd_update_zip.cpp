@@ -125,17 +125,19 @@ int runUpdateZipCommand(int argc, char** argv) {
 
     options.Proxy = proxy;
     UpdateCheck check;
+    ReadResult asked;
     {
         CurlHttpClient http(options);
-        check = CheckForUpdate(http, baseUrl, local.Key);
+        asked = CheckForUpdate(http, baseUrl, local.Key, check);
     }
-    if (check.Result < 0) {
-        const char* message = check.BadData ? MessageTexts::ZipBadVersion : MessageTexts::ZipCheckFailed;
-        printError(std::string(message) + "\n(" + UrlForDisplay(baseUrl) + ": " + check.Error + ")");
+    if (!asked) {
+        const char* message = asked.status == ReadResult::Status::Damaged ? MessageTexts::ZipBadVersion
+                                                                          : MessageTexts::ZipCheckFailed;
+        printError(std::string(message) + "\n(" + UrlForDisplay(baseUrl) + ": " + asked.message + ")");
         return ExitFailure;
     }
     std::cout << "サーバのデータ: " << versionLine(check.Server) << std::endl;
-    if (check.Result == 0) {
+    if (!check.Newer) {
         std::cout << MessageTexts::ZipNoUpdate << std::endl;
         return ExitOk;
     }

@@ -176,22 +176,19 @@ std::string CheckServerVersion(const std::vector<std::string>& lines) {
     return {};
 }
 
-UpdateCheck CheckForUpdate(HttpClient& http, const std::string& baseUrl, std::string_view localKey) {
-    UpdateCheck check;
-    const HttpResponse response = http.Get(UpdateFileUrl(baseUrl, ZipVersionPath));
-    if (!response.Ok) {
-        check.Error = response.Error;
-        return check;
-    }
+ReadResult CheckForUpdate(HttpClient& http, const std::string& baseUrl, std::string_view localKey,
+                          UpdateCheck& check) {
+    check = {};
+    const std::string url = UpdateFileUrl(baseUrl, ZipVersionPath);
+    const HttpResponse response = http.Get(url);
+    if (!response.Ok)
+        return ReadResult::Failure(ReadResult::Status::IoError, UrlForDisplay(url), response.Error);
     const std::vector<std::string> lines = NormaliseLineBreaks(response.Body);
-    check.Error = CheckServerVersion(lines);
-    if (!check.Error.empty()) {
-        check.BadData = true;
-        return check;
-    }
+    if (std::string wrong = CheckServerVersion(lines); !wrong.empty())
+        return ReadResult::Failure(ReadResult::Status::Damaged, UrlForDisplay(url), std::move(wrong));
     check.Server = versionOf(lines);
-    check.Result = !IsValidVersionKey(localKey) || IsNewerVersion(localKey, check.Server.Key) ? 1 : 0;
-    return check;
+    check.Newer = !IsValidVersionKey(localKey) || IsNewerVersion(localKey, check.Server.Key);
+    return ReadResult::Success(UrlForDisplay(url));
 }
 
 ZipDictionaryCheck CheckZipDictionary(const std::vector<std::string>& lines, std::size_t installedLines,

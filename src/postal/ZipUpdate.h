@@ -47,15 +47,17 @@ inline constexpr std::size_t MaxVersionKeyLength = 32;
 bool IsValidVersionKey(std::string_view key);
 std::string CheckServerVersion(const std::vector<std::string>& lines);
 
+// What the server's version file says, when it could be read.
 struct UpdateCheck {
-    int Result = -1;      // 1: the server has a newer version; 0: it has not; -1: asking failed
-    bool BadData = false; // with -1: the server answered, but its version file is not in order
-    ZipVersion Server;    // the server's lines 1 and 2 when asking worked
-    std::string Error;    // why asking failed (UTF-8)
+    bool Newer = false; // the server has a newer version than the local key
+    ZipVersion Server;  // the server's lines 1 and 2
 };
-// A local key that is not a valid one (a damaged file) counts as older than any: it cannot block
-// the updates that would repair it.
-UpdateCheck CheckForUpdate(HttpClient& http, const std::string& baseUrl, std::string_view localKey);
+// Reads the server's version file (the result's file is its URL as shown to the user): IoError
+// with the reason (UTF-8) when asking failed, Damaged when the server answered with a version file
+// that is not in order. A local key that is not a valid one (a damaged file) counts as older than
+// any: it cannot block the updates that would repair it.
+ReadResult CheckForUpdate(HttpClient& http, const std::string& baseUrl, std::string_view localKey,
+                          UpdateCheck& check);
 
 // A downloaded dictionary replaces the installed one only when every line is seven digits, a
 // comma and an address of Shift-JIS text beginning with one of the 47 prefecture names, and when it

@@ -199,21 +199,22 @@ void Tzip_update::Button1Click() {
     const std::string baseUrl = ReadUpdateUrl(FFolder.ConfigFileName());
 
     UpdateCheck check;
+    ReadResult asked;
     {
         // The check runs here, on the window's thread; the time-outs bound the wait.
         WaitCursor wait;
         CurlHttpClient http(options);
-        check = CheckForUpdate(http, baseUrl, FLocalVersion);
+        asked = CheckForUpdate(http, baseUrl, FLocalVersion, check);
     }
-    if (check.Result < 0) {
-        if (check.BadData)
+    if (!asked) {
+        if (asked.status == ReadResult::Status::Damaged)
             Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipBadVersion) +
-                                                 QLatin1Char('\n') + QString::fromUtf8(check.Error));
+                                                 QLatin1Char('\n') + QString::fromUtf8(asked.message));
         else
             Messages::instance().error(this, QString::fromUtf8(MessageTexts::ZipCheckFailed));
         return;
     }
-    if (check.Result == 0) {
+    if (!check.Newer) {
         Messages::instance().information(this, QString::fromUtf8(MessageTexts::ZipNoUpdate));
         return;
     }

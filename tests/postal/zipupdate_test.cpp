@@ -256,11 +256,15 @@ TEST_F(ZipUpdateServerTest, CheckComparesTheServersVersionKey) {
     CurlHttpClient http;
     struct Case {
         const char* local;
-        int result;
-    } cases[] = {{"20250930", 1}, {"20251031", 0}, {"202510311", 0}, {"20251101", 0}, {"", 1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(CheckForUpdate(http, server.BaseUrl(), c.local).Result, c.result) << c.local;
-    UpdateCheck check = CheckForUpdate(http, server.BaseUrl() + "/", "20250930");
+        bool newer;
+    } cases[] = {
+        {"20250930", true}, {"20251031", false}, {"202510311", false}, {"20251101", false}, {"", true}};
+    UpdateCheck check;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(CheckForUpdate(http, server.BaseUrl(), c.local, check)) << c.local;
+        EXPECT_EQ(check.Newer, c.newer) << c.local;
+    }
+    ASSERT_TRUE(CheckForUpdate(http, server.BaseUrl() + "/", "20250930", check));
     EXPECT_EQ(check.Server.Key, "20251031");
     EXPECT_EQ(check.Server.Text, cp("2025年10月31日版データ"));
     // The request as the update sends it.
@@ -273,13 +277,22 @@ TEST_F(ZipUpdateServerTest, CheckComparesTheServersVersionKey) {
 
 TEST_F(ZipUpdateServerTest, CheckFailsWhenTheServerIsDownOrRefuses) {
     CurlHttpClient http;
-    UpdateCheck check = CheckForUpdate(http, "http://127.0.0.1:" + std::to_string(freePort()), "20250930");
-    EXPECT_EQ(check.Result, -1);
-    EXPECT_FALSE(check.Error.empty());
+    UpdateCheck check;
+    ReadResult asked =
+        CheckForUpdate(http, "http://127.0.0.1:" + std::to_string(freePort()), "20250930", check);
+    EXPECT_EQ(asked.status, ReadResult::Status::IoError);
+    EXPECT_FALSE(asked.message.empty());
     UpdateServer server = startServer({"--status", "/liveupdate/zipcode/version.txt=500"});
-    check = CheckForUpdate(http, server.BaseUrl(), "20250930");
-    EXPECT_EQ(check.Result, -1);
-    EXPECT_EQ(check.Error, "HTTP status 500");
+    asked = CheckForUpdate(http, server.BaseUrl(), "20250930", check);
+    EXPECT_EQ(asked.status, ReadResult::Status::IoError);
+    EXPECT_EQ(asked.message, "HTTP status 500");
+    EXPECT_EQ(asked.file, server.BaseUrl() + "/liveupdate/zipcode/version.txt");
+    // An answer that is no version file is damage, with what is wrong.
+    serveVersion("abc\r\n");
+    UpdateServer odd = startServer();
+    asked = CheckForUpdate(http, odd.BaseUrl(), "20250930", check);
+    EXPECT_EQ(asked.status, ReadResult::Status::Damaged);
+    EXPECT_FALSE(asked.message.empty());
 }
 
 TEST_F(ZipUpdateServerTest, DownloadReplacesBothFilesWithCrLfLines) {
@@ -304,7 +317,8 @@ TEST_F(ZipUpdateServerTest, AVersionFileWithCrLfGivesTheSameVersionAsWithLf) {
     serveVersion("20251031\r\n2025年10月31日版データ\r\n");
     UpdateServer server = startServer();
     CurlHttpClient http;
-    const UpdateCheck check = CheckForUpdate(http, server.BaseUrl(), "20250930");
+    UpdateCheck check;
+    ASSERT_TRUE(CheckForUpdate(http, server.BaseUrl(), "20250930", check));
     EXPECT_EQ(check.Server.Key, "20251031");
     EXPECT_EQ(check.Server.Text, cp("2025年10月31日版データ"));
     ASSERT_TRUE(DownloadZipUpdate(http, server.BaseUrl(), localZip, localVersion).Ok);
@@ -380,7 +394,9 @@ TEST_F(ZipUpdateServerTest, TheProxyCarriesBothRequests) {
     HttpOptions options;
     options.Proxy = {"127.0.0.1", proxy.Port(), "", ""};
     CurlHttpClient http(options);
-    EXPECT_EQ(CheckForUpdate(http, server.BaseUrl(), "20250930").Result, 1);
+    UpdateCheck check;
+    ASSERT_TRUE(CheckForUpdate(http, server.BaseUrl(), "20250930", check));
+    EXPECT_TRUE(check.Newer);
     ASSERT_TRUE(DownloadZipUpdate(http, server.BaseUrl(), localZip, localVersion).Ok);
     const std::string log = proxy.Log();
     EXPECT_NE(log.find("GET " + server.BaseUrl() + "/liveupdate/zipcode/version.txt"), std::string::npos)
@@ -390,10 +406,10 @@ TEST_F(ZipUpdateServerTest, TheProxyCarriesBothRequests) {
     // A proxy that does not answer fails the check; a host that is no host name is refused.
     options.Proxy = {"127.0.0.1", freePort(), "", ""};
     CurlHttpClient down(options);
-    EXPECT_EQ(CheckForUpdate(down, server.BaseUrl(), "20250930").Result, -1);
+    EXPECT_EQ(CheckForUpdate(down, server.BaseUrl(), "20250930", check).status, ReadResult::Status::IoError);
     options.Proxy = {"user@127.0.0.1/", proxy.Port(), "", ""};
     CurlHttpClient odd(options);
-    EXPECT_EQ(CheckForUpdate(odd, server.BaseUrl(), "20250930").Result, -1);
+    EXPECT_EQ(CheckForUpdate(odd, server.BaseUrl(), "20250930", check).status, ReadResult::Status::IoError);
 }
 
 // zorvane-cli update-zip on a data folder of its own, against the same server.
