@@ -113,7 +113,7 @@ int runImportCsvCommand(int argc, char** argv) {
         return ExitFailure;
     }
     CsvTable table;
-    const TextDecodeResult decoded = ReadCsvBytes(bytes, encoding, table);
+    const ReadResult decoded = ReadCsvBytes(bytes, encoding, table);
     if (!decoded.ok()) {
         printError(MessageTexts::WithArgument(DecodeFailureText(decoded), std::to_string(decoded.line)));
         return ExitBadData;

@@ -98,7 +98,7 @@ bool readMailText(const SendMailArgs& a, MailTemplate& text, std::string& error)
         error = read.Text();
         return false;
     }
-    const TextDecodeResult decoded = DecodeTextToCp932(bytes, TextEncoding::Auto, text.Body);
+    const ReadResult decoded = DecodeTextToCp932(bytes, TextEncoding::Auto, text.Body);
     if (!decoded.ok()) {
         error =
             *a.bodyFile + ": " + std::to_string(decoded.line) + " 行目に Shift-JIS で表せない文字があります";

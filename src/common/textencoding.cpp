@@ -81,26 +81,20 @@ TextEncoding DetectTextEncoding(std::string_view bytes) {
     return multiByte ? TextEncoding::Utf8 : TextEncoding::ShiftJis;
 }
 
-TextDecodeResult DecodeTextToCp932(std::string_view bytes, TextEncoding encoding, std::string& out) {
-    TextDecodeResult result;
-    result.encoding = encoding == TextEncoding::Auto ? DetectTextEncoding(bytes) : encoding;
+ReadResult DecodeTextToCp932(std::string_view bytes, TextEncoding encoding, std::string& out) {
     out.clear();
-    if (result.encoding == TextEncoding::ShiftJis) {
-        if (const std::size_t bad = sjis::findInvalid(bytes); bad != std::string_view::npos) {
-            result.status = TextDecodeResult::Status::NotShiftJis;
-            result.line = lineAt(bytes, bad);
-            return result;
-        }
+    if (encoding == TextEncoding::Auto)
+        encoding = DetectTextEncoding(bytes);
+    if (encoding == TextEncoding::ShiftJis) {
+        if (const std::size_t bad = sjis::findInvalid(bytes); bad != std::string_view::npos)
+            return ReadResult::DamagedAtLine({}, lineAt(bytes, bad), TextNotShiftJisReason);
         out.assign(bytes);
-        return result;
+        return ReadResult::Success();
     }
     if (hasBom(bytes))
         bytes.remove_prefix(kUtf8Bom.size());
-    if (const std::size_t bad = FindInvalidUtf8(bytes); bad != std::string_view::npos) {
-        result.status = TextDecodeResult::Status::NotUtf8;
-        result.line = lineAt(bytes, bad);
-        return result;
-    }
+    if (const std::size_t bad = FindInvalidUtf8(bytes); bad != std::string_view::npos)
+        return ReadResult::DamagedAtLine({}, lineAt(bytes, bad), TextNotUtf8Reason);
     // Line by line, so that a failure names its line; line ends are ASCII and convert as they are.
     out.reserve(bytes.size());
     std::string converted;
@@ -112,25 +106,18 @@ TextDecodeResult DecodeTextToCp932(std::string_view bytes, TextEncoding encoding
             ++end;
         if (!sjis::fromUtf8(bytes.substr(start, end - start), converted)) {
             out.clear();
-            result.status = TextDecodeResult::Status::NotInCp932;
-            result.line = line;
-            return result;
+            return ReadResult::DamagedAtLine({}, line, TextNotInCp932Reason);
         }
         out += converted;
         start = end;
     }
-    return result;
+    return ReadResult::Success();
 }
 
-const char* DecodeFailureText(const TextDecodeResult& result) {
-    switch (result.status) {
-    case TextDecodeResult::Status::NotUtf8:
+const char* DecodeFailureText(const ReadResult& result) {
+    if (result.message == TextNotUtf8Reason)
         return MessageTexts::TextNotUtf8;
-    case TextDecodeResult::Status::NotShiftJis:
+    if (result.message == TextNotShiftJisReason)
         return MessageTexts::TextNotShiftJis;
-    case TextDecodeResult::Status::Ok:
-    case TextDecodeResult::Status::NotInCp932:
-        break;
-    }
     return MessageTexts::TextNotInCp932;
 }

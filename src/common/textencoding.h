@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ReadResult.h"
+
 enum class TextEncoding { Auto, ShiftJis, Utf8 };
 
 // UTF-8 when the bytes start with a UTF-8 byte-order mark, or are valid UTF-8 holding at least one
@@ -16,24 +18,18 @@ TextEncoding DetectTextEncoding(std::string_view bytes);
 // The offset of the first byte that breaks the rules, or npos when every byte is in order.
 std::size_t FindInvalidUtf8(std::string_view bytes);
 
-struct TextDecodeResult {
-    enum class Status {
-        Ok,
-        NotUtf8,     // UTF-8 was asked for and the bytes are not UTF-8
-        NotShiftJis, // Shift-JIS was asked for or detected and the bytes are not code page 932
-        NotInCp932,  // a character that code page 932 cannot hold
-    };
-    Status status = Status::Ok;
-    TextEncoding encoding = TextEncoding::ShiftJis; // the one used (Auto resolved)
-    int line = 0;                                   // 1-based line of the failure; 0 when ok
+// Why bytes are not taken as text: the messages of a failed DecodeTextToCp932.
+inline constexpr char TextNotUtf8Reason[] = "UTF-8 として読めません"; // UTF-8 asked for, not UTF-8
+// Shift-JIS asked for or detected, and the bytes are not code page 932.
+inline constexpr char TextNotShiftJisReason[] = "Shift-JIS として読めません";
+inline constexpr char TextNotInCp932Reason[] = "Shift-JIS で表せない文字があります";
 
-    bool ok() const { return status == Status::Ok; }
-};
+// The bytes as CP932 text: Shift-JIS is checked and kept byte for byte; UTF-8 (a byte-order mark
+// dropped) is converted. Auto detects first. On failure the result is Damaged at the 1-based line,
+// with one of the reasons above and no file (the caller names it); `out` is then empty and nothing
+// half-converted is left, so a caller takes either the whole text or none of it. Lines end at LF,
+// CR LF or a lone CR.
+ReadResult DecodeTextToCp932(std::string_view bytes, TextEncoding encoding, std::string& out);
 
-// The bytes as CP932 text: Shift-JIS is checked and kept byte for byte; UTF-8 (a byte-order mark dropped) is
-// converted. Auto detects first. On failure `out` is empty and nothing half-converted is left, so
-// a caller takes either the whole text or none of it. Lines end at LF, CR LF or a lone CR.
-TextDecodeResult DecodeTextToCp932(std::string_view bytes, TextEncoding encoding, std::string& out);
-
-// The message for a failed decoding, with "%1" standing for the line (MessageTexts).
-const char* DecodeFailureText(const TextDecodeResult& result);
+// The import's message for a failed decoding, with "%1" standing for the line (MessageTexts).
+const char* DecodeFailureText(const ReadResult& result);

@@ -22,9 +22,9 @@ CsvTable ParseCsv(std::string_view text) {
     return table;
 }
 
-TextDecodeResult ReadCsvBytes(std::string_view bytes, TextEncoding encoding, CsvTable& table) {
+ReadResult ReadCsvBytes(std::string_view bytes, TextEncoding encoding, CsvTable& table) {
     std::string text;
-    const TextDecodeResult result = DecodeTextToCp932(bytes, encoding, text);
+    const ReadResult result = DecodeTextToCp932(bytes, encoding, text);
     table = result.ok() ? ParseCsv(text) : CsvTable{};
     return result;
 }

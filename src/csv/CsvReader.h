@@ -24,4 +24,4 @@ CsvTable ParseCsv(std::string_view text);
 
 // A CSV file's bytes decoded (Shift-JIS or UTF-8, see textencoding.h) and read. On a decoding
 // failure `table` is left empty and the result names the line.
-TextDecodeResult ReadCsvBytes(std::string_view bytes, TextEncoding encoding, CsvTable& table);
+ReadResult ReadCsvBytes(std::string_view bytes, TextEncoding encoding, CsvTable& table);

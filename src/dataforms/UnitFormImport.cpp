@@ -42,7 +42,7 @@ QTableWidgetItem* cell(const QString& text = {}) {
 
 } // namespace
 
-QString DecodeFailureMessage(const TextDecodeResult& result) {
+QString DecodeFailureMessage(const ReadResult& result) {
     return QString::fromUtf8(DecodeFailureText(result)).arg(result.line);
 }
 
@@ -202,7 +202,7 @@ bool TFormImport::SetSource(std::string bytes, const QString& fileName, TUserInf
 
 bool TFormImport::Decode(TextEncoding encoding) {
     CsvTable table;
-    const TextDecodeResult result = ReadCsvBytes(FBytes, encoding, table);
+    const ReadResult result = ReadCsvBytes(FBytes, encoding, table);
     if (!result.ok()) {
         Messages::instance().error(this, DecodeFailureMessage(result));
         return false;

@@ -76,4 +76,4 @@ private:
 };
 
 // The message for a file that cannot be read as text (UTF-8 for the window).
-QString DecodeFailureMessage(const TextDecodeResult& result);
+QString DecodeFailureMessage(const ReadResult& result);

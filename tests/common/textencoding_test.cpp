@@ -36,15 +36,13 @@ TEST(TextEncoding, DetectsUtf8OnlyWithBomOrMultiByteSequence) {
 
 TEST(TextEncoding, DecodesUtf8WithoutBomAndKeepsShiftJisBytes) {
     std::string out;
-    TextDecodeResult r = DecodeTextToCp932("\xEF\xBB\xBF山田,\"a\r\nb\"\r\n", TextEncoding::Auto, out);
+    ReadResult r = DecodeTextToCp932("\xEF\xBB\xBF山田,\"a\r\nb\"\r\n", TextEncoding::Auto, out);
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r.encoding, TextEncoding::Utf8);
     EXPECT_EQ(out, sj("山田,\"a\r\nb\"\r\n"));
 
     const std::string sjisText = sj("ﾔﾏﾓﾄ ﾀﾛｳ,東京都\r\n");
     r = DecodeTextToCp932(sjisText, TextEncoding::Auto, out);
     ASSERT_TRUE(r.ok());
-    EXPECT_EQ(r.encoding, TextEncoding::ShiftJis);
     EXPECT_EQ(out, sjisText);
 
     // Asked for Shift-JIS, UTF-8 bytes are taken as they are.
@@ -57,26 +55,27 @@ TEST(TextEncoding, FailureNamesTheLineAndLeavesNothing) {
     struct Case {
         std::string bytes;
         TextEncoding encoding;
-        TextDecodeResult::Status status;
+        const char* reason; // null when the bytes are taken
         int line;
     };
     const Case cases[] = {
         // U+1F600 is not in code page 932.
-        {"a\r\nb\r\nc\xF0\x9F\x98\x80\r\n", TextEncoding::Auto, TextDecodeResult::Status::NotInCp932, 3},
+        {"a\r\nb\r\nc\xF0\x9F\x98\x80\r\n", TextEncoding::Auto, TextNotInCp932Reason, 3},
         {"\xEF\xBB\xBF"
          "a\nb\rcあ",
-         TextEncoding::Utf8, TextDecodeResult::Status::Ok, 0},
-        {"一\n二\r三\r\n\xF0\x9F\x98\x80", TextEncoding::Utf8, TextDecodeResult::Status::NotInCp932, 4},
-        {"ok\r\n" + sj("山田"), TextEncoding::Utf8, TextDecodeResult::Status::NotUtf8, 2},
+         TextEncoding::Utf8, nullptr, 0},
+        {"一\n二\r三\r\n\xF0\x9F\x98\x80", TextEncoding::Utf8, TextNotInCp932Reason, 4},
+        {"ok\r\n" + sj("山田"), TextEncoding::Utf8, TextNotUtf8Reason, 2},
         // Shift-JIS is checked too, whether asked for or detected.
-        {sj("山田") + "\r\nb\r\n\x81\x7F", TextEncoding::ShiftJis, TextDecodeResult::Status::NotShiftJis, 3},
-        {"a\nb\r\xA0", TextEncoding::Auto, TextDecodeResult::Status::NotShiftJis, 3},
-        {sj("山田") + "\r\n" + sj("ｱｲ"), TextEncoding::ShiftJis, TextDecodeResult::Status::Ok, 0},
+        {sj("山田") + "\r\nb\r\n\x81\x7F", TextEncoding::ShiftJis, TextNotShiftJisReason, 3},
+        {"a\nb\r\xA0", TextEncoding::Auto, TextNotShiftJisReason, 3},
+        {sj("山田") + "\r\n" + sj("ｱｲ"), TextEncoding::ShiftJis, nullptr, 0},
     };
     for (const Case& c : cases) {
         std::string out = "left over";
-        const TextDecodeResult r = DecodeTextToCp932(c.bytes, c.encoding, out);
-        EXPECT_EQ(r.status, c.status) << c.bytes;
+        const ReadResult r = DecodeTextToCp932(c.bytes, c.encoding, out);
+        EXPECT_EQ(r.ok(), c.reason == nullptr) << c.bytes;
+        EXPECT_EQ(r.message, c.reason ? c.reason : "") << c.bytes;
         EXPECT_EQ(r.line, c.line) << c.bytes;
         if (!r.ok()) {
             EXPECT_TRUE(out.empty());

@@ -77,13 +77,14 @@ TEST(CsvReader, UnclosedQuoteRunsToTheEndOfItsLineOnly) {
 
 TEST(CsvReader, BytesAreDecodedFirst) {
     CsvTable table;
-    TextDecodeResult r = ReadCsvBytes("\xEF\xBB\xBF名前,\"東京, 本館\"\r\n", TextEncoding::Auto, table);
+    ReadResult r = ReadCsvBytes("\xEF\xBB\xBF名前,\"東京, 本館\"\r\n", TextEncoding::Auto, table);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(table.records[0].fields, (Fields{sjis::fromUtf8("名前"), sjis::fromUtf8("東京, 本館")}));
 
     table = ParseCsv("left,over");
     r = ReadCsvBytes("a\r\n\"b\r\nc\xF0\x9F\x98\x80\"\r\n", TextEncoding::Auto, table);
-    EXPECT_EQ(r.status, TextDecodeResult::Status::NotInCp932);
+    EXPECT_EQ(r.status, ReadResult::Status::Damaged);
+    EXPECT_EQ(r.message, TextNotInCp932Reason);
     EXPECT_EQ(r.line, 3);
     EXPECT_TRUE(table.records.empty());
 }
