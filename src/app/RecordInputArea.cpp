@@ -19,7 +19,6 @@
 #include "AddressListColumns.h"
 #include "Cp932Validator.h"
 #include "DialogParts.h"
-#include "ListFile.h"
 #include "QtDate.h"
 #include "QtText.h"
 #include "WidgetColors.h"
@@ -93,9 +92,7 @@ QGridLayout* pageGrid(QWidget* page) {
     return grid;
 }
 
-void reloadChoices(QComboBox* box, const std::string& listFile) {
-    std::vector<std::string> items;
-    readListFile(listFile, items); // a missing or unreadable file gives an empty list
+void reloadChoices(QComboBox* box, const std::vector<std::string>& items) {
     const QSignalBlocker blocker(box);
     const QString shown = box->currentText();
     box->clear();
@@ -457,13 +454,12 @@ void RecordInputArea::ConnectChanges() {
     connect(BtnDel, &QPushButton::clicked, this, &RecordInputArea::deleteRequested);
 }
 
-void RecordInputArea::LoadChoiceLists(const std::string& nameTitleFile, const std::string& category1File,
-                                      const std::string& category2File) {
-    reloadChoices(CBPerSonalHonorificTitle, nameTitleFile);
+void RecordInputArea::LoadChoiceLists(const ChoiceLists& lists) {
+    reloadChoices(CBPerSonalHonorificTitle, lists.nameTitles);
     for (QComboBox* box : CBJointNameTitle)
-        reloadChoices(box, nameTitleFile);
-    reloadChoices(CBCategory_1, category1File);
-    reloadChoices(CBCategory_2, category2File);
+        reloadChoices(box, lists.nameTitles);
+    reloadChoices(CBCategory_1, lists.category1);
+    reloadChoices(CBCategory_2, lists.category2);
 }
 
 void RecordInputArea::Load(const TUserInfo& r) {

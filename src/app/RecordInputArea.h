@@ -5,6 +5,7 @@
 // current record and the saved state).
 #include <QFrame>
 #include <string>
+#include <vector>
 
 #include "RecordItems.h"
 
@@ -18,15 +19,21 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+// The items of the choice boxes, one list file each (CP932).
+struct ChoiceLists {
+    std::vector<std::string> nameTitles; // nametitle.dat
+    std::vector<std::string> category1;  // category_1.dat
+    std::vector<std::string> category2;  // category_2.dat
+};
+
 class RecordInputArea : public QFrame {
     Q_OBJECT
 public:
     explicit RecordInputArea(QWidget* parent = nullptr);
 
-    // The items of the honorific and category boxes from their list files; the texts the boxes
-    // show stay as they were.
-    void LoadChoiceLists(const std::string& nameTitleFile, const std::string& category1File,
-                         const std::string& category2File);
+    // The items of the honorific and category boxes, as their list files hold them; the texts the
+    // boxes show stay as they were.
+    void LoadChoiceLists(const ChoiceLists& lists);
 
     // Every item of the record into its control (the page without its change reaction).
     void Load(const TUserInfo& record);

@@ -32,6 +32,7 @@
 #include "FileFilters.h"
 #include "KanaTabBar.h"
 #include "ListFile.h"
+#include "ListFileMessage.h"
 #include "MailtoUrl.h"
 #include "MessageTexts.h"
 #include "Messages.h"
@@ -108,10 +109,8 @@ QToolButton* makeButton(QWidget* parent, const char* name, const QString& icon, 
     return button;
 }
 
-// The items of a display filter: "指定なし", then the list file's lines (their bytes kept as data).
-void fillDisplayFilter(QComboBox* box, const std::string& listFile) {
-    std::vector<std::string> items;
-    readListFile(listFile, items); // a missing or unreadable file gives an empty list
+// The items of a display filter: "指定なし", then the list's items (their bytes kept as data).
+void fillDisplayFilter(QComboBox* box, const std::vector<std::string>& items) {
     const QSignalBlocker blocker(box);
     box->clear();
     box->addItem(QStringLiteral("指定なし"));
@@ -136,9 +135,7 @@ TFormMain::TFormMain(const DataFolder& dataFolder, QWidget* parent)
     CreateDialogs();
     LoadSenders();
     LoadMailConfig();
-    LoadDisplayFilters();
-    FInputArea->LoadChoiceLists(FDataFolder.NameTitleFileName(), FDataFolder.Category1FileName(),
-                                FDataFolder.Category2FileName());
+    LoadChoiceLists();
     ClearInputArea();
     ShowCount();
     SetSaved(true);
@@ -498,9 +495,13 @@ void TFormMain::LoadSenders() {
 
 void TFormMain::LoadMailConfig() {
     FMailConfig = std::make_unique<TthMailConfig>();
-    if (!FMailConfig->LoadFromFile(FDataFolder.MailFileName())) {
-        Messages::instance().error(this,
-                                   QStringLiteral("設定ファイルが破損しているため設定を読み込めません"));
+    if (const ReadResult loaded = FMailConfig->LoadFromFile(FDataFolder.MailFileName()); !loaded) {
+        // Damage gets the program's own message; a file it cannot read at all gets the reason.
+        if (loaded.status == ReadResult::Status::Damaged || loaded.status == ReadResult::Status::Empty)
+            Messages::instance().error(this, QString::fromUtf8(MessageTexts::MailSettingsDamaged));
+        else
+            Messages::instance().error(this, QString::fromUtf8(MessageTexts::MailSettingsUnreadable) +
+                                                 QStringLiteral("\r\n") + QString::fromUtf8(loaded.Text()));
         FMailConfig = std::make_unique<TthMailConfig>();
     } else if (FMailConfig->PasswordsUnreadable()) {
         Messages::instance().information(
@@ -509,9 +510,21 @@ void TFormMain::LoadMailConfig() {
     }
 }
 
-void TFormMain::LoadDisplayFilters() {
-    fillDisplayFilter(CBDisplayCategory_1, FDataFolder.Category1FileName());
-    fillDisplayFilter(CBDisplayCategory_2, FDataFolder.Category2FileName());
+void TFormMain::LoadChoiceLists() {
+    // Each file read once for the input area and the display filters; one that cannot be read is
+    // said once and gives an empty list (a missing one is an empty list).
+    ChoiceLists lists;
+    const std::pair<std::string, std::vector<std::string>*> files[] = {
+        {FDataFolder.NameTitleFileName(), &lists.nameTitles},
+        {FDataFolder.Category1FileName(), &lists.category1},
+        {FDataFolder.Category2FileName(), &lists.category2},
+    };
+    for (const auto& [file, items] : files)
+        if (const ReadResult read = readListFile(file, *items); !read)
+            Messages::instance().error(this, ListFileReadFailedText(read));
+    FInputArea->LoadChoiceLists(lists);
+    fillDisplayFilter(CBDisplayCategory_1, lists.category1);
+    fillDisplayFilter(CBDisplayCategory_2, lists.category2);
 }
 
 AddressListFilter TFormMain::CurrentFilter() const {
@@ -959,12 +972,10 @@ void TFormMain::EditSenders() {
 void TFormMain::EditSettings() {
     if (!FConfigEditor(FUserInfoList, *FMailConfig))
         return;
-    FInputArea->LoadChoiceLists(FDataFolder.NameTitleFileName(), FDataFolder.Category1FileName(),
-                                FDataFolder.Category2FileName());
     // Reloading sets both filters to "指定なし"; the list follows only when a filter was set, so the
     // shown record stays in the input area otherwise.
     const bool filtered = selectedCategory(CBDisplayCategory_1) || selectedCategory(CBDisplayCategory_2);
-    LoadDisplayFilters();
+    LoadChoiceLists();
     if (filtered)
         RefreshView();
     SetSaved(false);

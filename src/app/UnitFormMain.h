@@ -181,7 +181,8 @@ private:
     QWidget* BuildToolbar();
     QWidget* BuildListArea();
     QWidget* BuildRecordBoxes();
-    void LoadDisplayFilters();
+    // The list files into the input area's boxes and the display filters.
+    void LoadChoiceLists();
     AddressListFilter CurrentFilter() const;
     void ResetFiltersAndTab();
     // The book's saved state, shown in the title bar.

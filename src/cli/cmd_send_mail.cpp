@@ -120,7 +120,11 @@ int runSendMailCommand(int argc, char** argv) {
     TthMailConfig config;
     if (const ReadResult read = config.LoadFromFile(DataFolder(DataFolder::DefaultDir()).MailFileName());
         !read) {
-        printError(std::string(MessageTexts::MailSettingsDamaged) + "\n" + read.Text());
+        const bool damaged =
+            read.status == ReadResult::Status::Damaged || read.status == ReadResult::Status::Empty;
+        printError(
+            std::string(damaged ? MessageTexts::MailSettingsDamaged : MessageTexts::MailSettingsUnreadable) +
+            "\n" + read.Text());
         return ExitFailure;
     }
     if (config.PasswordsUnreadable())

@@ -16,6 +16,7 @@ inline constexpr char PasswordBeginsWithMarker[] = "「%1」で始まるパス�
 
 // Broadcast mail.
 inline constexpr char MailSettingsDamaged[] = "設定ファイルが破損しているため設定を読み込めません";
+inline constexpr char MailSettingsUnreadable[] = "設定ファイル（mail.dat）を読み込めません";
 inline constexpr char MailPasswordsUnreadable[] =
     "保存されたパスワードを読み出せませんでした。設定画面で入力し直してください";
 inline constexpr char MailNotConfigured[] =

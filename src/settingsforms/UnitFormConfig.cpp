@@ -20,6 +20,7 @@
 #include "DialogParts.h"
 #include "FileFilters.h"
 #include "ListFile.h"
+#include "ListFileMessage.h"
 #include "Messages.h"
 #include "PasswordVerifier.h"
 #include "QtText.h"
@@ -299,7 +300,7 @@ void TFormConfig::Prepare(TUserInfoList& book, TthMailConfig& mailConfig) {
     for (ListGroup& g : FLists) {
         std::vector<std::string> items;
         if (const ReadResult read = readListFile(g.fileName, items); !read)
-            Messages::instance().error(this, QString::fromUtf8(read.Text()));
+            Messages::instance().error(this, ListFileReadFailedText(read));
         else if (!QFileInfo::exists(QString::fromLocal8Bit(g.fileName.c_str())))
             writeListFile(g.fileName, {}); // a missing list starts as an empty file
         g.list->clear();

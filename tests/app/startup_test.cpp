@@ -3,6 +3,7 @@
 #include "GuiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 
 #include "CommonSettings.h"
 #include "ThMailConfig.h"
+#include "fileio.h"
 
 namespace {
 
@@ -64,6 +66,27 @@ TEST_F(StartupTest, DamagedSettingsFilesAreReportedAndLeftAlone) {
     EXPECT_EQ(form->SenderInfoList().Count(), 5);
     EXPECT_EQ(fileBytes(dataDir + "/mail.dat"), QByteArray("\x05"));
     EXPECT_EQ(fileBytes(dataDir + "/sender.dat"), QByteArray("TPF0 but nothing a sender file holds"));
+}
+
+// A settings or list file that cannot be read at all is told from a damaged one: the reason is
+// shown, once for a list file the input area and the filters share, and nothing is replaced.
+TEST_F(StartupTest, UnreadableSettingsAndListFilesAreReportedWithTheReason) {
+    QFile::remove(dataDir + "/mail.dat");
+    QFile::remove(dataDir + "/category_1.dat");
+    ASSERT_TRUE(QDir(dataDir).mkdir("mail.dat"));
+    ASSERT_TRUE(QDir(dataDir).mkdir("category_1.dat"));
+    makeForm();
+    const QStringList shown = messages.take();
+    ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown[0],
+              QString::fromUtf8("設定ファイル（mail.dat）を読み込めません\r\n") +
+                  QString::fromUtf8(toLocalPath(dataDir + "/mail.dat") + ": " + NotARegularFileMessage));
+    EXPECT_EQ(shown[1], QString::fromUtf8("一覧のファイルを読み込めないため、空の一覧を使います。\r\n") +
+                            QString::fromUtf8(toLocalPath(dataDir + "/category_1.dat") + ": " +
+                                              NotARegularFileMessage));
+    EXPECT_EQ(control<QComboBox>("CBDisplayCategory_1")->count(), 1);
+    EXPECT_TRUE(QFileInfo(dataDir + "/mail.dat").isDir());
+    EXPECT_TRUE(QFileInfo(dataDir + "/category_1.dat").isDir());
 }
 
 TEST_F(StartupTest, MailPasswordsOfAnotherKeyAreBlankedWithOneNotice) {

@@ -243,6 +243,14 @@ TEST_F(SendMailCommandTest, RefusesWhatTheWindowRefuses) {
         << r.err;
     EXPECT_TRUE(r.err.ends_with(" バイト目: 14 項目のうち 7 番目の項目の途中でファイルが終わっています\n"))
         << r.err;
+
+    // Mail settings that cannot be read at all are not called damaged.
+    std::filesystem::remove(dir.File("data/mail.dat"));
+    std::filesystem::create_directory(dir.File("data/mail.dat"));
+    r = run({"book.ZVN", "--subject", "s", "--body-file", "body.txt", "--dry-run"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, std::string("設定ファイル（mail.dat）を読み込めません\n") + dir.File("data/mail.dat") +
+                         ": " + NotARegularFileMessage + "\n");
 }
 
 } // namespace
