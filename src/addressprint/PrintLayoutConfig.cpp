@@ -71,6 +71,8 @@ std::string PrintLayoutSection(int paperKind) {
 PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::string>* damage) {
     const std::string s = PrintLayoutSection(paperKind);
     PrintLayout l;
+    if (const ReadResult read = ini.Read(); !read && damage) // every key then reads as its default
+        damage->push_back(read.Text());
     l.Vertical = ini.ReadBool(s, "VERTICAL", true);
     l.PrintSender = ini.ReadBool(s, "PRINT_SENDER", false);
     l.PrintCustomer = ini.ReadBool(s, "PRINT_COSTOM", false);

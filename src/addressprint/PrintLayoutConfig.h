@@ -34,7 +34,7 @@ std::string PrintLayoutSection(int paperKind);
 // Reads the section of the kind; a missing file, section or key gives the key's default (boxes 0).
 // A box value beyond any preview (more than 10000 pixels either way, or beyond the integers) is
 // damage of that key: it reads as the default too, and `damage` gets a line naming the file, the
-// line and the key (UTF-8).
+// line and the key (UTF-8). A file that cannot be read gives every default, and `damage` its reason.
 PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::string>* damage = nullptr);
 // A 角形3号 layout saved without "PAPER_HEIGHT" was laid out on a 216 × 227 mm preview: its boxes
 // are scaled to keep their millimetres on the 216 × 277 mm envelope.

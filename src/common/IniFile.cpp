@@ -253,10 +253,15 @@ struct IniFile::Snapshot {
     std::unordered_map<std::string, std::string> values; // indexKey -> value
 };
 
-const IniFile::Snapshot* IniFile::Current() const {
+const IniFile::Snapshot* IniFile::Current(ReadResult* result) const {
     FileStamp stamp;
-    if (!stampOf(FFileName, stamp))
+    if (!stampOf(FFileName, stamp)) {
+        if (result)
+            *result = ReadResult::FromErrno(FFileName, errno);
         return nullptr;
+    }
+    if (result)
+        *result = ReadResult::Success(FFileName);
     if (FSnapshot && FSnapshot->stamp == stamp)
         return FSnapshot.get();
     // Pinned and stamped before it is read: a file that replaces it meanwhile is read again next time.
@@ -269,7 +274,9 @@ const IniFile::Snapshot* IniFile::Current() const {
     }
     snapshot->stamp = stamp;
     std::vector<Line> lines;
-    if (!loadLines(FFileName, lines)) {
+    if (ReadResult read = loadLines(FFileName, lines); !read) {
+        if (result)
+            *result = std::move(read);
         FSnapshot.reset();
         return nullptr;
     }
@@ -298,6 +305,12 @@ std::optional<std::string> IniFile::Lookup(std::string_view section, std::string
 }
 
 IniFile::IniFile(std::string fileName) : FFileName(std::move(fileName)) {}
+
+ReadResult IniFile::Read() const {
+    ReadResult result;
+    Current(&result);
+    return result;
+}
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
     std::optional<std::string> found = Lookup(section, key);

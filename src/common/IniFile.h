@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "ReadResult.h"
 #include "WriteResult.h"
 
 class IniFile {
@@ -30,6 +31,11 @@ public:
     explicit IniFile(std::string fileName);
 
     const std::string& FileName() const { return FFileName; }
+
+    // Reads the file as it is now, as every Read… below does, and says whether it could: a missing
+    // file is an empty one; a file that cannot be read (NotAFile, IoError) gives every Read… its
+    // default.
+    ReadResult Read() const;
 
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
     // Like GetPrivateProfileInt: optional blanks and sign, then the leading decimal digits
@@ -63,7 +69,8 @@ private:
     // The stored value of the key, as it stands after "=" (blanks trimmed); nullopt when the file,
     // the section or the key is missing, or the file cannot be read.
     std::optional<std::string> Lookup(std::string_view section, std::string_view key) const;
-    const Snapshot* Current() const;
+    // The file as it is now; null, with the reason in `result`, when it cannot be read.
+    const Snapshot* Current(ReadResult* result = nullptr) const;
 
     std::string FFileName;
     mutable std::shared_ptr<const Snapshot> FSnapshot; // the file as last read

@@ -4,10 +4,12 @@
 #include "IniFile.h"
 #include "PrintLayoutConfig.h"
 #include "TempDir.h"
+#include "fileio.h"
 #include "sjis.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -136,6 +138,13 @@ TEST(PrintLayoutTest, BoxValuesBeyondAnyPreviewAreDamageOfTheirKey) {
     EXPECT_EQ(l.Boxes.Name.width, 0);
     EXPECT_EQ(l.Boxes.Customer.left, 0);
     EXPECT_EQ(l.Boxes.Sender, (BoxPx{0, 0, -10000, 0}));
+
+    // A config.ini that cannot be read: every default, and its reason.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    damage.clear();
+    EXPECT_EQ(LoadPrintLayout(IniFile(path), 1, &damage), LoadPrintLayout(IniFile(dir.File("none.ini")), 1));
+    EXPECT_EQ(damage, std::vector<std::string>{path + ": " + NotARegularFileMessage});
 }
 
 // A 角形3号 layout saved when the envelope was drawn 227 mm high keeps its millimetres on the

@@ -212,6 +212,8 @@ TEST_F(IniFileTest, UnreadableFileGivesDefaultsAndRefusesWrites) {
     std::filesystem::create_directory(path); // something that exists but cannot be read as a file
     IniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("COMMON", "A", 5), 5);
+    EXPECT_EQ(ini.Read().status, ReadResult::Status::NotAFile);
+    EXPECT_EQ(ini.Read().file, path);
     const WriteResult written = ini.WriteString("COMMON", "B", "2");
     EXPECT_EQ(written.status, WriteResult::Status::NotAFile);
     EXPECT_EQ(written.file, path);
@@ -221,7 +223,13 @@ TEST_F(IniFileTest, UnreadableFileGivesDefaultsAndRefusesWrites) {
     std::filesystem::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); // nobody writes to it: must not wait
     EXPECT_EQ(ini.ReadInteger("COMMON", "A", 5), 5);
+    EXPECT_EQ(ini.Read().status, ReadResult::Status::NotAFile);
     EXPECT_FALSE(ini.WriteString("COMMON", "B", "2"));
+
+    std::filesystem::remove(path); // a missing file is an empty one
+    EXPECT_TRUE(ini.Read());
+    ASSERT_TRUE(ini.WriteString("COMMON", "B", "2"));
+    EXPECT_TRUE(ini.Read());
 }
 
 } // namespace
