@@ -15,9 +15,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QUrl>
@@ -614,7 +614,8 @@ void TFormMain::ShowTitle() {
         setWindowTitle(kTitle + QStringLiteral("[*]"));
     else
         setWindowTitle(kTitle + QStringLiteral(" - ") + QFileInfo(FFileName).fileName() +
-                       (ReadOnlyBook() ? QStringLiteral("（読み取り専用）") : QString()) + QStringLiteral("[*]"));
+                       (ReadOnlyBook() ? QStringLiteral("（読み取り専用）") : QString()) +
+                       QStringLiteral("[*]"));
 }
 
 bool TFormMain::ReadOnlyBook() const {
@@ -903,8 +904,8 @@ BookOpenPrompts TFormMain::OpenPrompts() {
     BookOpenPrompts prompts;
     prompts.heldByOther = [this](const std::string& message) {
         switch (Messages::instance().choose(this, QString::fromStdString(message),
-                                            {QStringLiteral("読み取り専用で開く"), QStringLiteral("そのまま開く"),
-                                             QStringLiteral("キャンセル")},
+                                            {QStringLiteral("読み取り専用で開く"),
+                                             QStringLiteral("そのまま開く"), QStringLiteral("キャンセル")},
                                             0)) {
         case 0:
             return HeldBookChoice::ReadOnly;
@@ -928,17 +929,17 @@ QString TFormMain::CopyProposal() const {
                          (info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix());
     // A folder that cannot be written gets the copy in the documents folder.
     const bool folderWritable = BookAccess::WriteRefusal(toLocalPath(info.absolutePath())).empty();
-    const QString folder =
-        folderWritable ? info.absolutePath()
-                       : DialogFolders::FirstExistingFolder(
-                             {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    const QString folder = folderWritable
+                               ? info.absolutePath()
+                               : DialogFolders::FirstExistingFolder(
+                                     {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
     return folder + QStringLiteral("/") + name;
 }
 
 QString TFormMain::AskSaveTarget() {
-    QString proposal = FFileName.isEmpty()  ? DialogFolders::Proposal(DialogFileKind::AddressBook, {})
-                       : ReadOnlyBook() ? CopyProposal()
-                                        : FFileName;
+    QString proposal = FFileName.isEmpty() ? DialogFolders::Proposal(DialogFileKind::AddressBook, {})
+                       : ReadOnlyBook()    ? CopyProposal()
+                                           : FFileName;
     for (;;) {
         const QString path = AskSaveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
                                              AddressBookFileFilter(), QStringLiteral(".ZVN"));
@@ -967,7 +968,8 @@ QString TFormMain::AskSaveTarget() {
                 return path;
             switch (Messages::instance().choose(
                 this, QString::fromStdString(changed),
-                {QStringLiteral("別名で保存"), QStringLiteral("上書きする"), QStringLiteral("キャンセル")}, 0)) {
+                {QStringLiteral("別名で保存"), QStringLiteral("上書きする"), QStringLiteral("キャンセル")},
+                0)) {
             case 0:
                 continue;
             case 1:
@@ -977,9 +979,9 @@ QString TFormMain::AskSaveTarget() {
             }
         }
         const std::string held = BookAccess::HeldByOtherMessage(local);
-        if (held.empty() ||
-            Messages::instance().question(this, QString::fromStdString(held) +
-                                                    QStringLiteral("\nこのファイルに上書きしてよろしいですか？")))
+        if (held.empty() || Messages::instance().question(
+                                this, QString::fromStdString(held) +
+                                          QStringLiteral("\nこのファイルに上書きしてよろしいですか？")))
             return path;
     }
 }

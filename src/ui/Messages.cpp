@@ -35,9 +35,10 @@ public:
         box.setIcon(QMessageBox::Warning);
         std::vector<QPushButton*> pushButtons;
         for (const QString& name : buttons)
-            pushButtons.push_back(box.addButton(name, pushButtons.size() + 1 == static_cast<std::size_t>(buttons.size())
-                                                          ? QMessageBox::RejectRole
-                                                          : QMessageBox::AcceptRole));
+            pushButtons.push_back(
+                box.addButton(name, pushButtons.size() + 1 == static_cast<std::size_t>(buttons.size())
+                                        ? QMessageBox::RejectRole
+                                        : QMessageBox::AcceptRole));
         if (pushButtons.empty())
             return -1;
         if (defaultButton >= 0 && defaultButton < static_cast<int>(pushButtons.size()))

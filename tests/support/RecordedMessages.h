@@ -52,8 +52,8 @@ public:
 
     QStringList texts; // in the order shown
     std::vector<MessageKind> kinds;
-    std::deque<bool> answers; // Yes (true) or No for the coming questions
-    std::deque<int> choices;  // the button pressed for the coming questions with named buttons
+    std::deque<bool> answers;               // Yes (true) or No for the coming questions
+    std::deque<int> choices;                // the button pressed for the coming questions with named buttons
     std::vector<QStringList> choiceButtons; // the buttons of every such question asked
     std::vector<int> choiceDefaults;
 
