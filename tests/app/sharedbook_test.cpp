@@ -213,4 +213,20 @@ TEST_F(SharedBookTest, AReadOnlyBookOpensReadOnlyAndSaysWhy) {
     EXPECT_EQ(fileBytes(path), before);
 }
 
+TEST_F(SharedBookTest, ABookOpenedThroughALinkIsSavedIntoItsTarget) {
+    const QString link = dir.filePath("link.ZVN");
+    ASSERT_TRUE(QFile::link(path, link));
+    makeForm();
+    ASSERT_EQ(form->OpenAddressFile(link), TFormMain::OpenResult::Loaded);
+    EXPECT_TRUE(QFile::exists(lock)) << "locked beside the real file";
+    form->UserInfoList().Add(makeRecord("サトウ", "佐藤"));
+    dialogs.saveAnswers = {link};
+    form->SaveFile();
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(recordsOnDisk(path), 2);
+    // The command line meets the same lock through the link.
+    EXPECT_EQ(cli({"build", dir.filePath("none.json"), link}).code, 4);
+}
+
 } // namespace
