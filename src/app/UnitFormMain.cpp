@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -77,6 +78,15 @@ static void initIconResources() {
 }
 
 namespace {
+
+// The busy cursor while a book is read and its list built: a large book takes a noticeable moment.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 const QString kTitle = QStringLiteral("Hakumo");
 const QString kPictureFilter = QStringLiteral("画像ファイル (*.png *.jpg *.jpeg *.bmp);;"
@@ -840,6 +850,7 @@ void TFormMain::OpenFile() {
     if (FProgramEndRequested || result == OpenResult::NotRead)
         return;
     // The categories of the last book need not exist in this one: a filter left set would hide it.
+    const BusyCursor busy;
     ResetFiltersAndTab();
     RebuildView();
     if (result != OpenResult::Damaged)
@@ -879,9 +890,13 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
             this, QString::fromStdString(access->ReadOnlyReason()) +
                       QStringLiteral("読み取り専用で開きます。\n保存するときは別の名前を指定してください。"));
     ClearInputArea();
-    FListModel->BeginReset();
-    const ReadResult loaded = FUserInfoList.LoadFromFile(localPath);
-    FListModel->EndReset();
+    ReadResult loaded;
+    {
+        const BusyCursor busy;
+        FListModel->BeginReset();
+        loaded = FUserInfoList.LoadFromFile(localPath);
+        FListModel->EndReset();
+    }
     if (!loaded) {
         // The book no longer holds the previous file's records, so it must not keep its name.
         FFileName.clear();
