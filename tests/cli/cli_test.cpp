@@ -281,7 +281,7 @@ TEST_F(CliTest, EveryCommandThatPrintsFailsWhenItsOutputIsLost) {
         command += " </dev/null >/dev/full 2>" + ShellQuote(file("stderr"));
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name;
-        EXPECT_NE(read(file("stderr")).find("標準出力に書き込めません"), std::string::npos) << name;
+        EXPECT_NE(read(file("stderr")).find("標準出力に書き込めませんでした"), std::string::npos) << name;
     }
 }
 

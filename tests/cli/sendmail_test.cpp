@@ -148,7 +148,7 @@ TEST_F(SendMailCommandTest, DryRunFailsWhenItsOutputIsLost) {
                                 " --dry-run </dev/null >/dev/full 2>" + ShellQuote(dir.File("stderr"));
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    EXPECT_NE(ReadFileBytes(dir.File("stderr")).find("標準出力に書き込めません"), std::string::npos)
+    EXPECT_NE(ReadFileBytes(dir.File("stderr")).find("標準出力に書き込めませんでした"), std::string::npos)
         << ReadFileBytes(dir.File("stderr"));
 }
 
