@@ -18,6 +18,9 @@ enum CliExit : int {
 // Prints the message alone on stderr, so fixed messages read exactly as the window shows them.
 void printError(const std::string& message);
 
+// What every command says when its standard output could not be written (a full disk).
+inline constexpr char StdoutFailedMessage[] = "標準出力に書き込めませんでした";
+
 // Splits the arguments after the command word into positional ones and the password option
 // (--password PW or --password-stdin, the latter reading one line from standard input so that the
 // password does not show in the process list). False with a message for anything else.

@@ -222,7 +222,7 @@ int writeOutput(const std::string& path, const PieceProducer& produce, int count
         });
         std::cout.flush();
         if (!written || !std::cout) {
-            printError("標準出力に書き込めませんでした");
+            printError(StdoutFailedMessage);
             return ExitFailure;
         }
         std::cerr << done << '\n';

@@ -25,6 +25,8 @@
 #include "UnitFormImport.h"
 #include "UnitFormSearch.h"
 #include "WindowPlacement.h"
+#include "WriteTargets.h"
+#include "fileio.h"
 
 namespace {
 
@@ -617,6 +619,33 @@ TEST_F(MainWindowListTest, SaveWithTheDialogAndItsFailures) {
     EXPECT_EQ(messages.take(),
               QStringList{QString::fromUtf8("「copy.ZVN」は既に存在します。上書きしますか？")});
     EXPECT_FALSE(form->Saved());
+}
+
+// The save dialog's answer is written only when it is a regular file or a link to one (whose file
+// is replaced); anything else is refused with the reason and left as it was.
+TEST_F(MainWindowListTest, SaveRefusesWhatIsNoRegularFile) {
+    const TempDir targets("zorvane-save-targets");
+    for (const WriteTarget& t : MakeWriteTargets(targets, ".ZVN")) {
+        SCOPED_TRACE(t.path);
+        const QString before = form->FileName();
+        dialogs.saveAnswers = {QString::fromStdString(t.path)};
+        clickButton("pngBtnSave");
+        const QStringList shown = messages.take();
+        if (t.accepted) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+            TUserInfoList reread;
+            ASSERT_TRUE(reread.LoadFromFile(t.holder));
+            EXPECT_EQ(reread.Count(), 10);
+            EXPECT_EQ(form->FileName().toStdString(), t.path);
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains(
+                QString::fromUtf8(t.dangling() ? DanglingLinkMessage : NotARegularFileMessage)))
+                << shown[0].toStdString();
+            EXPECT_EQ(form->FileName(), before);
+        }
+        EXPECT_EQ(WriteTarget::KindOf(t.path), t.accepted && t.kind == 0 ? S_IFREG : t.kind);
+    }
 }
 
 TEST_F(MainWindowListTest, ClosingAsksOnlyWithUnsavedChanges) {

@@ -265,17 +265,23 @@ TEST_F(CliTest, EveryCommandThatPrintsFailsWhenItsOutputIsLost) {
         {"export-vcard", file("book.ZVN"), "-"},
         {"export-csv", file("book.ZVN"), file("out.csv")}, // only the closing message
         {"import-csv", file("new.ZVN"), file("in.csv"), "--map", "名前"},
+        {"print-address", file("book.ZVN"), "--out", file("a.pdf")}, // the page count
+        {"print-list", file("book.ZVN"), "--out", file("l.pdf")},
+        {"print-fax", file("book.ZVN"), "--out", file("f.pdf"), "--sender", "1"},
+        {"update-zip", "--help"},
     };
+    // A data folder of the test's own for the commands that read their settings from one.
+    const std::string data = "ZORVANE_DATA_DIR=" + ShellQuote(file("data")) + " ";
     for (const auto& args : commands) {
         const std::string name = testing::PrintToString(args);
-        ASSERT_EQ(run(args).code, 0) << name;
-        std::string command = ShellQuote(ZORVANE_CLI);
+        ASSERT_EQ(RunProgram(ZORVANE_CLI, args, temp.Str(), "", data).code, 0) << name;
+        std::string command = data + ShellQuote(ZORVANE_CLI);
         for (const std::string& a : args)
             command += " " + ShellQuote(a);
         command += " </dev/null >/dev/full 2>" + ShellQuote(file("stderr"));
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name;
-        EXPECT_NE(read(file("stderr")).find("標準出力に書き込めません"), std::string::npos) << name;
+        EXPECT_NE(read(file("stderr")).find("標準出力に書き込めませんでした"), std::string::npos) << name;
     }
 }
 

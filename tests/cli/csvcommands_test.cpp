@@ -166,6 +166,26 @@ TEST_F(CsvCommandsTest, AReadOnlyBookIsNotWrittenEvenWithForce) {
     EXPECT_EQ(run({"dump", book}).code, 0);
 }
 
+// --encoding sjis checks every field: a byte that starts no Shift-JIS character, a lead byte with
+// no trail byte after it, a pair the code page leaves empty.
+TEST_F(CsvCommandsTest, ImportAsShiftJisRefusesBytesThatAreNoCharacter) {
+    const std::string book = file("book.ZVN");
+    writeProtectedBook(book);
+    const std::string before = read(book);
+    for (const std::string& bad : {std::string("\x80"), std::string("\xA0"), std::string("\xFD"),
+                                   std::string("\xFE"), std::string("\xFF"), std::string("\x82,"),
+                                   std::string("\x82"), std::string("\x81\x7F"), std::string("\x85\x40")}) {
+        SCOPED_TRACE(testing::PrintToString(bad));
+        write(file("in.csv"),
+              cp("山田,東京") + "\r\n" + cp("佐藤,大阪") + "\r\n" + cp("鈴木") + "," + bad + "\r\n");
+        const Result r = run({"import-csv", book, file("in.csv"), "--map", "名前,住所１", "--encoding",
+                              "sjis", "--password", "ひみつ"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "3行目が Shift-JIS として読めないため、インポートできません\n");
+        EXPECT_EQ(read(book), before);
+    }
+}
+
 TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
     const std::string book = file("book.ZVN");
     writeProtectedBook(book);

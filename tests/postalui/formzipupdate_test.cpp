@@ -205,6 +205,34 @@ TEST_F(FormZipUpdateTest, AFailedDownloadReportsAndKeepsBothFiles) {
     }
 }
 
+// A version file that says nothing usable is the server's fault, not the connection's.
+TEST_F(FormZipUpdateTest, ABadServerVersionFileIsReportedAsSuch) {
+    struct Case {
+        const char* version;
+        const char* reason;
+    } cases[] = {
+        {"20251031\n", "2行目（版の説明）がありません"},
+        {"2025abc\nx\n", "1行目（版の番号）"},
+    };
+    show();
+    for (const Case& c : cases) {
+        serve("version.txt", c.version);
+        const std::string before = localFiles();
+        startServer();
+        check();
+        ASSERT_TRUE(waitForIdle()) << c.version;
+        const QStringList shown = messages.take();
+        ASSERT_EQ(shown.size(), 1) << c.version;
+        EXPECT_TRUE(shown[0].startsWith(
+            QStringLiteral("更新サーバの版情報が正しくないため、更新を確認できませんでした。\n")))
+            << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.reason))) << shown[0].toStdString();
+        EXPECT_FALSE(shown[0].contains(QStringLiteral("インターネット接続"))) << shown[0].toStdString();
+        EXPECT_EQ(localFiles(), before) << c.version;
+        expectIdle();
+    }
+}
+
 TEST_F(FormZipUpdateTest, AServerVersionFileWithCrLfShowsItsText) {
     serve("version.txt", "20251031\r\n2025年10月31日版データ\r\n");
     startServer();
