@@ -1026,10 +1026,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFormMain::PrintButtonClick() {
-    bool marked = false;
-    for (int i = 0; i < FViewList.Count() && !marked; ++i)
-        marked = FViewList.Items(i)->CommonPrintCheck;
-    if (!marked) {
+    if (FViewList.Marked().empty()) {
         Messages::instance().information(this, QStringLiteral("印刷対象がありません"));
         return;
     }

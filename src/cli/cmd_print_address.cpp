@@ -288,10 +288,7 @@ int runPrintAddressCommand(int argc, char** argv) {
     TUserInfoList view(TUserInfoList::Ownership::Reference);
     if (const int code = OpenMarkedBook(common.positional[0], common, book, view); code != ExitOk)
         return code;
-    std::vector<const TUserInfo*> marked;
-    for (int i = 0; i < view.Count(); ++i)
-        if (view.Items(i)->CommonPrintCheck)
-            marked.push_back(view.Items(i));
+    const std::vector<const TUserInfo*> marked = view.Marked();
     const std::unique_ptr<QGuiApplication> app = StartPageDrawing();
 
     if (!a.font.empty() && !chooseFace(a.font, vertical, options.Face, error)) {

@@ -539,11 +539,7 @@ void TFormPrintAddress::DeleteLabel() {
 }
 
 void TFormPrintAddress::Prepare(const TUserInfoList& records, const TSenderInfoList& senders) {
-    std::vector<const TUserInfo*> marked;
-    for (int i = 0; i < records.Count(); ++i)
-        if (records.Items(i)->CommonPrintCheck)
-            marked.push_back(records.Items(i));
-    FPrintList->SetRecords(std::move(marked));
+    FPrintList->SetRecords(records.Marked());
     FSenders = &senders;
     if (FPrintList->rowCount() > 0)
         ListViewPrint->selectRow(0);

@@ -99,13 +99,9 @@ std::vector<std::string> FirstMemoLines(const std::string& memo, int count) {
 
 KaruteReport::KaruteReport(const TUserInfoList& records, bool printPageNumber, const ReportDevice& device,
                            PictureSizeReader pictureSize)
-    : FPrintPageNumber(printPageNumber), FDevice(device), FPictureSize(std::move(pictureSize)),
-      FFont(KaruteFont(device, 8)), FHeadingFont(KaruteFont(device, 12, true)),
-      FGeometry(device, FFont.heightDev) {
-    for (int i = 0; i < records.Count(); ++i)
-        if (records.Items(i)->CommonPrintCheck)
-            FSheets.push_back(records.Items(i));
-}
+    : FSheets(records.Marked()), FPrintPageNumber(printPageNumber), FDevice(device),
+      FPictureSize(std::move(pictureSize)), FFont(KaruteFont(device, 8)),
+      FHeadingFont(KaruteFont(device, 12, true)), FGeometry(device, FFont.heightDev) {}
 
 void KaruteReport::RenderPage(PageSurface& surface, int pageIndex) {
     surface.FillRect(0, 0, PageWidthDev(), PageHeightDev(), 0xFFFFFF);
