@@ -19,12 +19,12 @@ struct PrintLayout {
     std::string Font = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e"; // CP932 "ＭＳ ゴシック"
     LayoutBoxes Boxes;                                                      // the mark box is not stored
     bool ZipPrintState = false;
-    int PMaker = 1;       // labels only
-    int PIndex = 0;       // labels only; −1 for no row
-    bool AteSize = false; // no control; carried through
-    int SUseNo = 0;
-    int SUseType = 0;
-    int SPrintControl = 0;
+    int LabelMaker = 1;         // "P_MAKER", the maker tab; labels only
+    int LabelRow = 0;           // "P_INDEX", the row of the label list; labels only; −1 for no row
+    bool AddresseeSize = false; // "ATE_SIZE": no control; carried through
+    int SenderNo = 0;           // "SUSE_NO", 0–4
+    int SenderUseType = 0;      // "SUSE_TYPE", 0 個人用, 1 会社用
+    int PrintControlNo = 0;     // "SPRINT_CONTROL", a PrintControl
 
     bool operator==(const PrintLayout&) const = default;
 };

@@ -297,7 +297,7 @@ int runPrintAddressCommand(int argc, char** argv) {
     }
     TSenderInfoList senders;
     if (a.layoutFromConfig && a.sender == 0 && options.PrintSender)
-        a.sender = IndexOrFirst(layout.SUseNo, 5) + 1;
+        a.sender = IndexOrFirst(layout.SenderNo, 5) + 1;
     if (kind == 0)
         a.sender = 0;
     if (a.sender > 0) {

@@ -723,15 +723,15 @@ PrintLayout TFormPrintAddress::CurrentLayout() const {
         l.Font = fromQString(ListBoxFont->currentItem()->text());
     l.Boxes = FPreview->Boxes();
     l.ZipPrintState = CheckBoxPrintSenderZipSenderArea->isChecked();
-    l.PMaker = TCMaker->currentIndex();
+    l.LabelMaker = TCMaker->currentIndex();
     const QTreeWidgetItem* item = ListViewPaper->currentItem();
-    l.PIndex = item && item->isSelected()
-                   ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
-                   : -1;
-    l.AteSize = FAteSize;
-    l.SUseNo = CBSenderName->currentIndex();
-    l.SUseType = CBSenderConfig->currentIndex();
-    l.SPrintControl = CBPrintControl->currentIndex();
+    l.LabelRow = item && item->isSelected()
+                     ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
+                     : -1;
+    l.AddresseeSize = FAddresseeSize;
+    l.SenderNo = CBSenderName->currentIndex();
+    l.SenderUseType = CBSenderConfig->currentIndex();
+    l.PrintControlNo = CBPrintControl->currentIndex();
     return l;
 }
 
@@ -768,19 +768,19 @@ void TFormPrintAddress::LoadConfig(int paperKind) {
     FPreview->SetBoxes(boxes);
     CheckBoxPrintSenderZipSenderArea->setChecked(l.ZipPrintState);
     if (paperKind == 0) {
-        const int maker = IndexOrFirst(l.PMaker, TCMaker->count());
+        const int maker = IndexOrFirst(l.LabelMaker, TCMaker->count());
         if (TCMaker->currentIndex() != maker)
             TCMaker->setCurrentIndex(maker);
         else
             ListLabels();
-        if (l.PIndex >= 0 && ListViewPaper->topLevelItemCount() > 0) {
-            const int row = IndexOrFirst(l.PIndex, ListViewPaper->topLevelItemCount());
+        if (l.LabelRow >= 0 && ListViewPaper->topLevelItemCount() > 0) {
+            const int row = IndexOrFirst(l.LabelRow, ListViewPaper->topLevelItemCount());
             ListViewPaper->setCurrentItem(ListViewPaper->topLevelItem(row));
         }
     }
-    FAteSize = l.AteSize;
-    CBSenderName->setCurrentIndex(IndexOrFirst(l.SUseNo, CBSenderName->count()));
-    CBSenderConfig->setCurrentIndex(IndexOrFirst(l.SUseType, CBSenderConfig->count()));
-    CBPrintControl->setCurrentIndex(IndexOrFirst(l.SPrintControl, CBPrintControl->count()));
+    FAddresseeSize = l.AddresseeSize;
+    CBSenderName->setCurrentIndex(IndexOrFirst(l.SenderNo, CBSenderName->count()));
+    CBSenderConfig->setCurrentIndex(IndexOrFirst(l.SenderUseType, CBSenderConfig->count()));
+    CBPrintControl->setCurrentIndex(IndexOrFirst(l.PrintControlNo, CBPrintControl->count()));
     RefreshPreview();
 }

@@ -115,5 +115,5 @@ private:
     double FPaperHeightMm = 148;
     bool FRememberedVertical = true;
     bool FInitialising = false;
-    bool FAteSize = false;
+    bool FAddresseeSize = false;
 };

@@ -26,12 +26,12 @@ PrintLayout sampleLayout() {
     l.Boxes.Stamp = {};
     l.Boxes.Name.left += 3; // not a default anywhere
     l.ZipPrintState = true;
-    l.PMaker = 2;
-    l.PIndex = 4;
-    l.AteSize = true;
-    l.SUseNo = 3;
-    l.SUseType = 1;
-    l.SPrintControl = 4;
+    l.LabelMaker = 2;
+    l.LabelRow = 4;
+    l.AddresseeSize = true;
+    l.SenderNo = 3;
+    l.SenderUseType = 1;
+    l.PrintControlNo = 4;
     return l;
 }
 
@@ -96,8 +96,8 @@ TEST(PrintLayoutTest, PostcardsHaveNoLabelKeysAndKindsStayIndependent) {
     envelope.Boxes = DefaultBoxes(6, true);
     ASSERT_TRUE(SavePrintLayout(ini, 6, envelope));
     // Reading a postcard gives the label keys their defaults.
-    postcard.PMaker = 1;
-    postcard.PIndex = 0;
+    postcard.LabelMaker = 1;
+    postcard.LabelRow = 0;
     EXPECT_EQ(LoadPrintLayout(ini, 1), postcard);
     envelope.Boxes.Stamp = {};
     EXPECT_EQ(LoadPrintLayout(ini, 6), envelope);
@@ -158,8 +158,8 @@ TEST(PrintLayoutTest, OldKaku3LayoutsKeepTheirMillimetres) {
 TEST(PrintLayoutTest, OutOfRangeIndexesFallBackToTheFirstEntry) {
     PrintLayout l = sampleLayout();
     l.StampNo = 27;
-    l.SUseType = 5;
-    l.SPrintControl = -1;
+    l.SenderUseType = 5;
+    l.PrintControlNo = -1;
     AddressPrintOptions o = DefaultAddressPrintOptions(1, true, 600);
     const BoxPx stamp = o.Boxes.Stamp;
     ApplyPrintLayout(l, o);
