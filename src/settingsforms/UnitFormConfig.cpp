@@ -27,6 +27,7 @@
 #include "UnitFormEditPassword.h"
 #include "UnitFormInputBox.h"
 #include "UnitUserInfo.h"
+#include "WidgetColors.h"
 
 namespace {
 
@@ -53,16 +54,10 @@ QCheckBox* checkBox(QWidget* parent, const QString& text, const char* name) {
     return box;
 }
 
-// An entry field usable only while its switch is on: the window colour then, the button face
-// colour otherwise.
+// An entry field usable only while its switch is on.
 void enableField(QLineEdit* field, bool enabled) {
     field->setEnabled(enabled);
-    QPalette palette = field->palette();
-    const QColor colour = enabled ? field->style()->standardPalette().color(QPalette::Base)
-                                  : field->style()->standardPalette().color(QPalette::Button);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, colour);
-    field->setPalette(palette);
+    PaintInputColor(field, enabled);
 }
 
 QLabel* warning(QWidget* parent, const QString& text) {
