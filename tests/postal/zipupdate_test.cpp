@@ -16,14 +16,11 @@
 #include <filesystem>
 #include <tuple>
 
+#include "Cp932Text.h"
 #include "LocalServers.h"
 #include "TempDir.h"
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 TEST(NormaliseLineBreaks, EveryControlByteEndsALine) {
     struct Case {
