@@ -2,10 +2,12 @@
 // behind by a program that died does not block the next start.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -40,14 +42,18 @@ protected:
         EXPECT_TRUE(p->waitForStarted(5000));
         return p;
     }
-    // Running with its window: the lock file is there and the program has not ended.
+    // Running: the lock file names this very process (a stale lock names the one before), and the
+    // program has not ended.
     bool becomesRunning(QProcess* p) {
-        for (int i = 0; i < 100; ++i) {
-            if (p->state() == QProcess::NotRunning)
+        const QLockFile lock(home.filePath("runtime/BRIMLOW_ZORVANE_Running"));
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            qint64 pid = 0;
+            QString host, application;
+            if (lock.getLockInfo(&pid, &host, &application) && pid == p->processId())
+                return p->state() == QProcess::Running;
+            if (p->waitForFinished(10))
                 return false;
-            if (QFile::exists(home.filePath("runtime/BRIMLOW_ZORVANE_Running")) && i >= 5)
-                return true;
-            QThread::msleep(50);
         }
         return false;
     }
