@@ -135,7 +135,8 @@ int IndexOrFirst(int index, int count) {
 
 void ApplyPrintLayout(const PrintLayout& layout, AddressPrintOptions& options) {
     options.Vertical = layout.Vertical;
-    options.PrintSender = layout.PrintSender && options.PaperKind != 0;
+    options.PrintSender = layout.PrintSender;
+    options.SenderNo = IndexOrFirst(layout.SenderNo, 5);
     options.CustomerBarcode = layout.PrintCustomer;
     options.InsertStr = layout.InsertStr;
     options.Stamp = IndexOrFirst(layout.StampNo, kStampCount + 1);
@@ -146,4 +147,26 @@ void ApplyPrintLayout(const PrintLayout& layout, AddressPrintOptions& options) {
     options.SenderZipInBlock = layout.ZipPrintState;
     options.SenderOffice = IndexOrFirst(layout.SenderUseType, 2) == 1;
     options.Control = static_cast<PrintControl>(IndexOrFirst(layout.PrintControlNo, 5));
+    NormaliseForPaper(options);
+}
+
+PrintLayout LayoutOfOptions(const AddressPrintOptions& options, int labelMaker, int labelRow,
+                            bool addresseeSize) {
+    PrintLayout l;
+    l.Vertical = options.Vertical;
+    l.PrintSender = options.PrintSender;
+    l.PrintCustomer = options.CustomerBarcode;
+    l.InsertStr = options.InsertStr;
+    l.StampNo = options.Stamp;
+    if (!options.Face.empty())
+        l.Font = options.Face;
+    l.Boxes = options.Boxes;
+    l.ZipPrintState = options.SenderZipInBlock;
+    l.LabelMaker = labelMaker;
+    l.LabelRow = labelRow;
+    l.AddresseeSize = addresseeSize;
+    l.SenderNo = options.SenderNo;
+    l.SenderUseType = options.SenderOffice ? 1 : 0;
+    l.PrintControlNo = static_cast<int>(options.Control);
+    return l;
 }

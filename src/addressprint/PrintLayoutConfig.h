@@ -42,9 +42,14 @@ PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::
 bool SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout);
 
 struct AddressPrintOptions;
-// The layout's choices in the options, as the window applies them after loading: direction,
-// options, mark, face, boxes (the mark box keeps its place), sender use type and print control.
-// Indexes outside their lists (a hand-edited file) fall back to the first entry.
+// The layout's choices in the options of its paper, for the window and the command line alike:
+// direction, options, mark, face, boxes (the mark box keeps its place), sender, sender use type
+// and print control, then the paper's rule (NormaliseForPaper). Indexes outside their lists (a
+// hand-edited file) fall back to the first entry. The sender itself is left to the caller.
 void ApplyPrintLayout(const PrintLayout& layout, AddressPrintOptions& options);
+// What saving writes for the choices in `options` (the sender switch as chosen, before the paper's
+// rule), with the label tab and row and the carried "ATE_SIZE".
+PrintLayout LayoutOfOptions(const AddressPrintOptions& options, int labelMaker, int labelRow,
+                            bool addresseeSize);
 // An index within 0 … count − 1, else 0.
 int IndexOrFirst(int index, int count);

@@ -577,7 +577,7 @@ const TUserInfo* TFormPrintAddress::SelectedRecord() const {
     return PrintRecords()[static_cast<std::size_t>(current.row())];
 }
 
-AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
+AddressPrintOptions TFormPrintAddress::Choices() const {
     AddressPrintOptions o;
     o.PaperKind = FPaperKind;
     o.PaperWidthMm = FPaperWidthMm;
@@ -591,12 +591,20 @@ AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
         o.InsertStr[i] = CBInsertStr[i]->isChecked();
     o.CustomerBarcode = CBCostom->isChecked();
     o.Stamp = std::max(0, CBStamp->currentIndex());
-    o.PrintSender = CheckBoxPrintSender->isChecked() && FPaperKind != 0 && FSenders &&
-                    CBSenderName->currentIndex() < FSenders->Count();
-    if (o.PrintSender)
-        o.Sender = FSenders->Items(CBSenderName->currentIndex());
+    o.PrintSender = CheckBoxPrintSender->isChecked();
+    o.SenderNo = std::max(0, CBSenderName->currentIndex());
     o.SenderOffice = CBSenderConfig->currentIndex() == 1;
     o.SenderZipInBlock = CheckBoxPrintSenderZipSenderArea->isChecked();
+    return o;
+}
+
+AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
+    AddressPrintOptions o = Choices();
+    NormaliseForPaper(o);
+    if (o.PrintSender && FSenders && o.SenderNo < FSenders->Count())
+        o.Sender = FSenders->Items(o.SenderNo);
+    else
+        o.PrintSender = false;
     o.DpiX = dpiX;
     o.DpiY = dpiY;
     o.Margin = PrintMarginDev(dpiY);
@@ -604,7 +612,9 @@ AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
 }
 
 void TFormPrintAddress::UpdateFrames() {
-    const bool sender = CheckBoxPrintSender->isChecked() && FPaperKind != 0;
+    AddressPrintOptions shown = Choices();
+    NormaliseForPaper(shown);
+    const bool sender = shown.PrintSender;
     FPreview->SetBoxVisible(BoxId::Sender, sender);
     FPreview->SetBoxVisible(BoxId::SenderPostCode, sender && !CheckBoxPrintSenderZipSenderArea->isChecked());
     FPreview->SetBoxVisible(BoxId::Customer, CBCostom->isChecked());
@@ -712,27 +722,11 @@ void TFormPrintAddress::PrintStart() {
 }
 
 PrintLayout TFormPrintAddress::CurrentLayout() const {
-    PrintLayout l;
-    l.Vertical = RadioButtonTate->isChecked();
-    l.PrintSender = CheckBoxPrintSender->isChecked();
-    l.PrintCustomer = CBCostom->isChecked();
-    for (int i = 0; i < 4; ++i)
-        l.InsertStr[i] = CBInsertStr[i]->isChecked();
-    l.StampNo = std::max(0, CBStamp->currentIndex());
-    if (ListBoxFont->currentItem())
-        l.Font = fromQString(ListBoxFont->currentItem()->text());
-    l.Boxes = FPreview->Boxes();
-    l.ZipPrintState = CheckBoxPrintSenderZipSenderArea->isChecked();
-    l.LabelMaker = TCMaker->currentIndex();
     const QTreeWidgetItem* item = ListViewPaper->currentItem();
-    l.LabelRow = item && item->isSelected()
-                     ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
-                     : -1;
-    l.AddresseeSize = FAddresseeSize;
-    l.SenderNo = CBSenderName->currentIndex();
-    l.SenderUseType = CBSenderConfig->currentIndex();
-    l.PrintControlNo = CBPrintControl->currentIndex();
-    return l;
+    const int labelRow = item && item->isSelected()
+                             ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
+                             : -1;
+    return LayoutOfOptions(Choices(), TCMaker->currentIndex(), labelRow, FAddresseeSize);
 }
 
 void TFormPrintAddress::SaveConfig() {
@@ -751,22 +745,24 @@ void TFormPrintAddress::LoadConfig(int paperKind) {
             lines << QString::fromStdString(d);
         Messages::instance().error(this, lines.join(u'\n'));
     }
+    AddressPrintOptions o = Choices();
+    o.PaperKind = paperKind;
+    ApplyPrintLayout(l, o);
     if (paperKind != 0)
-        ChooseDirection(l.Vertical);
-    CheckBoxPrintSender->setChecked(l.PrintSender && paperKind != 0);
-    CBCostom->setChecked(l.PrintCustomer);
+        ChooseDirection(o.Vertical);
+    CheckBoxPrintSender->setChecked(o.PrintSender);
+    CBCostom->setChecked(o.CustomerBarcode);
     for (int i = 0; i < 4; ++i)
-        CBInsertStr[i]->setChecked(l.InsertStr[i]);
-    CBStamp->setCurrentIndex(IndexOrFirst(l.StampNo, CBStamp->count()));
-    const QString font = toQString(l.Font);
+        CBInsertStr[i]->setChecked(o.InsertStr[i]);
+    CBStamp->setCurrentIndex(o.Stamp);
+    const QString font = toQString(o.Face);
     QList<QListWidgetItem*> found = ListBoxFont->findItems(font, Qt::MatchExactly);
     if (found.isEmpty())
         found = ListBoxFont->findItems(QStringLiteral("@") + font, Qt::MatchExactly);
     ListBoxFont->setCurrentRow(found.isEmpty() ? 0 : ListBoxFont->row(found.first()));
-    LayoutBoxes boxes = l.Boxes;
-    boxes.Stamp = FPreview->Boxes().Stamp;
-    FPreview->SetBoxes(boxes);
-    CheckBoxPrintSenderZipSenderArea->setChecked(l.ZipPrintState);
+    o.Boxes.Stamp = FPreview->Boxes().Stamp; // the direction may have moved it
+    FPreview->SetBoxes(o.Boxes);
+    CheckBoxPrintSenderZipSenderArea->setChecked(o.SenderZipInBlock);
     if (paperKind == 0) {
         const int maker = IndexOrFirst(l.LabelMaker, TCMaker->count());
         if (TCMaker->currentIndex() != maker)
@@ -779,8 +775,8 @@ void TFormPrintAddress::LoadConfig(int paperKind) {
         }
     }
     FAddresseeSize = l.AddresseeSize;
-    CBSenderName->setCurrentIndex(IndexOrFirst(l.SenderNo, CBSenderName->count()));
-    CBSenderConfig->setCurrentIndex(IndexOrFirst(l.SenderUseType, CBSenderConfig->count()));
-    CBPrintControl->setCurrentIndex(IndexOrFirst(l.PrintControlNo, CBPrintControl->count()));
+    CBSenderName->setCurrentIndex(o.SenderNo);
+    CBSenderConfig->setCurrentIndex(o.SenderOffice ? 1 : 0);
+    CBPrintControl->setCurrentIndex(static_cast<int>(o.Control));
     RefreshPreview();
 }

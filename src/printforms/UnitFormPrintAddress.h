@@ -98,6 +98,9 @@ private:
     void SenderChanged();
     void UpdateFrames();
     void UpdateBarcodeNote();
+    // The window's choices as options, read from the controls in this one place: the sender switch
+    // as ticked, no sender resolved, no resolution.
+    AddressPrintOptions Choices() const;
     PrintLayout CurrentLayout() const;
     const TUserInfo* SelectedRecord() const;
     int CheckedPaperButton() const;

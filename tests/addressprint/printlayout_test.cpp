@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "PrintLayoutConfig.h"
 #include "TempDir.h"
+#include "UnitSenderInfo.h"
 #include "sjis.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,47 @@ TEST(PrintLayoutTest, OutOfRangeIndexesFallBackToTheFirstEntry) {
     EXPECT_EQ(o.Boxes.Stamp, stamp); // the mark box is not stored
     EXPECT_FALSE(o.Vertical);
     EXPECT_EQ(o.Face, l.Font);
+}
+
+TEST(PrintLayoutTest, ALayoutAppliedAndSavedAgainIsTheSameLayout) {
+    // The window saves what it applied, so a postcard layout comes back key for key.
+    PrintLayout l = sampleLayout();
+    l.Vertical = true;
+    AddressPrintOptions o = DefaultAddressPrintOptions(6, true, 600);
+    ApplyPrintLayout(l, o);
+    EXPECT_TRUE(o.PrintSender);
+    EXPECT_EQ(o.SenderNo, 3);
+    EXPECT_EQ(o.Sender, nullptr); // the caller picks it from its list
+    PrintLayout again = LayoutOfOptions(o, l.LabelMaker, l.LabelRow, l.AddresseeSize);
+    again.Boxes.Stamp = l.Boxes.Stamp; // the mark box is not stored
+    EXPECT_EQ(again, l);
+}
+
+TEST(PrintLayoutTest, LabelsAreHorizontalWithoutASenderWhateverTheLayoutSays) {
+    PrintLayout l = sampleLayout();
+    l.Vertical = true;
+    AddressPrintOptions o = DefaultAddressPrintOptions(1, true, 600);
+    o.PaperKind = 0;
+    ApplyPrintLayout(l, o);
+    EXPECT_FALSE(o.Vertical);
+    EXPECT_FALSE(o.PrintSender);
+    EXPECT_TRUE(o.CustomerBarcode); // the rest of the layout still applies
+    EXPECT_EQ(o.SenderNo, 3);
+
+    // The same rule for options filled by hand.
+    AddressPrintOptions hand = DefaultAddressPrintOptions(1, true, 600);
+    const TSenderInfo sender;
+    const TSenderInfo* someSender = &sender;
+    hand.PrintSender = true;
+    hand.Sender = someSender;
+    NormaliseForPaper(hand);
+    EXPECT_TRUE(hand.Vertical);
+    EXPECT_EQ(hand.Sender, someSender); // postcards keep both
+    hand.PaperKind = 0;
+    NormaliseForPaper(hand);
+    EXPECT_FALSE(hand.Vertical);
+    EXPECT_FALSE(hand.PrintSender);
+    EXPECT_EQ(hand.Sender, nullptr);
 }
 
 TEST(BoxDragTest, MovingKeepsTheBoxOnThePreviewWithOnePixelSpare) {
