@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,6 +18,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QUrl>
@@ -27,6 +29,7 @@
 #include "AddressListColumns.h"
 #include "AddressListModel.h"
 #include "AddressListSorter.h"
+#include "BookAccess.h"
 #include "CommonSettings.h"
 #include "DialogFolders.h"
 #include "FileFilters.h"
@@ -76,6 +79,15 @@ static void initIconResources() {
 }
 
 namespace {
+
+// The busy cursor while a book is read and its list built: a large book takes a noticeable moment.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 const QString kTitle = QStringLiteral("Hakumo");
 const QString kPictureFilter = QStringLiteral("画像ファイル (*.png *.jpg *.jpeg *.bmp);;"
@@ -613,7 +625,12 @@ void TFormMain::ShowTitle() {
         setWindowTitle(kTitle + QStringLiteral("[*]"));
     else
         setWindowTitle(kTitle + QStringLiteral(" - ") + QFileInfo(FFileName).fileName() +
+                       (ReadOnlyBook() ? QStringLiteral("（読み取り専用）") : QString()) +
                        QStringLiteral("[*]"));
+}
+
+bool TFormMain::ReadOnlyBook() const {
+    return FBookAccess && FBookAccess->ReadOnly();
 }
 
 void TFormMain::SetSaved(bool saved) {
@@ -801,6 +818,7 @@ void TFormMain::NewFile() {
     FListModel->EndReset();
     RebuildView();
     FFileName.clear();
+    FBookAccess.reset(); // the others may have the book now
     ResetFiltersAndTab();
     RebuildView();
     SetSaved(true); // nothing in an empty book to lose
@@ -825,6 +843,7 @@ void TFormMain::OpenFile() {
     if (FProgramEndRequested || result == OpenResult::NotRead)
         return;
     // The categories of the last book need not exist in this one: a filter left set would hide it.
+    const BusyCursor busy;
     ResetFiltersAndTab();
     RebuildView();
     if (result != OpenResult::Damaged)
@@ -854,13 +873,27 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
         RequestProgramEnd();
         return OpenResult::NotRead;
     }
+    // Who else has it open, before it is read: the user may rather not open it.
+    auto access = std::make_unique<BookAccess>();
+    const BookAccess::Mode mode = access->Open(localPath, OpenPrompts(), FBookAccess.get());
+    if (mode == BookAccess::Mode::Cancelled)
+        return OpenResult::NotRead;
+    if (!access->ReadOnlyReason().empty())
+        Messages::instance().information(
+            this, QString::fromStdString(access->ReadOnlyReason()) +
+                      QStringLiteral("読み取り専用で開きます。\n保存するときは別の名前を指定してください。"));
     ClearInputArea();
-    FListModel->BeginReset();
-    const ReadResult loaded = FUserInfoList.LoadFromFile(localPath);
-    FListModel->EndReset();
+    ReadResult loaded;
+    {
+        const BusyCursor busy;
+        FListModel->BeginReset();
+        loaded = FUserInfoList.LoadFromFile(localPath);
+        FListModel->EndReset();
+    }
     if (!loaded) {
         // The book no longer holds the previous file's records, so it must not keep its name.
         FFileName.clear();
+        FBookAccess.reset();
         ShowTitle();
         SetSaved(FUserInfoList.Count() == 0);
         // A damaged book gets the fixed message; a file that cannot be read, the system's reason.
@@ -870,18 +903,101 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
         return OpenResult::Damaged;
     }
     FFileName = path;
+    FBookAccess = std::move(access);
     ShowTitle();
     return OpenResult::Loaded;
 }
 
+BookOpenPrompts TFormMain::OpenPrompts() {
+    BookOpenPrompts prompts;
+    prompts.heldByOther = [this](const std::string& message) {
+        switch (Messages::instance().choose(this, QString::fromStdString(message),
+                                            {QStringLiteral("読み取り専用で開く"),
+                                             QStringLiteral("そのまま開く"), QStringLiteral("キャンセル")},
+                                            0)) {
+        case 0:
+            return HeldBookChoice::ReadOnly;
+        case 1:
+            return HeldBookChoice::OpenAnyway;
+        default:
+            return HeldBookChoice::Cancel;
+        }
+    };
+    prompts.removeOldLock = [this](const std::string& message) {
+        return Messages::instance().question(this, QString::fromStdString(message));
+    };
+    return prompts;
+}
+
+QString TFormMain::CopyProposal() const {
+    if (FFileName.isEmpty())
+        return DialogFolders::Proposal(DialogFileKind::AddressBook, {});
+    const QFileInfo info(FFileName);
+    const QString name = info.completeBaseName() + QStringLiteral("のコピー") +
+                         (info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix());
+    // A folder that cannot be written gets the copy in the documents folder.
+    const bool folderWritable = BookAccess::WriteRefusal(toLocalPath(info.absolutePath())).empty();
+    const QString folder = folderWritable
+                               ? info.absolutePath()
+                               : DialogFolders::FirstExistingFolder(
+                                     {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    return folder + QStringLiteral("/") + name;
+}
+
+QString TFormMain::AskSaveTarget() {
+    QString proposal = FFileName.isEmpty() ? DialogFolders::Proposal(DialogFileKind::AddressBook, {})
+                       : ReadOnlyBook()    ? CopyProposal()
+                                           : FFileName;
+    for (;;) {
+        const QString path = AskSaveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
+                                             AddressBookFileFilter(), QStringLiteral(".ZVN"));
+        if (path.isEmpty())
+            return {};
+        DialogFolders::Remember(DialogFileKind::AddressBook, path);
+        const std::string local = toLocalPath(path);
+        proposal = CopyProposal();
+        const bool thisBook = FBookAccess && FBookAccess->IsThisBook(local);
+        if (thisBook && FBookAccess->ReadOnly()) {
+            Messages::instance().information(
+                this, QStringLiteral("読み取り専用で開いているため、このファイルには保存できません。\n"
+                                     "別の名前を指定してください。"));
+            continue;
+        }
+        if (QFileInfo::exists(path)) {
+            if (const std::string refusal = BookAccess::WriteRefusal(local); !refusal.empty()) {
+                Messages::instance().information(this, QString::fromStdString(refusal) +
+                                                           QStringLiteral("\n別の名前を指定してください。"));
+                continue;
+            }
+        }
+        if (thisBook) {
+            const std::string changed = FBookAccess->ChangedOnDiskMessage(local);
+            if (changed.empty())
+                return path;
+            switch (Messages::instance().choose(
+                this, QString::fromStdString(changed),
+                {QStringLiteral("別名で保存"), QStringLiteral("上書きする"), QStringLiteral("キャンセル")},
+                0)) {
+            case 0:
+                continue;
+            case 1:
+                return path;
+            default:
+                return {};
+            }
+        }
+        const std::string held = BookAccess::HeldByOtherMessage(local);
+        if (held.empty() || Messages::instance().question(
+                                this, QString::fromStdString(held) +
+                                          QStringLiteral("\nこのファイルに上書きしてよろしいですか？")))
+            return path;
+    }
+}
+
 void TFormMain::SaveFile() {
-    const QString proposal =
-        FFileName.isEmpty() ? DialogFolders::Proposal(DialogFileKind::AddressBook, {}) : FFileName;
-    const QString path = AskSaveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
-                                         AddressBookFileFilter(), QStringLiteral(".ZVN"));
+    const QString path = AskSaveTarget();
     if (path.isEmpty())
         return;
-    DialogFolders::Remember(DialogFileKind::AddressBook, path);
     bool saved = false;
     try {
         saved = FUserInfoList.SaveToFile(toLocalPath(path));
@@ -893,6 +1009,9 @@ void TFormMain::SaveFile() {
         Messages::instance().error(this, QString::fromUtf8(MessageTexts::SaveFailed));
         return;
     }
+    if (!FBookAccess)
+        FBookAccess = std::make_unique<BookAccess>();
+    FBookAccess->Saved(toLocalPath(path));
     FFileName = path;
     ShowTitle();
     SetSaved(true);
@@ -1022,6 +1141,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    FBookAccess.reset(); // the lock goes with the window
     event->accept();
 }
 

@@ -15,6 +15,8 @@
 #include "UnitUserInfo.h"
 
 class AddressListModel;
+class BookAccess;
+struct BookOpenPrompts;
 class KanaTabBar;
 class QAction;
 class QComboBox;
@@ -161,6 +163,9 @@ public:
     TUserInfoList& ViewList() { return FViewList; }
     bool Saved() const { return FSaved; }
     const QString& FileName() const { return FFileName; }
+    // How the open book is held beside others who may have it open; none without a file.
+    const BookAccess* Access() const { return FBookAccess.get(); }
+    bool ReadOnlyBook() const;
     bool SortAscending() const { return FSortAscending; }
     TUserInfo* CurrentUser() const { return FCurrentUser; }
     TSenderInfoList& SenderInfoList() { return FSenderInfoList; }
@@ -201,6 +206,14 @@ private:
     void SendCompanyInfoMail();
     void UpdatePopupMenu();
     void RequestProgramEnd();
+    // The questions about a book somebody else has open, as message boxes.
+    BookOpenPrompts OpenPrompts();
+    // A name beside the open book for saving it under another name.
+    QString CopyProposal() const;
+    // Asks for the file the book is saved to, until it is one that may be written: not the open book
+    // when that is read-only or somebody has saved it since (unless the user overwrites), not a
+    // read-only file, not a book somebody else has open (unless the user says so). Empty: cancelled.
+    QString AskSaveTarget();
 
     DataFolder FDataFolder;
     TUserInfoList FUserInfoList;
@@ -209,6 +222,7 @@ private:
     std::unique_ptr<TthMailConfig> FMailConfig;
     TUserInfo* FCurrentUser = nullptr;
     QString FFileName;
+    std::unique_ptr<BookAccess> FBookAccess;
     bool FSaved = true;
     bool FSortAscending = true;
     bool FProgramEndRequested = false;

@@ -12,6 +12,7 @@ enum CliExit : int {
     ExitFailure = 1, // usage, a file that cannot be opened or written
     ExitBadData = 2, // a damaged or foreign book, input that cannot be stored
     ExitWrongPassword = 3,
+    ExitBookInUse = 4, // somebody has the book open or has saved it since; or it is read-only
 };
 
 // Prints the message alone on stderr, so fixed messages read exactly as the window shows them.

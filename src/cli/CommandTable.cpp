@@ -16,9 +16,11 @@ const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
         {"dump", "BOOK.ZVN [--password PW | --password-stdin]",
          "住所録ファイルを JSON (UTF-8) にして標準出力に書き出します。", runDumpCommand},
-        {"build", "JSON OUT.ZVN [--password PW | --password-stdin]",
+        {"build", "JSON OUT.ZVN [--force] [--password PW | --password-stdin]",
          "{\"records\": [...]} の JSON から住所録ファイルを作ります (JSON に - を指定すると標準入力)。\n"
-         "レコードと履歴は JSON の順に並び、dump の出力はそのまま build に使えます。",
+         "レコードと履歴は JSON の順に並び、dump の出力はそのまま build に使えます。\n"
+         "OUT.ZVN を他の人が開いているとき、または読み取り専用のときは書き込まず 4 で終わります "
+         "(--force: 開いている人がいても書き込みます)。",
          runBuildCommand},
         {"barcode", "郵便番号 住所 [--map 文字対応]",
          "カスタマバーコードの文字列を作ります (詳しくは zorvane-cli barcode --help)。", runBarcodeCommand},
@@ -111,10 +113,12 @@ const std::vector<CliCommand>& CliCommands() {
          runUpdateZipCommand},
         {"import-csv",
          "BOOK.ZVN IN.csv --map 項目,項目,… [--skip-first-line] [--use-type 個人用|会社用]"
-         " [--encoding auto|sjis|utf8] [--password PW | --password-stdin]",
+         " [--encoding auto|sjis|utf8] [--force] [--password PW | --password-stdin]",
          "CSV ファイルの各行を新しい顧客として住所録に追加します (住所録がなければ作ります)。\n"
          "--map は CSV の1列目から順に、その列を取り込む項目名 (名前、フリガナ、郵便番号、住所１、電話、\n"
-         "備考、履歴、用途、性別、差込１ など) を , で区切って指定します。取り込まない列は空にします。",
+         "備考、履歴、用途、性別、差込１ など) を , で区切って指定します。取り込まない列は空にします。\n"
+         "住所録を他の人が開いているとき、読み込んだ後に他で保存されたとき、または読み取り専用のときは\n"
+         "書き込まず 4 で終わります (--force: 開いている人や他での保存があっても書き込みます)。",
          runImportCsvCommand},
         {"export-csv",
          "BOOK.ZVN OUT.csv [--columns N,N,…] [--no-header] [--cond 項目 条件 値]… [--kana 行]"

@@ -1,5 +1,6 @@
 #include "cmd_build.h"
 
+#include "BookWriteCheck.h"
 #include "CliCommand.h"
 #include "CliCommon.h"
 #include "MessageTexts.h"
@@ -44,9 +45,10 @@ bool readInput(const std::string& path, std::string& text, std::string& error) {
 } // namespace
 
 int runBuildCommand(int argc, char** argv) {
+    TakenOptions taken;
     CommandArgs args;
     std::string error;
-    if (!parseCommandArgs(argc, argv, args, error)) {
+    if (!parseCommandArgs(argc, argv, {{"--force", 0}}, taken, args, error)) {
         printError(error);
         return ExitFailure;
     }
@@ -75,6 +77,12 @@ int runBuildCommand(int argc, char** argv) {
             MessageTexts::WithArgument(MessageTexts::PasswordBeginsWithMarker, PasswordVerifierMarker));
         return ExitBadData;
     }
+
+    // Refused before anything is read, so that a book in use is not even half-built over.
+    const bool force = taken.contains("--force");
+    BookWriteCheck check;
+    if (const int code = check.Begin(output, force); code != ExitOk)
+        return code;
 
     std::string text;
     if (!readInput(input, text, error)) {
@@ -112,5 +120,7 @@ int runBuildCommand(int argc, char** argv) {
     }
     book.SetFilePassword(password);
 
+    if (const int code = check.BeforeWrite(force); code != ExitOk)
+        return code;
     return saveBookChecked(output, book);
 }

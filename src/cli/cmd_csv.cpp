@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "BookLoading.h"
+#include "BookWriteCheck.h"
 #include "CliCommand.h"
 #include "CliCommon.h"
 #include "CsvExport.h"
@@ -56,7 +57,7 @@ bool readMap(const std::string& map, std::vector<std::string>& assignments, std:
 
 int runImportCsvCommand(int argc, char** argv) {
     const std::vector<CommandOption> options = {
-        {"--map", 1}, {"--skip-first-line", 0}, {"--use-type", 1}, {"--encoding", 1}};
+        {"--map", 1}, {"--skip-first-line", 0}, {"--use-type", 1}, {"--encoding", 1}, {"--force", 0}};
     TakenOptions taken;
     CommandArgs args;
     std::string error;
@@ -101,6 +102,10 @@ int runImportCsvCommand(int argc, char** argv) {
         }
     }
 
+    const bool force = taken.contains("--force");
+    BookWriteCheck check;
+    if (const int code = check.Begin(bookPath, force); code != ExitOk)
+        return code;
     // A book that does not exist yet is created.
     TUserInfoList book;
     std::error_code missing;
@@ -121,6 +126,8 @@ int runImportCsvCommand(int argc, char** argv) {
     }
 
     const int added = ImportRecords(table, import, book);
+    if (const int code = check.BeforeWrite(force); code != ExitOk)
+        return code;
     if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
         return code;
     std::cout << MessageTexts::WithArgument(MessageTexts::ImportDone, std::to_string(added)) << '\n';

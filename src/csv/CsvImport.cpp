@@ -170,12 +170,13 @@ int ImportRecords(const CsvTable& table, const ImportOptions& options, TUserInfo
     const std::size_t first = options.skipFirstLine ? 1 : 0;
     int added = 0;
     for (std::size_t i = first; i < table.records.size(); ++i) {
-        if (IsBlankRecord(table.records[i].fields))
-            continue;
-        auto record = std::make_unique<TUserInfo>();
-        MapFields(*record, table.records[i].fields, assigned, options.useType, now);
-        book.Add(std::move(record));
-        ++added;
+        // Blank lines count as read, so the bar reaches its end on a file ending in them.
+        if (!IsBlankRecord(table.records[i].fields)) {
+            auto record = std::make_unique<TUserInfo>();
+            MapFields(*record, table.records[i].fields, assigned, options.useType, now);
+            book.Add(std::move(record));
+            ++added;
+        }
         if (progress)
             progress(static_cast<int>(i));
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The customer record and the address book in memory.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ public:
 class THistoryObject {
 public:
     THistoryObject(); // HistoryDate = today
+    explicit THistoryObject(TDate date);
     TDate HistoryDate;
     std::string HistoryTitle;
     std::string HistoryContent;
@@ -50,6 +52,7 @@ public:
     THistoryObject* Add();                  // a new entry at the end
     THistoryObject* Items(int index) const; // std::out_of_range outside 0..Count()-1
     int Count() const { return static_cast<int>(FItems.size()); }
+    void Reserve(int count) { FItems.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     void Delete(int index);
     void Clear() { FItems.clear(); }
     // Negative, zero, positive; entries that compare equal keep their order.
@@ -117,6 +120,7 @@ public:
 private:
     friend class TUserInfoList;
     std::vector<TUserInfoList*> FHolders; // lists that hold this record
+    bool FFreeing = false;                // in a batch being freed (TUserInfoList::FreeRecords)
 };
 
 // The address book (owning) or a view of it (references only). A record freed through either

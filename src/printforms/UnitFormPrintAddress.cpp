@@ -178,12 +178,13 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     FPreview = new LayoutPreview(this);
 
     // Options
-    auto* insertGrid = new QHBoxLayout;
+    // Two by two: the column beside the widest preview (長形3号(横)) has no room for four in a row.
+    auto* insertGrid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("CBInsertStr_%1").arg(i + 1);
         CBInsertStr[i] =
             checkBox(this, QStringLiteral("差込") + QString(QChar(0xFF11 + i)), name.toLatin1().constData());
-        insertGrid->addWidget(CBInsertStr[i]);
+        insertGrid->addWidget(CBInsertStr[i], i / 2, i % 2);
     }
     CBCostom = checkBox(this, QStringLiteral("カスタマーコードを印刷する"), "CBCostom");
     auto* barcodeRow = new QHBoxLayout;
@@ -199,6 +200,11 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
         stamps << QString::fromStdString(StampCaption(s));
     CBStamp = comboBox(this, stamps, "CBStamp");
     CBStamp->setMaxVisibleItems(16);
+    // Half the column each; the open lists still show whole names.
+    for (QComboBox* box : {CBPrintControl, CBStamp}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
     auto* stampRow = new QHBoxLayout;
     stampRow->addWidget(CBStamp);
     ListBoxFont = new QListWidget(this);
@@ -255,11 +261,12 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     choices->addWidget(group(this, QStringLiteral("印刷コントロール"), controlRow));
     choices->addWidget(group(this, QStringLiteral("差込マーク"), stampRow));
     right->addLayout(choices);
-    auto* fontAndList = new QHBoxLayout;
+    // The font list across the column, so that families that differ only at their end
+    // ("Noto Sans CJK JP", "… KR") read whole; the print list below it.
+    auto* fontAndList = new QVBoxLayout;
     auto* fontBox = group(this, QStringLiteral("印刷フォント"), fontRow);
-    fontBox->setFixedWidth(112);
-    fontAndList->addWidget(fontBox);
-    fontAndList->addWidget(group(this, QStringLiteral("印刷リスト"), listRow), 1);
+    fontAndList->addWidget(fontBox, 2);
+    fontAndList->addWidget(group(this, QStringLiteral("印刷リスト"), listRow), 3);
     right->addLayout(fontAndList, 1);
     auto* buttonGrid = new QGridLayout;
     buttonGrid->addWidget(BtnSaveLayout, 0, 0);
@@ -362,6 +369,8 @@ void TFormPrintAddress::FillFonts(bool vertical, const QString& wanted) {
     const QSignalBlocker block(ListBoxFont);
     ListBoxFont->clear();
     ListBoxFont->addItems(PrintFaces(vertical));
+    for (int i = 0; i < ListBoxFont->count(); ++i)
+        ListBoxFont->item(i)->setToolTip(ListBoxFont->item(i)->text());
     QStringList tries;
     // A Windows face of a saved layout is listed under the family that draws it here.
     if (!wanted.isEmpty())

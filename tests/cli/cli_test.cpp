@@ -296,7 +296,7 @@ TEST_F(CliTest, UsageErrors) {
     // A command called with the wrong number of arguments names its own arguments.
     EXPECT_EQ(run({"dump"}).err, "使い方: zorvane-cli dump BOOK.ZVN [--password PW | --password-stdin]\n");
     EXPECT_EQ(run({"build", "a.json"}).err,
-              "使い方: zorvane-cli build JSON OUT.ZVN [--password PW | --password-stdin]\n");
+              "使い方: zorvane-cli build JSON OUT.ZVN [--force] [--password PW | --password-stdin]\n");
 }
 
 } // namespace

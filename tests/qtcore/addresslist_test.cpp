@@ -119,6 +119,13 @@ TEST_F(SortTest, MarksUseTypeAgeSexAndDates) {
     c->CommonBirthday = makeDate(now.year - 9, 1, 1);
     EXPECT_EQ(sorted(column(RecordItemId::PersonalAge), true), (Names{"c", "a", "b"}));
     EXPECT_EQ(sorted(column(RecordItemId::CommonBirthday), true), (Names{"b", "a", "c"}));
+    // A birthday never set shows empty, age too, yet sorts as the stored day zero: the oldest.
+    TUserInfo* d = add("d");
+    EXPECT_EQ(AddressListColumns::Text(*d, column(RecordItemId::CommonBirthday)), "");
+    EXPECT_EQ(AddressListColumns::Text(*d, column(RecordItemId::PersonalAge)), "");
+    EXPECT_EQ(sorted(column(RecordItemId::CommonBirthday), true), (Names{"d", "b", "a", "c"}));
+    EXPECT_EQ(sorted(column(RecordItemId::PersonalAge), false)[0], "d");
+    book.Delete(book.Count() - 1);
 
     // The enumeration names: tsFemale, tsMale, tsNone.
     a->PersonalSex = TThSex::tsNone;
