@@ -38,6 +38,7 @@
 #include "MailtoUrl.h"
 #include "MessageTexts.h"
 #include "Messages.h"
+#include "NewRecord.h"
 #include "PictureImage.h"
 #include "QtText.h"
 #include "RecordHistoryBox.h"
@@ -690,20 +691,12 @@ void TFormMain::AddRecord() {
     const std::optional<NewRecordNames> names = FAddDataPrompt();
     if (!names)
         return;
-    const std::string honorific = sjis::fromUtf8("様");
     auto record = std::make_unique<TUserInfo>();
+    ApplyNewRecordDefaults(*record, nowDateTime());
     record->PerSonalName_1 = names->name1;
     record->PerSonalName_2 = names->name2;
     record->PerSonalKana_1 = names->kana1;
     record->PerSonalKana_2 = names->kana2;
-    record->PerSonalHonorificTitle = honorific;
-    record->PerSonalHomePage = "http://";
-    record->OfficeHomePage = "http://";
-    record->CommonPrintCheck = true;
-    record->CommonUseTypePersonal = true;
-    record->CommonRegistDate = nowDateTime();
-    for (int n = 1; n <= 4; ++n)
-        record->JointName(n).HonorificTitle = honorific;
     TUserInfo* added = FUserInfoList.Add(std::move(record));
 
     if (CBDisplayCategory_1->currentIndex() <= 0 && CBDisplayCategory_2->currentIndex() <= 0) {
@@ -1153,10 +1146,7 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFormMain::PrintButtonClick() {
-    bool marked = false;
-    for (int i = 0; i < FViewList.Count() && !marked; ++i)
-        marked = FViewList.Items(i)->CommonPrintCheck;
-    if (!marked) {
+    if (FViewList.Marked().empty()) {
         Messages::instance().information(this, QStringLiteral("印刷対象がありません"));
         return;
     }

@@ -259,16 +259,13 @@ int runPrintAddressCommand(int argc, char** argv) {
         options.PaperHeightMm = labelSheet.HeightMm;
         options.Boxes = DefaultBoxes(0, false);
     }
-    PrintLayout layout;
     if (a.layoutFromConfig) {
         std::vector<std::string> damage;
-        layout =
+        const PrintLayout layout =
             LoadPrintLayout(IniFile(DataFolder(DataFolder::DefaultDir()).ConfigFileName()), kind, &damage);
         for (const std::string& d : damage)
             printError(d);
         ApplyPrintLayout(layout, options);
-        if (kind == 0)
-            options.Vertical = false;
     }
     if (!PrintControlByName(a.control, options.Control)) {
         printError("印刷コントロールが正しくありません: " + a.control +
@@ -288,29 +285,26 @@ int runPrintAddressCommand(int argc, char** argv) {
     TUserInfoList view(TUserInfoList::Ownership::Reference);
     if (const int code = OpenMarkedBook(common.positional[0], common, book, view); code != ExitOk)
         return code;
-    std::vector<const TUserInfo*> marked;
-    for (int i = 0; i < view.Count(); ++i)
-        if (view.Items(i)->CommonPrintCheck)
-            marked.push_back(view.Items(i));
+    const std::vector<const TUserInfo*> marked = view.Marked();
     const std::unique_ptr<QGuiApplication> app = StartPageDrawing();
 
     if (!a.font.empty() && !chooseFace(a.font, vertical, options.Face, error)) {
         printError(error);
         return ExitFailure;
     }
-    TSenderInfoList senders;
-    if (a.layoutFromConfig && a.sender == 0 && options.PrintSender)
-        a.sender = IndexOrFirst(layout.SUseNo, 5) + 1;
-    if (kind == 0)
-        a.sender = 0;
     if (a.sender > 0) {
+        options.PrintSender = true;
+        options.SenderNo = a.sender - 1;
+        options.SenderOffice = options.SenderOffice || a.senderOffice;
+        options.SenderZipInBlock = options.SenderZipInBlock || a.senderZipInBlock;
+    }
+    NormaliseForPaper(options);
+    TSenderInfoList senders;
+    if (options.PrintSender) {
         if (const int code = loadSenders(senders); code != ExitOk)
             return code;
         senders.FillToDefaultCount();
-        options.PrintSender = true;
-        options.Sender = senders.Items(a.sender - 1);
-        options.SenderOffice = options.SenderOffice || a.senderOffice;
-        options.SenderZipInBlock = options.SenderZipInBlock || a.senderZipInBlock;
+        options.Sender = senders.Items(options.SenderNo);
     }
 
     PrintFonts fonts; // released before the application

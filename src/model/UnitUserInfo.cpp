@@ -182,6 +182,14 @@ int TUserInfoList::IndexOf(const TUserInfo* record) const {
     return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
+std::vector<const TUserInfo*> TUserInfoList::Marked() const {
+    std::vector<const TUserInfo*> marked;
+    for (const TUserInfo* record : FItems)
+        if (record->CommonPrintCheck)
+            marked.push_back(record);
+    return marked;
+}
+
 void TUserInfoList::Delete(int index) {
     // The record's destructor takes it out of this and every other list.
     delete FItems.at(static_cast<std::size_t>(index));

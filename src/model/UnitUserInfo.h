@@ -145,6 +145,8 @@ public:
     TUserInfo* Items(int index) const { return FItems.at(static_cast<std::size_t>(index)); }
     int Count() const { return static_cast<int>(FItems.size()); }
     int IndexOf(const TUserInfo* record) const;
+    // The records with the print mark, in the list's order: what every print run prints.
+    std::vector<const TUserInfo*> Marked() const;
     // Frees the record, in either kind of list, and so removes it from every list.
     void Delete(int index);
     // Removes without freeing; an owning list hands the record over (a reference list returns null,

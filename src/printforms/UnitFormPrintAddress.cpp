@@ -548,11 +548,7 @@ void TFormPrintAddress::DeleteLabel() {
 }
 
 void TFormPrintAddress::Prepare(const TUserInfoList& records, const TSenderInfoList& senders) {
-    std::vector<const TUserInfo*> marked;
-    for (int i = 0; i < records.Count(); ++i)
-        if (records.Items(i)->CommonPrintCheck)
-            marked.push_back(records.Items(i));
-    FPrintList->SetRecords(std::move(marked));
+    FPrintList->SetRecords(records.Marked());
     FSenders = &senders;
     if (FPrintList->rowCount() > 0)
         ListViewPrint->selectRow(0);
@@ -590,7 +586,7 @@ const TUserInfo* TFormPrintAddress::SelectedRecord() const {
     return PrintRecords()[static_cast<std::size_t>(current.row())];
 }
 
-AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
+AddressPrintOptions TFormPrintAddress::Choices() const {
     AddressPrintOptions o;
     o.PaperKind = FPaperKind;
     o.PaperWidthMm = FPaperWidthMm;
@@ -604,12 +600,20 @@ AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
         o.InsertStr[i] = CBInsertStr[i]->isChecked();
     o.CustomerBarcode = CBCostom->isChecked();
     o.Stamp = std::max(0, CBStamp->currentIndex());
-    o.PrintSender = CheckBoxPrintSender->isChecked() && FPaperKind != 0 && FSenders &&
-                    CBSenderName->currentIndex() < FSenders->Count();
-    if (o.PrintSender)
-        o.Sender = FSenders->Items(CBSenderName->currentIndex());
+    o.PrintSender = CheckBoxPrintSender->isChecked();
+    o.SenderNo = std::max(0, CBSenderName->currentIndex());
     o.SenderOffice = CBSenderConfig->currentIndex() == 1;
     o.SenderZipInBlock = CheckBoxPrintSenderZipSenderArea->isChecked();
+    return o;
+}
+
+AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
+    AddressPrintOptions o = Choices();
+    NormaliseForPaper(o);
+    if (o.PrintSender && FSenders && o.SenderNo < FSenders->Count())
+        o.Sender = FSenders->Items(o.SenderNo);
+    else
+        o.PrintSender = false;
     o.DpiX = dpiX;
     o.DpiY = dpiY;
     o.Margin = PrintMarginDev(dpiY);
@@ -617,7 +621,9 @@ AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
 }
 
 void TFormPrintAddress::UpdateFrames() {
-    const bool sender = CheckBoxPrintSender->isChecked() && FPaperKind != 0;
+    AddressPrintOptions shown = Choices();
+    NormaliseForPaper(shown);
+    const bool sender = shown.PrintSender;
     FPreview->SetBoxVisible(BoxId::Sender, sender);
     FPreview->SetBoxVisible(BoxId::SenderPostCode, sender && !CheckBoxPrintSenderZipSenderArea->isChecked());
     FPreview->SetBoxVisible(BoxId::Customer, CBCostom->isChecked());
@@ -725,27 +731,11 @@ void TFormPrintAddress::PrintStart() {
 }
 
 PrintLayout TFormPrintAddress::CurrentLayout() const {
-    PrintLayout l;
-    l.Vertical = RadioButtonTate->isChecked();
-    l.PrintSender = CheckBoxPrintSender->isChecked();
-    l.PrintCustomer = CBCostom->isChecked();
-    for (int i = 0; i < 4; ++i)
-        l.InsertStr[i] = CBInsertStr[i]->isChecked();
-    l.StampNo = std::max(0, CBStamp->currentIndex());
-    if (ListBoxFont->currentItem())
-        l.Font = fromQString(ListBoxFont->currentItem()->text());
-    l.Boxes = FPreview->Boxes();
-    l.ZipPrintState = CheckBoxPrintSenderZipSenderArea->isChecked();
-    l.PMaker = TCMaker->currentIndex();
     const QTreeWidgetItem* item = ListViewPaper->currentItem();
-    l.PIndex = item && item->isSelected()
-                   ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
-                   : -1;
-    l.AteSize = FAteSize;
-    l.SUseNo = CBSenderName->currentIndex();
-    l.SUseType = CBSenderConfig->currentIndex();
-    l.SPrintControl = CBPrintControl->currentIndex();
-    return l;
+    const int labelRow = item && item->isSelected()
+                             ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
+                             : -1;
+    return LayoutOfOptions(Choices(), TCMaker->currentIndex(), labelRow, FAddresseeSize);
 }
 
 void TFormPrintAddress::SaveConfig() {
@@ -764,36 +754,38 @@ void TFormPrintAddress::LoadConfig(int paperKind) {
             lines << QString::fromStdString(d);
         Messages::instance().error(this, lines.join(u'\n'));
     }
+    AddressPrintOptions o = Choices();
+    o.PaperKind = paperKind;
+    ApplyPrintLayout(l, o);
     if (paperKind != 0)
-        ChooseDirection(l.Vertical);
-    CheckBoxPrintSender->setChecked(l.PrintSender && paperKind != 0);
-    CBCostom->setChecked(l.PrintCustomer);
+        ChooseDirection(o.Vertical);
+    CheckBoxPrintSender->setChecked(o.PrintSender);
+    CBCostom->setChecked(o.CustomerBarcode);
     for (int i = 0; i < 4; ++i)
-        CBInsertStr[i]->setChecked(l.InsertStr[i]);
-    CBStamp->setCurrentIndex(IndexOrFirst(l.StampNo, CBStamp->count()));
-    const QString font = toQString(l.Font);
+        CBInsertStr[i]->setChecked(o.InsertStr[i]);
+    CBStamp->setCurrentIndex(o.Stamp);
+    const QString font = toQString(o.Face);
     QList<QListWidgetItem*> found = ListBoxFont->findItems(font, Qt::MatchExactly);
     if (found.isEmpty())
         found = ListBoxFont->findItems(QStringLiteral("@") + font, Qt::MatchExactly);
     ListBoxFont->setCurrentRow(found.isEmpty() ? 0 : ListBoxFont->row(found.first()));
-    LayoutBoxes boxes = l.Boxes;
-    boxes.Stamp = FPreview->Boxes().Stamp;
-    FPreview->SetBoxes(boxes);
-    CheckBoxPrintSenderZipSenderArea->setChecked(l.ZipPrintState);
+    o.Boxes.Stamp = FPreview->Boxes().Stamp; // the direction may have moved it
+    FPreview->SetBoxes(o.Boxes);
+    CheckBoxPrintSenderZipSenderArea->setChecked(o.SenderZipInBlock);
     if (paperKind == 0) {
-        const int maker = IndexOrFirst(l.PMaker, TCMaker->count());
+        const int maker = IndexOrFirst(l.LabelMaker, TCMaker->count());
         if (TCMaker->currentIndex() != maker)
             TCMaker->setCurrentIndex(maker);
         else
             ListLabels();
-        if (l.PIndex >= 0 && ListViewPaper->topLevelItemCount() > 0) {
-            const int row = IndexOrFirst(l.PIndex, ListViewPaper->topLevelItemCount());
+        if (l.LabelRow >= 0 && ListViewPaper->topLevelItemCount() > 0) {
+            const int row = IndexOrFirst(l.LabelRow, ListViewPaper->topLevelItemCount());
             ListViewPaper->setCurrentItem(ListViewPaper->topLevelItem(row));
         }
     }
-    FAteSize = l.AteSize;
-    CBSenderName->setCurrentIndex(IndexOrFirst(l.SUseNo, CBSenderName->count()));
-    CBSenderConfig->setCurrentIndex(IndexOrFirst(l.SUseType, CBSenderConfig->count()));
-    CBPrintControl->setCurrentIndex(IndexOrFirst(l.SPrintControl, CBPrintControl->count()));
+    FAddresseeSize = l.AddresseeSize;
+    CBSenderName->setCurrentIndex(o.SenderNo);
+    CBSenderConfig->setCurrentIndex(o.SenderOffice ? 1 : 0);
+    CBPrintControl->setCurrentIndex(static_cast<int>(o.Control));
     RefreshPreview();
 }

@@ -98,6 +98,9 @@ private:
     void SenderChanged();
     void UpdateFrames();
     void UpdateBarcodeNote();
+    // The window's choices as options, read from the controls in this one place: the sender switch
+    // as ticked, no sender resolved, no resolution.
+    AddressPrintOptions Choices() const;
     PrintLayout CurrentLayout() const;
     const TUserInfo* SelectedRecord() const;
     int CheckedPaperButton() const;
@@ -115,5 +118,5 @@ private:
     double FPaperHeightMm = 148;
     bool FRememberedVertical = true;
     bool FInitialising = false;
-    bool FAteSize = false;
+    bool FAddresseeSize = false;
 };

@@ -352,12 +352,17 @@ TEST_F(MainWindowListTest, ToolTipsOfDisabledToolbarButtonsSayWhy) {
     auto* open = control<QToolButton>("pngBtnOpen");
     EXPECT_FALSE(open->toolTip().isEmpty());
     EXPECT_FALSE(open->toolTip().contains(reason));
+    // Every toolbar feature is built: no button starts disabled or says why it would be.
+    int toolbarButtons = 0;
     for (QToolButton* button : form->findChildren<QToolButton*>()) {
-        if (button->parentWidget()->objectName() == "PanelMenu" && !button->isEnabled()) {
-            EXPECT_TRUE(button->toolTip().contains(reason)) << button->objectName().toStdString();
-        }
+        if (button->parentWidget()->objectName() != "PanelMenu")
+            continue;
+        ++toolbarButtons;
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->toolTip().contains(reason)) << button->objectName().toStdString();
     }
-    // The tip follows the state.
+    EXPECT_GT(toolbarButtons, 10);
+    // A button that is disabled says why, and the tip follows the state.
     const QString tip = open->toolTip();
     open->setEnabled(false);
     EXPECT_EQ(open->toolTip(), tip + QString::fromUtf8("\n（") + reason + QString::fromUtf8("）"));

@@ -10,10 +10,12 @@
 
 #include "UnitUserInfo.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -48,14 +50,18 @@ protected:
         EXPECT_TRUE(p->waitForStarted(5000));
         return p;
     }
-    // Running with its window: the lock file is there and the program has not ended.
+    // Running: the lock file names this very process (a stale lock names the one before), and the
+    // program has not ended.
     bool becomesRunning(QProcess* p) {
-        for (int i = 0; i < 100; ++i) {
-            if (p->state() == QProcess::NotRunning)
+        const QLockFile lock(home.filePath("runtime/BRIMLOW_ZORVANE_Running"));
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            qint64 pid = 0;
+            QString host, application;
+            if (lock.getLockInfo(&pid, &host, &application) && pid == p->processId())
+                return p->state() == QProcess::Running;
+            if (p->waitForFinished(10))
                 return false;
-            if (QFile::exists(home.filePath("runtime/BRIMLOW_ZORVANE_Running")) && i >= 5)
-                return true;
-            QThread::msleep(50);
         }
         return false;
     }
@@ -125,6 +131,11 @@ TEST_F(InstanceTest, AStartRemovesTheTemporaryFilesOfKilledWriters) {
     p->start(ZORVANE_PROGRAM, {QString::fromStdString((books / "book.ZVN").string())});
     ASSERT_TRUE(p->waitForStarted(5000));
     ASSERT_TRUE(becomesRunning(p)) << p->readAllStandardError().toStdString();
+    // The clean-up follows the lock: wait for it rather than for a fixed time.
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() &&
+           (fs::exists(data / "zip" / "zip.dat.tmp-a1B2c3") || fs::exists(books / "book.ZVN.tmp-d4E5f6")))
+        p->waitForFinished(10);
     EXPECT_FALSE(fs::exists(data / "zip" / "zip.dat.tmp-a1B2c3"));
     EXPECT_FALSE(fs::exists(books / "book.ZVN.tmp-d4E5f6"));
     EXPECT_TRUE(fs::exists(books / "book.ZVN.tmp-g7H8i9"));

@@ -16,14 +16,11 @@
 #include <filesystem>
 #include <tuple>
 
+#include "Cp932Text.h"
 #include "LocalServers.h"
 #include "TempDir.h"
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 TEST(NormaliseLineBreaks, EveryControlByteEndsALine) {
     struct Case {
@@ -373,7 +370,11 @@ TEST_F(ZipUpdateServerTest, AStopFromAnotherThreadEndsTheRequestAtOnce) {
     options.Stop = &stop;
     CurlHttpClient http(options);
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Once the server holds the request, so the stop ends one in progress.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (server.RequestLog().find("/liveupdate/zipcode/zip.dat") == std::string::npos &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         stop = true;
     });
     ZipDownload download = DownloadZipUpdate(http, server.BaseUrl(), localZip, localVersion);

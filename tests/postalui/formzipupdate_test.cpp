@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "Cp932Text.h"
 #include "LocalServers.h"
 #include "RecordedMessages.h"
 #include "TempDir.h"
@@ -18,10 +19,6 @@
 #include "sjis.h"
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 const QString NoUpdate = QStringLiteral("データの更新はありませんでした。");
 const QString CheckFailed = QStringLiteral("更新データを確認できませんでした。\n"

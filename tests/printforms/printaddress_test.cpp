@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 
 #include "CliRun.h"
+#include "Cp932Text.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "LayoutPreview.h"
@@ -42,10 +43,6 @@
 #include <sstream>
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 // The user labels of the test's paper.cfg: a 2 × 3 sheet and one without columns.
 void writePaperFile(const std::string& path) {

@@ -45,7 +45,8 @@ TEST(AddressListColumns, TextsOfAFullRecord) {
     };
     for (const auto& [column, text] : expected)
         EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, column)), text) << "column " << column;
-    EXPECT_EQ(AddressListColumns::Text(r, 14), std::to_string(r.PersonalAge()));
+    r.CommonBirthday = bornYearsAgo(41);
+    EXPECT_EQ(AddressListColumns::Text(r, 14), "41");
 
     r.CommonPrintCheck = false;
     r.CommonUseTypePersonal = false;

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Cp932Text.h"
 #include "CustomPrintItems.h"
 #include "IniFile.h"
 #include "PictureButton.h"
@@ -39,10 +40,6 @@
 #include "sjis.h"
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 PagePicture page(int w, int h) {
     PagePicture p;

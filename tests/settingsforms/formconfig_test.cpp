@@ -1,5 +1,6 @@
 #include "UnitFormConfig.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -127,8 +128,8 @@ TEST_F(FormConfigTest, ShowingFillsEveryTabAndTheEnabledStates) {
 
     // Switches off: their fields are disabled and grey.
     auto* account = control<QLineEdit>("EditSMTPAccount");
-    const QColor grey = account->style()->standardPalette().color(QPalette::Button);
-    const QColor white = account->style()->standardPalette().color(QPalette::Base);
+    const QColor grey = QApplication::palette().color(QPalette::Button);
+    const QColor white(Qt::white);
     EXPECT_FALSE(account->isEnabled());
     EXPECT_EQ(account->palette().color(QPalette::Base), grey);
     for (const char* name :
