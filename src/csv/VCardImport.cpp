@@ -415,9 +415,10 @@ std::string readCard(const Card& card, CardFields& f, std::string& fn) {
             if (!trimmedUtf8(note).empty())
                 f.memo.insert(f.memo.begin(), note);
         } else if (p.name == "CATEGORIES") {
+            // Google Contacts writes its own groups among the labels; they are no categories.
             for (const std::string& c : components(v, ','))
-                if (!trimmedUtf8(c).empty())
-                    categories.push_back(trimmedUtf8(c));
+                if (const std::string t = trimmedUtf8(c); !t.empty() && t != "myContacts" && t != "starred")
+                    categories.push_back(t);
         }
     }
 
