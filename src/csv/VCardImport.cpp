@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "Base64.h"
 #include "UnitUserInfo.h"
@@ -242,16 +243,24 @@ std::string joinNonEmpty(const std::vector<std::string>& parts, const std::strin
     return out;
 }
 
-// "family　given" for the split of the name and reading items.
-std::string splitText(const std::string& family, const std::string& given) {
-    const std::string f = trimmedUtf8(family), g = trimmedUtf8(given);
-    return g.empty() ? f : f + "\u3000" + g;
+// A name given whole (FN, a one-part SORT-AS): split at its first blank, half or full width.
+std::pair<std::string, std::string> splitAtBlank(const std::string& text) {
+    const std::string t = trimmedUtf8(text);
+    const std::size_t half = t.find(' '), full = t.find("\u3000");
+    const std::size_t at = std::min(half, full);
+    if (at == std::string::npos)
+        return {t, {}};
+    return {trimmedUtf8(t.substr(0, at)), trimmedUtf8(t.substr(at + (at == full ? 3 : 1)))};
 }
 
 // The CSV import's item names that a card fills, with their UTF-8 values, in the order found.
+// Names, readings and the company's are set apart: a card has them in parts already, and they are
+// kept as written (only half-width katakana widened), so that a card of the export comes back as it
+// went out.
 struct CardFields {
     std::vector<std::pair<std::string, std::string>> items;
     std::vector<std::string> memo; // lines for the memo: the note, then what had no place
+    std::string family, given, familyKana, givenKana, org, orgKana;
 
     bool Has(const std::string& name) const {
         return std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.first == name; });
@@ -311,9 +320,10 @@ struct Card {
 std::string cardName(const CardFields& fields, const std::string& fn) {
     if (!fn.empty())
         return fn;
-    for (const auto& [name, value] : fields.items)
-        if (name == "名前" || name == "会社名")
-            return value;
+    if (!fields.family.empty() || !fields.given.empty())
+        return joinNonEmpty({fields.family, fields.given}, " ");
+    if (!fields.org.empty())
+        return fields.org;
     return "名前なし";
 }
 
@@ -424,16 +434,25 @@ std::string readCard(const Card& card, CardFields& f, std::string& fn) {
 
     // A card without N (or with an empty one) is named by FN, unless FN is only the company.
     if (trimmedUtf8(family).empty() && trimmedUtf8(given).empty() && fn != trimmedUtf8(org))
-        family = fn;
-    f.Set("名前", splitText(family, given));
-    if (!trimmedUtf8(familyKana).empty() || !trimmedUtf8(givenKana).empty())
-        f.Set("フリガナ", katakana(splitText(familyKana, givenKana)));
-    else if (!trimmedUtf8(sortAsFamily).empty() || !trimmedUtf8(sortAsGiven).empty())
-        f.Set("フリガナ", katakana(splitText(sortAsFamily, sortAsGiven)));
-    else
-        f.Set("フリガナ", katakana(splitText(soundFamily, soundGiven)));
-    f.Set("会社名", org);
-    f.Set("会社フリガナ", katakana(trimmedUtf8(orgKana).empty() ? orgSortAs : orgKana));
+        std::tie(family, given) = splitAtBlank(fn);
+    f.family = trimmedUtf8(family);
+    f.given = trimmedUtf8(given);
+    if (!trimmedUtf8(familyKana).empty() || !trimmedUtf8(givenKana).empty()) {
+        f.familyKana = familyKana;
+        f.givenKana = givenKana;
+    } else if (!trimmedUtf8(sortAsFamily).empty() && trimmedUtf8(sortAsGiven).empty()) {
+        std::tie(f.familyKana, f.givenKana) = splitAtBlank(sortAsFamily);
+    } else if (!trimmedUtf8(sortAsFamily).empty() || !trimmedUtf8(sortAsGiven).empty()) {
+        f.familyKana = sortAsFamily;
+        f.givenKana = sortAsGiven;
+    } else {
+        f.familyKana = soundFamily;
+        f.givenKana = soundGiven;
+    }
+    f.familyKana = katakana(trimmedUtf8(f.familyKana));
+    f.givenKana = katakana(trimmedUtf8(f.givenKana));
+    f.org = trimmedUtf8(org);
+    f.orgKana = katakana(trimmedUtf8(trimmedUtf8(orgKana).empty() ? orgSortAs : orgKana));
     for (std::size_t i = 0; i < categories.size(); ++i)
         if (i < 2)
             f.Set(i == 0 ? "分類１" : "分類２", categories[i]);
@@ -511,22 +530,33 @@ VCardImportResult ReadVCards(std::string_view bytes, ImportUseType useType, TDat
         bool convertible = true;
         for (const auto& [name, value] : f.items) {
             std::string cp932;
-            if (!sjis::fromUtf8(value, cp932)) {
-                convertible = false;
-                break;
-            }
+            convertible = convertible && sjis::fromUtf8(value, cp932);
             fields.push_back(std::move(cp932));
             assigned.push_back(ImportItems::Find(sjis::fromUtf8(name)));
+        }
+        std::string names[6];
+        const std::string* parts[6] = {&f.family, &f.given, &f.familyKana, &f.givenKana, &f.org, &f.orgKana};
+        for (int i = 0; i < 6; ++i) {
+            convertible = convertible && sjis::fromUtf8(*parts[i], names[i]);
+            names[i] = sjis::widenKatakana(names[i], true);
         }
         if (!convertible) {
             result.problems.push_back(prefix + "「" + cardName(f, fn) +
                                       "」に Shift-JIS で表せない文字があるため、インポートできません");
             continue;
         }
-        if (fields.empty() || IsBlankRecord(fields))
+        fields.insert(fields.end(), std::begin(names), std::end(names)); // for the blank test only
+        if (IsBlankRecord(fields))
             continue;
         auto record = std::make_unique<TUserInfo>();
-        MapFields(*record, fields, assigned, useType, now);
+        MapFields(*record, {fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(assigned.size())},
+                  assigned, useType, now);
+        record->PerSonalName_1 = names[0];
+        record->PerSonalName_2 = names[1];
+        record->PerSonalKana_1 = names[2];
+        record->PerSonalKana_2 = names[3];
+        record->OfficeName = names[4];
+        record->OfficeKana = names[5];
         result.records.push_back(std::move(record));
     }
     if (!result.problems.empty())
