@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     });
     AddressChecker checker;
     checker.Load(dict);
-    const Timing check = Measure(runs, [&] { problems = CheckCustomerAddresses(checker, book, false).size(); });
+    const Timing check =
+        Measure(runs, [&] { problems = CheckCustomerAddresses(checker, book, false).size(); });
     const Timing duplicates = Measure(runs, [&] { pairs = FindDuplicates(book).size(); });
 
     std::printf("%d customers, %zu dictionary lines, median of %d runs\n", count, checker.RowCount(), runs);
