@@ -191,7 +191,8 @@ void TFormMain::BuildWindow() {
 
     // Tab goes from the toolbar to the filters, the kana tabs and the list, the history and pictures
     // under it, and then the record.
-    setTabOrder(PngBtnZipUpdate, CBDisplayCategory_1);
+    setTabOrder(PngBtnZipUpdate, PngBtnTidy);
+    setTabOrder(PngBtnTidy, CBDisplayCategory_1);
     setTabOrder(CBDisplayCategory_1, CBDisplayCategory_2);
     setTabOrder(CBDisplayCategory_2, TCAddressList);
     setTabOrder(TCAddressList, LVAddressList);
