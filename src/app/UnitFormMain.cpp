@@ -1,5 +1,10 @@
 #include "UnitFormMain.h"
 
+#include "ImportedRecords.h"
+#include "UnitFormAddressCheck.h"
+#include "UnitFormDuplicates.h"
+#include "VCardImport.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -199,7 +204,8 @@ void TFormMain::BuildWindow() {
 
     // Tab goes from the toolbar to the filters, the kana tabs and the list, the history and pictures
     // under it, and then the record.
-    setTabOrder(PngBtnZipUpdate, CBDisplayCategory_1);
+    setTabOrder(PngBtnZipUpdate, PngBtnTidy);
+    setTabOrder(PngBtnTidy, CBDisplayCategory_1);
     setTabOrder(CBDisplayCategory_1, CBDisplayCategory_2);
     setTabOrder(CBDisplayCategory_2, TCAddressList);
     setTabOrder(TCAddressList, LVAddressList);
@@ -330,9 +336,23 @@ QWidget* TFormMain::BuildToolbar() {
     PngBtnZipUpdate = makeButton(PanelMenu, "PngBtnZipUpdate", "zipupdate", QStringLiteral("郵便番号更新"),
                                  QStringLiteral("郵便番号辞書を更新します"));
 
+    // The yearly clean-up before the cards: both checks under one button, beside the dictionary's.
+    PngBtnTidy = makeButton(PanelMenu, "PngBtnTidy", "zipupdate", QStringLiteral("データ整理"),
+                            QStringLiteral("住所を郵便番号辞書と照らし合わせ、重複した顧客を探します"));
+    PngBtnTidy->setPopupMode(QToolButton::InstantPopup);
+    auto* tidyMenu = new QMenu(PngBtnTidy);
+    tidyMenu->setObjectName(QStringLiteral("TidyMenu"));
+    QAction* checkAddresses = tidyMenu->addAction(QStringLiteral("住所チェック..."));
+    checkAddresses->setObjectName(QStringLiteral("ActionCheckAddresses"));
+    QAction* duplicates = tidyMenu->addAction(QStringLiteral("重複チェック..."));
+    duplicates->setObjectName(QStringLiteral("ActionDuplicates"));
+    PngBtnTidy->setMenu(tidyMenu);
+    connect(checkAddresses, &QAction::triggered, this, &TFormMain::CheckAddresses);
+    connect(duplicates, &QAction::triggered, this, &TFormMain::CheckDuplicates);
+
     for (QToolButton* button :
          {pngBtnAddAddress, pngBtnOpen, pngBtnSave, pngBtnAddSender, pngBtnPrint, pngBtnConfig,
-          PngBtnDirectMail, pngBtnImport, pngBtnExport, pngBtnNew, PngBtnZipUpdate})
+          PngBtnDirectMail, pngBtnImport, pngBtnExport, pngBtnNew, PngBtnZipUpdate, PngBtnTidy})
         bar->addWidget(button);
     bar->addStretch(1);
 
@@ -1102,13 +1122,17 @@ void TFormMain::SendDirectMail() {
 void TFormMain::ImportCsv() {
     const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("CSVファイルを開く"),
                                                               DialogFolders::StartFolder(DialogFileKind::Csv),
-                                                              CsvFileFilter());
+                                                              ImportFileFilter());
     if (path.isEmpty())
         return;
     DialogFolders::Remember(DialogFileKind::Csv, path);
     std::string bytes;
     if (const ReadResult read = readWholeFile(toLocalPath(path), bytes); !read) {
         Messages::instance().error(this, QString::fromUtf8(read.Text()));
+        return;
+    }
+    if (path.endsWith(QStringLiteral(".vcf"), Qt::CaseInsensitive)) {
+        ImportVCard(bytes);
         return;
     }
     // A file that cannot be read as text is reported by the dialog and nothing of it is taken.
@@ -1120,6 +1144,65 @@ void TFormMain::ImportCsv() {
     RebuildView();
     SortByReading();
     ClearInputArea();
+}
+
+void TFormMain::ImportVCard(const std::string& bytes) {
+    // Every card is taken or none: a card that cannot be held is named, and the book stays as it was.
+    VCardImportResult cards = ReadVCards(bytes, ImportUseType::NoCheck, nowDateTime());
+    if (!cards.ok()) {
+        QStringList problems;
+        for (const std::string& problem : cards.problems)
+            problems << QString::fromStdString(problem);
+        Messages::instance().error(this, problems.join(QLatin1Char('\n')));
+        return;
+    }
+    TUserInfoList incoming;
+    for (auto& record : cards.records)
+        incoming.Add(std::move(record));
+    const int added = AddImportedRecords(this, FUserInfoList, incoming);
+    Messages::instance().information(this, QString::fromUtf8(MessageTexts::ImportDone).arg(added));
+    if (added == 0)
+        return;
+    SetSaved(false);
+    RebuildView();
+    SortByReading();
+    ClearInputArea();
+}
+
+void TFormMain::CheckAddresses() {
+    AddressChecker checker;
+    if (const ReadResult read = checker.Load(FDataFolder.ZipFileName()); !read) {
+        Messages::instance().error(this, QStringLiteral("郵便番号辞書を読めません: ") +
+                                             QString::fromUtf8(read.Text()));
+        return;
+    }
+    // The whole book, by reading, as the list shows it on 全.
+    TUserInfoList byReading(TUserInfoList::Ownership::Reference);
+    for (int i = 0; i < FUserInfoList.Count(); ++i)
+        byReading.Add(FUserInfoList.Items(i));
+    byReading.Sort([](const TUserInfo& a, const TUserInfo& b) {
+        return a.PersonalFullNameKana().compare(b.PersonalFullNameKana());
+    });
+    auto* form = new TFormAddressCheck(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    ClearInputArea();
+    form->SetTarget(byReading, checker, false, [this] {
+        SetSaved(false);
+        RebuildView();
+    });
+    FModalRunner(*form);
+}
+
+void TFormMain::CheckDuplicates() {
+    auto* form = new TFormDuplicates(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    // The window deletes records: none may stay in the input area.
+    ClearInputArea();
+    form->SetTarget(FUserInfoList, [this] {
+        SetSaved(false);
+        RebuildView();
+    });
+    FModalRunner(*form);
 }
 
 void TFormMain::ExportCsv() {

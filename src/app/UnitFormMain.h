@@ -125,6 +125,10 @@ public:
     // The print button: "印刷対象がありません" when no shown record is marked, else the print-kind
     // choice and the window its answer names.
     void PrintButtonClick();
+    // データ整理: the address check against the dictionary and the duplicate check, over the whole book.
+    void CheckAddresses();
+    void ImportVCard(const std::string& bytes);
+    void CheckDuplicates();
     // What the print button runs: the choice (its modal result) and the window of each answer. The
     // dialogs unless replaced; tests record the answers instead.
     struct PrintWindows {
@@ -270,6 +274,7 @@ private:
     QToolButton* pngBtnExport = nullptr;
     QToolButton* pngBtnNew = nullptr;
     QToolButton* PngBtnZipUpdate = nullptr;
+    QToolButton* PngBtnTidy = nullptr;
     QLabel* LblPrintCount = nullptr;
     QGroupBox* GBDisplayCategory = nullptr;
     QComboBox* CBDisplayCategory_1 = nullptr;

@@ -1,8 +1,11 @@
 #include "CliCommand.h"
 #include "cmd_barcode.h"
 #include "cmd_build.h"
+#include "cmd_check_addresses.h"
 #include "cmd_csv.h"
 #include "cmd_dump.h"
+#include "cmd_duplicates.h"
+#include "cmd_import_vcard.h"
 #include "cmd_print_address.h"
 #include "cmd_print_fax.h"
 #include "cmd_print_karute.h"
@@ -139,6 +142,26 @@ const std::vector<CliCommand>& CliCommands() {
          "に書き出します。スマートフォンやメールソフトに取り込めます。\n"
          "OUT.vcf に - を指定すると標準出力。--cond と --kana は export-csv と同じです。",
          runExportVCardCommand},
+        {"import-vcard",
+         "BOOK.ZVN IN.vcf [--use-type 個人用|会社用] [--skip-duplicates] [--password PW | --password-stdin]",
+         "vCard (2.1、3.0、4.0) の連絡先を一件ずつ新しい顧客として住所録に追加します "
+         "(住所録がなければ作ります)。\n"
+         "Shift-JIS で表せない文字のある連絡先があれば、その連絡先を挙げて何も追加しません (終了コード 2)。\n"
+         "登録済みの顧客と重複する連絡先は標準エラーに挙げ、--skip-duplicates のときは追加しません。",
+         runImportVCardCommand},
+        {"check-addresses", "BOOK.ZVN [--marked] [--dict 辞書ファイル] [--password PW | --password-stdin]",
+         "郵便番号と住所１を郵便番号辞書と照らし合わせ、合わない顧客を一行ずつ\n"
+         "読み<TAB>郵便番号<TAB>住所１<TAB>辞書の候補 (「NNN-NNNN 住所」を「、」で区切ったもの) "
+         "で書き出します。\n"
+         "--marked は印刷マークの付いた顧客だけ。すべて合えば 0、合わないものがあれば 1、"
+         "住所録か辞書を読めなければ 2 で終わります。",
+         runCheckAddressesCommand},
+        {"duplicates", "BOOK.ZVN [--password PW | --password-stdin]",
+         "同じ顧客が二度登録されているらしい組を 読みA<TAB>読みB<TAB>理由 で書き出します。\n"
+         "名前が同じで電話・メール・郵便番号と住所１のどれかが同じか、読みと電話が同じ組です "
+         "(「重複ではない」と記録した組を除きます)。\n"
+         "組がなければ 0、あれば 1、住所録を読めなければ 2 で終わります。",
+         runDuplicatesCommand},
     };
     return commands;
 }

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "CliCommon.h"
+#include "cmd_check_addresses.h"
 #include "cmd_csv.h"
 #include "cmd_dump.h"
+#include "cmd_duplicates.h"
+#include "cmd_import_vcard.h"
 #include "cmd_print_address.h"
 #include "cmd_print_fax.h"
 #include "cmd_print_karute.h"
@@ -78,4 +81,13 @@ int runPrintFaxCommand(int argc, char** argv) {
 }
 int runPrintersCommand(int argc, char** argv) {
     return runQtCommand("printers", argc, argv);
+}
+int runImportVCardCommand(int argc, char** argv) {
+    return runQtCommand("import-vcard", argc, argv);
+}
+int runCheckAddressesCommand(int argc, char** argv) {
+    return runQtCommand("check-addresses", argc, argv);
+}
+int runDuplicatesCommand(int argc, char** argv) {
+    return runQtCommand("duplicates", argc, argv);
 }

@@ -2,8 +2,11 @@
 #include <string_view>
 
 #include "QtCommands.h"
+#include "cmd_check_addresses.h"
 #include "cmd_csv.h"
 #include "cmd_dump.h"
+#include "cmd_duplicates.h"
+#include "cmd_import_vcard.h"
 #include "cmd_print_address.h"
 #include "cmd_print_fax.h"
 #include "cmd_print_karute.h"
@@ -28,6 +31,9 @@ extern "C" __attribute__((visibility("default"))) int zorvane_cli_run_qt_command
         {"print-karute", runPrintKaruteCommand},
         {"print-fax", runPrintFaxCommand},
         {"printers", runPrintersCommand},
+        {"import-vcard", runImportVCardCommand},
+        {"check-addresses", runCheckAddressesCommand},
+        {"duplicates", runDuplicatesCommand},
     };
     for (const Command& command : commands)
         if (command.name == name)

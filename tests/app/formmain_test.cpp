@@ -1,5 +1,6 @@
 // The main window driven by its controls: tabs, display filters, header sorting, the context
 // menu, delete, and the file commands with their questions and messages.
+#include "FileFilters.h"
 #include "GuiTestSupport.h"
 
 #include <QAction>
@@ -180,7 +181,9 @@ TEST_F(MainWindowListTest, ImportAddsRecordsAndMarksTheBookChanged) {
     // Cancelled file dialog.
     dialogs.openAnswers = {QString()};
     clickButton("pngBtnImport");
-    EXPECT_EQ(dialogs.filters.last(), QString::fromUtf8("CSVファイル(*.csv) (*.csv *.CSV)"));
+    // The same file choice takes the vCard files of phones and mail programs.
+    EXPECT_EQ(dialogs.filters.last(), ImportFileFilter());
+    EXPECT_TRUE(dialogs.filters.last().contains(QStringLiteral("*.vcf")));
 }
 
 // The export writes what the list shows, in its order, and names the count before it starts.
@@ -326,13 +329,13 @@ TEST_F(MainWindowListTest, KeyboardLeavesTheListAndSwitchesKanaTabs) {
     // the filters.
     control<QWidget>("BtnDel")->setFocus();
     QStringList toolbar;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         toolbar << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(toolbar, QStringList({"pngBtnAddAddress", "pngBtnOpen", "pngBtnSave", "pngBtnAddSender",
                                     "pngBtnPrint", "pngBtnConfig", "PngBtnDirectMail", "pngBtnImport",
-                                    "pngBtnExport", "pngBtnNew", "PngBtnZipUpdate"}));
+                                    "pngBtnExport", "pngBtnNew", "PngBtnZipUpdate", "PngBtnTidy"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "CBDisplayCategory_1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

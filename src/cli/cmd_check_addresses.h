@@ -1,0 +1,5 @@
+#pragma once
+
+// zorvane-cli check-addresses: the customers whose postal code and address line 1 disagree with the
+// postal-code dictionary, one line each.
+int runCheckAddressesCommand(int argc, char** argv);
