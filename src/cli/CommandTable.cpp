@@ -143,11 +143,13 @@ const std::vector<CliCommand>& CliCommands() {
          "OUT.vcf に - を指定すると標準出力。--cond と --kana は export-csv と同じです。",
          runExportVCardCommand},
         {"import-vcard",
-         "BOOK.ZVN IN.vcf [--use-type 個人用|会社用] [--skip-duplicates] [--password PW | --password-stdin]",
+         "BOOK.ZVN IN.vcf [--use-type 個人用|会社用] [--skip-duplicates] [--force]"
+         " [--password PW | --password-stdin]",
          "vCard (2.1、3.0、4.0) の連絡先を一件ずつ新しい顧客として住所録に追加します "
          "(住所録がなければ作ります)。\n"
          "Shift-JIS で表せない文字のある連絡先があれば、その連絡先を挙げて何も追加しません (終了コード 2)。\n"
-         "登録済みの顧客と重複する連絡先は標準エラーに挙げ、--skip-duplicates のときは追加しません。",
+         "登録済みの顧客と重複する連絡先は標準エラーに挙げ、--skip-duplicates のときは追加しません。\n"
+         "住所録を他の人が開いているときなどは import-csv と同じく書き込まず 4 で終わります (--force)。",
          runImportVCardCommand},
         {"check-addresses", "BOOK.ZVN [--marked] [--dict 辞書ファイル] [--password PW | --password-stdin]",
          "郵便番号と住所１を郵便番号辞書と照らし合わせ、合わない顧客を一行ずつ\n"

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "BookLoading.h"
+#include "BookWriteCheck.h"
 #include "CliCommand.h"
 #include "Duplicates.h"
 #include "MessageTexts.h"
@@ -13,7 +14,7 @@
 #include "sjis.h"
 
 int runImportVCardCommand(int argc, char** argv) {
-    const std::vector<CommandOption> options = {{"--use-type", 1}, {"--skip-duplicates", 0}};
+    const std::vector<CommandOption> options = {{"--use-type", 1}, {"--skip-duplicates", 0}, {"--force", 0}};
     TakenOptions taken;
     CommandArgs args;
     std::string error;
@@ -39,6 +40,10 @@ int runImportVCardCommand(int argc, char** argv) {
         }
     }
 
+    const bool force = taken.contains("--force");
+    BookWriteCheck check;
+    if (const int code = check.Begin(bookPath, force); code != ExitOk)
+        return code;
     // A book that does not exist yet is created, as import-csv does.
     TUserInfoList book;
     std::error_code missing;
@@ -82,6 +87,8 @@ int runImportVCardCommand(int argc, char** argv) {
     }
     for (TUserInfo* record : adding)
         book.Add(incoming.Extract(record));
+    if (const int code = check.BeforeWrite(force); code != ExitOk)
+        return code;
     if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
         return code;
     if (skipped > 0)

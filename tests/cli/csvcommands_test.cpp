@@ -106,6 +106,7 @@ TEST_F(CsvCommandsTest, WritingCommandsRefuseABookSomebodyHasOpen) {
     const std::string lock = book + ".lock";
     write(file("one.csv"), "山田\r\n");
     write(file("book.json"), "{\"records\": []}");
+    write(file("one.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:山田\r\nN:山田;;;;\r\nEND:VCARD\r\n");
     ASSERT_EQ(run({"import-csv", book, file("one.csv"), "--map", "名前"}).code, 0);
     const std::string before = read(book);
     const std::string theirs = FormatBookLock("佐藤", "pc-02", 99, std::time(nullptr) - 60);
@@ -113,6 +114,7 @@ TEST_F(CsvCommandsTest, WritingCommandsRefuseABookSomebodyHasOpen) {
 
     const std::vector<std::vector<std::string>> writers = {
         {"import-csv", book, file("one.csv"), "--map", "名前"},
+        {"import-vcard", book, file("one.vcf")},
         {"build", file("book.json"), book},
     };
     for (std::vector<std::string> command : writers) {
