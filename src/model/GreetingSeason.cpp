@@ -1,6 +1,7 @@
 #include "GreetingSeason.h"
 
 #include <charconv>
+#include <unordered_set>
 
 #include "UnitUserInfo.h"
 #include "sjis.h"
@@ -132,6 +133,15 @@ bool RecordSent(TUserInfo& record, int year, TDate day) {
 
 bool RecordReceived(TUserInfo& record, int year, TDate day) {
     return addYearEntry(record, ReceivedItem(), year, day);
+}
+
+int RecordSentInBook(TUserInfoList& book, const std::vector<const TUserInfo*>& printed, int year, TDate day) {
+    const std::unordered_set<const TUserInfo*> wanted(printed.begin(), printed.end());
+    int added = 0;
+    for (int i = 0; i < book.Count(); ++i)
+        if (wanted.contains(book.Items(i)) && RecordSent(*book.Items(i), year, day))
+            ++added;
+    return added;
 }
 
 MourningSplit WithoutMourning(const std::vector<const TUserInfo*>& records, int year) {

@@ -8,6 +8,7 @@
 #include "datetime.h"
 
 class TUserInfo;
+class TUserInfoList;
 
 namespace GreetingSeason {
 
@@ -36,6 +37,10 @@ void AddMourning(TUserInfo& record, TDate day, const std::string& content);
 // one was added, so a second print run or a second click records nothing twice.
 bool RecordSent(TUserInfo& record, int year, TDate day);
 bool RecordReceived(TUserInfo& record, int year, TDate day);
+
+// RecordSent for those records of `book` that are among `printed` (a print run holds them
+// read-only); the number of entries added.
+int RecordSentInBook(TUserInfoList& book, const std::vector<const TUserInfo*>& printed, int year, TDate day);
 
 // What a 年賀 print run prints: `records` in their order without those in mourning for `year`.
 struct MourningSplit {
