@@ -44,9 +44,12 @@ RecordHistoryBox::RecordHistoryBox(QWidget* parent) : QGroupBox(QStringLiteral("
     BtnHistoryAdd = NamedButton(this, QStringLiteral("登録"), "BtnHistoryAdd");
     BtnHistoryEdit = NamedButton(this, QStringLiteral("編集"), "BtnHistoryEdit");
     BtnHistoryDel = NamedButton(this, QStringLiteral("削除"), "BtnHistoryDel");
+    // The long one on a line of its own: the box is narrow beside the pictures.
+    auto* mourningRow = new QHBoxLayout;
+    mourningRow->addStretch();
+    mourningRow->addWidget(BtnMourning);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    buttons->addWidget(BtnMourning);
     buttons->addStretch();
     for (QPushButton* button : {BtnHistoryAdd, BtnHistoryEdit, BtnHistoryDel})
         buttons->addWidget(button);
@@ -55,6 +58,7 @@ RecordHistoryBox::RecordHistoryBox(QWidget* parent) : QGroupBox(QStringLiteral("
     layout->setContentsMargins(6, 2, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(LVHistory, 1);
+    layout->addLayout(mourningRow);
     layout->addLayout(buttons);
 
     connect(BtnHistoryAdd, &QPushButton::clicked, this, &RecordHistoryBox::AddEntry);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -360,8 +361,11 @@ QWidget* TFormMain::BuildListArea() {
     auto* filterRow = new QHBoxLayout;
     GBDisplayCategory = new QGroupBox(QStringLiteral("表示種別"), area);
     GBDisplayCategory->setObjectName(QStringLiteral("GBDisplayCategory"));
-    auto* filters = new QHBoxLayout(GBDisplayCategory);
+    // Two lines: the categories, and the 年賀状 filter with the year it looks at.
+    auto* filters = new QGridLayout(GBDisplayCategory);
     filters->setContentsMargins(8, 2, 8, 4);
+    filters->setHorizontalSpacing(6);
+    filters->setVerticalSpacing(3);
     CBDisplayCategory_1 = new QComboBox(GBDisplayCategory);
     CBDisplayCategory_1->setObjectName(QStringLiteral("CBDisplayCategory_1"));
     CBDisplayCategory_2 = new QComboBox(GBDisplayCategory);
@@ -375,22 +379,25 @@ QWidget* TFormMain::BuildListArea() {
     label1->setBuddy(CBDisplayCategory_1);
     auto* label2 = new QLabel(QStringLiteral("分類2"), GBDisplayCategory);
     label2->setBuddy(CBDisplayCategory_2);
-    filters->addWidget(label1);
-    filters->addWidget(CBDisplayCategory_1);
-    filters->addSpacing(12);
-    filters->addWidget(label2);
-    filters->addWidget(CBDisplayCategory_2);
+    const int greetedYear = GreetingSeason::GreetedYear(today());
     CBGreetingCards = new QComboBox(GBDisplayCategory);
     CBGreetingCards->setObjectName(QStringLiteral("CBGreetingCards"));
     CBGreetingCards->addItems({QStringLiteral("すべて"), QStringLiteral("送ったが届いていない"),
                                QStringLiteral("届いたが送っていない")});
-    CBGreetingCards->setToolTip(QStringLiteral("%1年の年賀状の履歴（年賀状送付・年賀状受取）で絞り込みます")
-                                    .arg(GreetingSeason::GreetedYear(today())));
+    CBGreetingCards->setToolTip(
+        QStringLiteral("%1年の年賀状の履歴（年賀状送付・年賀状受取）で絞り込みます").arg(greetedYear));
     auto* label3 = new QLabel(QStringLiteral("年賀状"), GBDisplayCategory);
     label3->setBuddy(CBGreetingCards);
-    filters->addSpacing(12);
-    filters->addWidget(label3);
-    filters->addWidget(CBGreetingCards);
+    auto* yearLabel = new QLabel(QStringLiteral("（%1年）").arg(greetedYear), GBDisplayCategory);
+    yearLabel->setObjectName(QStringLiteral("LblGreetedYear"));
+    filters->addWidget(label1, 0, 0);
+    filters->addWidget(CBDisplayCategory_1, 0, 1);
+    filters->setColumnMinimumWidth(2, 6);
+    filters->addWidget(label2, 0, 3);
+    filters->addWidget(CBDisplayCategory_2, 0, 4);
+    filters->addWidget(label3, 1, 0);
+    filters->addWidget(CBGreetingCards, 1, 1);
+    filters->addWidget(yearLabel, 1, 3, 1, 2);
     filterRow->addWidget(GBDisplayCategory);
     filterRow->addStretch(1);
 
