@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@
 #include "CommonSettings.h"
 #include "DialogFolders.h"
 #include "FileFilters.h"
+#include "GreetingSeason.h"
 #include "KanaTabBar.h"
 #include "ListFile.h"
 #include "MailtoUrl.h"
@@ -207,7 +209,8 @@ void TFormMain::BuildWindow() {
     setTabOrder(PngBtnZipUpdate, PngBtnTidy);
     setTabOrder(PngBtnTidy, CBDisplayCategory_1);
     setTabOrder(CBDisplayCategory_1, CBDisplayCategory_2);
-    setTabOrder(CBDisplayCategory_2, TCAddressList);
+    setTabOrder(CBDisplayCategory_2, CBGreetingCards);
+    setTabOrder(CBGreetingCards, TCAddressList);
     setTabOrder(TCAddressList, LVAddressList);
 
     setCentralWidget(central);
@@ -236,7 +239,10 @@ QWidget* TFormMain::BuildRecordBoxes() {
         connect(GBImage[i], &RecordPictureBox::imageClicked, this, &TFormMain::PreviewPicture);
     }
     // History changes are changes of the book, and closing must not lose them.
-    connect(GBHistory, &RecordHistoryBox::historyChanged, this, [this] { SetSaved(false); });
+    connect(GBHistory, &RecordHistoryBox::historyChanged, this, [this] {
+        SetSaved(false);
+        FListModel->RefreshRows(); // the 喪中 column
+    });
     return boxes;
 }
 
@@ -284,6 +290,13 @@ void TFormMain::CreateDialogs() {
     FPrintWindows.fax = [this] { FFormPrintFaxSender->ShowFor(FViewList, FSenderInfoList); };
     FFormPrintAddress = new TFormPrintAddress(FDataFolder, this);
     FPrintWindows.address = [this] { FFormPrintAddress->ShowFor(FViewList, FSenderInfoList); };
+    FFormPrintAddress->SetSentRecorder([this](const std::vector<const TUserInfo*>& printed, int year) {
+        if (GreetingSeason::RecordSentInBook(FUserInfoList, printed, year, today()) == 0)
+            return;
+        SetSaved(false);
+        GBHistory->Fill();
+        FListModel->RefreshRows();
+    });
     FAddDataPrompt = [this]() -> std::optional<NewRecordNames> {
         if (!FFormAddData->Execute())
             return std::nullopt;
@@ -379,8 +392,11 @@ QWidget* TFormMain::BuildListArea() {
     auto* filterRow = new QHBoxLayout;
     GBDisplayCategory = new QGroupBox(QStringLiteral("表示種別"), area);
     GBDisplayCategory->setObjectName(QStringLiteral("GBDisplayCategory"));
-    auto* filters = new QHBoxLayout(GBDisplayCategory);
+    // Two lines: the categories, and the 年賀状 filter with the year it looks at.
+    auto* filters = new QGridLayout(GBDisplayCategory);
     filters->setContentsMargins(8, 2, 8, 4);
+    filters->setHorizontalSpacing(6);
+    filters->setVerticalSpacing(3);
     CBDisplayCategory_1 = new QComboBox(GBDisplayCategory);
     CBDisplayCategory_1->setObjectName(QStringLiteral("CBDisplayCategory_1"));
     CBDisplayCategory_2 = new QComboBox(GBDisplayCategory);
@@ -394,11 +410,25 @@ QWidget* TFormMain::BuildListArea() {
     label1->setBuddy(CBDisplayCategory_1);
     auto* label2 = new QLabel(QStringLiteral("分類2"), GBDisplayCategory);
     label2->setBuddy(CBDisplayCategory_2);
-    filters->addWidget(label1);
-    filters->addWidget(CBDisplayCategory_1);
-    filters->addSpacing(12);
-    filters->addWidget(label2);
-    filters->addWidget(CBDisplayCategory_2);
+    const int greetedYear = GreetingSeason::GreetedYear(today());
+    CBGreetingCards = new QComboBox(GBDisplayCategory);
+    CBGreetingCards->setObjectName(QStringLiteral("CBGreetingCards"));
+    CBGreetingCards->addItems({QStringLiteral("すべて"), QStringLiteral("送ったが届いていない"),
+                               QStringLiteral("届いたが送っていない")});
+    CBGreetingCards->setToolTip(
+        QStringLiteral("%1年の年賀状の履歴（年賀状送付・年賀状受取）で絞り込みます").arg(greetedYear));
+    auto* label3 = new QLabel(QStringLiteral("年賀状"), GBDisplayCategory);
+    label3->setBuddy(CBGreetingCards);
+    auto* yearLabel = new QLabel(QStringLiteral("（%1年）").arg(greetedYear), GBDisplayCategory);
+    yearLabel->setObjectName(QStringLiteral("LblGreetedYear"));
+    filters->addWidget(label1, 0, 0);
+    filters->addWidget(CBDisplayCategory_1, 0, 1);
+    filters->setColumnMinimumWidth(2, 6);
+    filters->addWidget(label2, 0, 3);
+    filters->addWidget(CBDisplayCategory_2, 0, 4);
+    filters->addWidget(label3, 1, 0);
+    filters->addWidget(CBGreetingCards, 1, 1);
+    filters->addWidget(yearLabel, 1, 3, 1, 2);
     filterRow->addWidget(GBDisplayCategory);
     filterRow->addStretch(1);
 
@@ -469,6 +499,9 @@ QWidget* TFormMain::BuildListArea() {
     FActionPrintCheckOff = PopupMenuMain->addAction(QStringLiteral("印刷チェックを外す"));
     FActionPrintCheckOff->setObjectName(QStringLiteral("PopupPrintCheckOff"));
     PopupMenuMain->addSeparator();
+    FActionCardReceived = PopupMenuMain->addAction(QStringLiteral("年賀状を受け取った"));
+    FActionCardReceived->setObjectName(QStringLiteral("PopupCardReceived"));
+    PopupMenuMain->addSeparator();
     FActionDelete = PopupMenuMain->addAction(QStringLiteral("選択中の顧客データを削除する"));
     FActionDelete->setObjectName(QStringLiteral("PopupDelete"));
 
@@ -476,6 +509,7 @@ QWidget* TFormMain::BuildListArea() {
     connect(FActionPrintCheckOn, &QAction::triggered, this, [this] { SetPrintCheckOfSelection(true); });
     connect(FActionPrintCheckOff, &QAction::triggered, this, [this] { SetPrintCheckOfSelection(false); });
     connect(FActionDelete, &QAction::triggered, this, &TFormMain::DeleteSelectedRecords);
+    connect(FActionCardReceived, &QAction::triggered, this, &TFormMain::RecordCardsReceivedOfSelection);
     // Delete on the list is the popup's delete, question included.
     auto* deleteKey = new QShortcut(QKeySequence(QKeySequence::Delete), LVAddressList);
     deleteKey->setObjectName(QStringLiteral("ListDeleteShortcut"));
@@ -497,6 +531,7 @@ QWidget* TFormMain::BuildListArea() {
     connect(TCAddressList, &KanaTabBar::tabActivated, this, &TFormMain::RefreshView);
     connect(CBDisplayCategory_1, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshView);
     connect(CBDisplayCategory_2, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshView);
+    connect(CBGreetingCards, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshView);
     connect(LVAddressList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TFormMain::OnSelectionChanged);
     // A reset drops the selection without telling: the record shown may have left the view, and the
@@ -552,6 +587,8 @@ AddressListFilter TFormMain::CurrentFilter() const {
     filter.tab = TCAddressList->currentIndex();
     filter.category1 = selectedCategory(CBDisplayCategory_1);
     filter.category2 = selectedCategory(CBDisplayCategory_2);
+    filter.cards = static_cast<GreetingSeason::CardFilter>(std::max(0, CBGreetingCards->currentIndex()));
+    filter.greetedYear = GreetingSeason::GreetedYear(today());
     if (filter.tab == AddressListFilter::TabSearch)
         filter.search = FFormSearch->Predicate();
     return filter;
@@ -787,6 +824,7 @@ void TFormMain::UpdatePopupMenu() {
     FActionPrintCheckOn->setEnabled(any);
     FActionPrintCheckOff->setEnabled(any);
     FActionDelete->setEnabled(any);
+    FActionCardReceived->setEnabled(any);
 }
 
 void TFormMain::SetPrintCheckOfSelection(bool on) {
@@ -798,6 +836,26 @@ void TFormMain::SetPrintCheckOfSelection(bool on) {
             record->CommonPrintCheck = on;
     SetSaved(false);
     FListModel->RefreshRows();
+}
+
+void TFormMain::RecordCardsReceivedOfSelection() {
+    const QModelIndexList rows = LVAddressList->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const int year = GreetingSeason::GreetedYear(today());
+    for (const QModelIndex& index : rows)
+        if (TUserInfo* record = FListModel->RecordAt(index.row()))
+            GreetingSeason::RecordReceived(*record, year, today());
+    SetSaved(false);
+    if (CBGreetingCards->currentIndex() == 0) {
+        GBHistory->Fill();
+        FListModel->RefreshRows();
+        return;
+    }
+    // A filtered list lets the answered go, in the order it had.
+    const int column = LVAddressList->horizontalHeader()->sortIndicatorSection();
+    RebuildView();
+    SortView(column, FSortAscending);
 }
 
 void TFormMain::DeleteSelectedRecords() {
@@ -823,6 +881,8 @@ void TFormMain::ResetFiltersAndTab() {
     TCAddressList->setCurrentIndex(0);
     CBDisplayCategory_1->setCurrentIndex(0);
     CBDisplayCategory_2->setCurrentIndex(0);
+    const QSignalBlocker cards(CBGreetingCards);
+    CBGreetingCards->setCurrentIndex(0);
 }
 
 void TFormMain::NewFile() {

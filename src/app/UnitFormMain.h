@@ -96,6 +96,8 @@ public:
     void OpenFile();
     void SaveFile();
     void SetPrintCheckOfSelection(bool on);
+    // 年賀状を受け取った: 『年賀状受取 YYYY年』 of the greeted year for the selected customers.
+    void RecordCardsReceivedOfSelection();
     void DeleteSelectedRecords();
     void EditSenders();
     // The broadcast mail button: the mail window for the shown records, once the mail settings are
@@ -279,12 +281,14 @@ private:
     QGroupBox* GBDisplayCategory = nullptr;
     QComboBox* CBDisplayCategory_1 = nullptr;
     QComboBox* CBDisplayCategory_2 = nullptr;
+    QComboBox* CBGreetingCards = nullptr; // すべて / 送ったが届いていない / 届いたが送っていない
     KanaTabBar* TCAddressList = nullptr;
     QTableView* LVAddressList = nullptr;
     QMenu* PopupMenuMain = nullptr;
     QAction* FActionPrintCheckOn = nullptr;
     QAction* FActionPrintCheckOff = nullptr;
     QAction* FActionDelete = nullptr;
+    QAction* FActionCardReceived = nullptr;
     RecordInputArea* FInputArea = nullptr;
     RecordHistoryBox* GBHistory = nullptr;
     RecordPictureBox* GBImage[2] = {};

@@ -33,6 +33,7 @@ const std::vector<CliCommand>& CliCommands() {
          "[--sender-zip-in-block]] [--barcode] [--insert 1,2,3,4] [--control 印刷コントロール] [--mark "
          "マーク] "
          "[--font フォント名] [--label メーカー/型番] [--layout-from-config] [--offset X,Y] "
+         "[--greeting-year YYYY] [--include-mourning] [--record-sent [--force]] "
          "[--password PW | --password-stdin]",
          "印刷マークの付いた宛名を、住所録を開いたときの一覧の順に一件一ページで PDF にします "
          "(画面は不要)。\n"
@@ -52,6 +53,12 @@ const std::vector<CliCommand>& CliCommands() {
          "(print-scaling=none) "
          "を指定します。\nその大きさの用紙がないプリンタには送らず、そう伝えて 1 で終わります "
          "(プリンタの用紙は printers で確かめられます)。\n"
+         "--paper 年賀 は、その年 (--greeting-year、既定は 10 月からは翌年) に喪中の顧客を除き、"
+         "「喪中のため N 件を除きました」を標準エラーに出します\n"
+         "(--include-mourning で除きません)。--record-sent は印刷した顧客の履歴に『年賀状送付 YYYY年』"
+         "を記録して住所録を保存します\n"
+         "(ほかで開かれている住所録、読み込んだ後に保存された住所録には書き込まず 4 で終わります。"
+         "--force でそのまま書き込みます)。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          runPrintAddressCommand},

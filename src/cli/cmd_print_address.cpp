@@ -4,8 +4,10 @@
 #include "AddressPrintOptions.h"
 #include "AddressSheets.h"
 #include "BarcodeOnPage.h"
+#include "BookWriteCheck.h"
 #include "CliCommand.h"
 #include "DataFolder.h"
+#include "GreetingSeason.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "PageCommand.h"
@@ -48,6 +50,11 @@ struct PrintAddressArgs {
     std::string label; // MAKER/TITLE of paper.cfg
     bool layoutFromConfig = false;
     std::string offset; // "X,Y" in mm
+    // 年賀 only: the greeted year (0: from today), 喪中 printed anyway, sent cards recorded.
+    int greetingYear = 0;
+    bool includeMourning = false;
+    bool recordSent = false;
+    bool force = false;
 };
 
 // The label MAKER/TITLE of the data folder's paper.cfg (title compared ignoring letter case).
@@ -163,6 +170,20 @@ bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, 
         } else if (arg == "--offset") {
             if (!value(a.offset))
                 return false;
+        } else if (arg == "--greeting-year") {
+            if (!value(v))
+                return false;
+            if (v.size() != 4 || v.find_first_not_of("0123456789") != std::string::npos || v[0] == '0') {
+                error = "--greeting-year は西暦 4 桁で指定してください: " + v;
+                return false;
+            }
+            a.greetingYear = std::stoi(v);
+        } else if (arg == "--include-mourning") {
+            a.includeMourning = true;
+        } else if (arg == "--record-sent") {
+            a.recordSent = true;
+        } else if (arg == "--force") {
+            a.force = true;
         } else {
             rest.push_back(argv[i]);
         }
@@ -250,6 +271,12 @@ int runPrintAddressCommand(int argc, char** argv) {
                    " (郵政, エコー, 年賀, 暑中, 長形2号, 長形3号, 長形4号, 長形3号(横), 角形2号, 角形3号)");
         return ExitFailure;
     }
+    const bool greeting = kind == PaperKindByName("年賀");
+    if (!greeting && (a.greetingYear != 0 || a.includeMourning || a.recordSent)) {
+        printError("--greeting-year、--include-mourning、--record-sent は --paper 年賀 のときに使えます");
+        return ExitFailure;
+    }
+    const int greetedYear = a.greetingYear != 0 ? a.greetingYear : GreetingSeason::GreetedYear(today());
     // labels are written horizontally and without a sender, as in the window
     const bool vertical = !a.horizontal && kind != 0;
     AddressPrintOptions options = DefaultAddressPrintOptions(kind == 0 ? 1 : kind, vertical, kPdfDpi);
@@ -281,11 +308,26 @@ int runPrintAddressCommand(int argc, char** argv) {
     for (int i = 0; i < 4; ++i)
         options.InsertStr[i] = options.InsertStr[i] || a.insert[i];
 
+    const std::string& bookPath = common.positional[0];
+    BookWriteCheck writeCheck; // --record-sent writes the book
+    if (a.recordSent)
+        if (const int code = writeCheck.Begin(bookPath, a.force); code != ExitOk)
+            return code;
     TUserInfoList book;
     TUserInfoList view(TUserInfoList::Ownership::Reference);
-    if (const int code = OpenMarkedBook(common.positional[0], common, book, view); code != ExitOk)
+    if (const int code = OpenMarkedBook(bookPath, common, book, view); code != ExitOk)
         return code;
-    const std::vector<const TUserInfo*> marked = view.Marked();
+    std::vector<const TUserInfo*> marked = view.Marked();
+    if (greeting && !a.includeMourning) {
+        GreetingSeason::MourningSplit split = GreetingSeason::WithoutMourning(marked, greetedYear);
+        if (split.excluded > 0)
+            printError(GreetingSeason::ExcludedMessage(split.excluded));
+        if (split.printed.empty()) {
+            printError("印刷対象がありません");
+            return ExitFailure;
+        }
+        marked = std::move(split.printed);
+    }
     const std::unique_ptr<QGuiApplication> app = StartPageDrawing();
 
     if (!a.font.empty() && !chooseFace(a.font, vertical, options.Face, error)) {
@@ -336,5 +378,14 @@ int runPrintAddressCommand(int argc, char** argv) {
         return ExitFailure;
     }
     std::cout << sheets.Count() << '\n';
+    if (!a.recordSent)
+        return ExitOk;
+    // The cards are out: the book is written after the same check as any other write.
+    if (const int code = writeCheck.BeforeWrite(a.force); code != ExitOk)
+        return code;
+    GreetingSeason::RecordSentInBook(book, marked, greetedYear, today());
+    if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
+        return code;
+    printError(GreetingSeason::RecordedSentMessage(static_cast<int>(marked.size()), greetedYear));
     return ExitOk;
 }

@@ -4,6 +4,7 @@
 #include "AddressSheets.h"
 #include "BarcodeOnPage.h"
 #include "DialogParts.h"
+#include "GreetingSeason.h"
 #include "IniFile.h"
 #include "LayoutPreview.h"
 #include "Messages.h"
@@ -266,7 +267,9 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     auto* fontAndList = new QVBoxLayout;
     auto* fontBox = group(this, QStringLiteral("印刷フォント"), fontRow);
     fontAndList->addWidget(fontBox, 2);
-    fontAndList->addWidget(group(this, QStringLiteral("印刷リスト"), listRow), 3);
+    GBPrintList = group(this, QStringLiteral("印刷リスト"), listRow);
+    GBPrintList->setObjectName(QStringLiteral("GBPrintList"));
+    fontAndList->addWidget(GBPrintList, 3);
     right->addLayout(fontAndList, 1);
     auto* buttonGrid = new QGridLayout;
     buttonGrid->addWidget(BtnSaveLayout, 0, 0);
@@ -405,6 +408,7 @@ void TFormPrintAddress::ChoosePaper(int kind) {
     FPaperWidthMm = paper.widthMm;
     FPaperHeightMm = paper.heightMm;
     PaperButtons[kind - 1]->setChecked(true);
+    ShowPrintList();
     FPreview->SetPanelSize(PreviewPanelSize(kind, paper.widthMm, paper.heightMm));
     const SizePx picture = FPreview->PictureSize();
     FPreview->SetBackground(StationeryPicture(kind, QSize(picture.width, picture.height)));
@@ -449,6 +453,7 @@ void TFormPrintAddress::TabChanged(int index) {
         }
         SelectLabel();
         FPreview->SetBoxes(DefaultBoxes(0, false));
+        ShowPrintList();
     } else {
         if (FRememberedVertical != RadioButtonTate->isChecked())
             ChooseDirection(FRememberedVertical);
@@ -548,10 +553,9 @@ void TFormPrintAddress::DeleteLabel() {
 }
 
 void TFormPrintAddress::Prepare(const TUserInfoList& records, const TSenderInfoList& senders) {
-    FPrintList->SetRecords(records.Marked());
+    FMarked = records.Marked();
     FSenders = &senders;
-    if (FPrintList->rowCount() > 0)
-        ListViewPrint->selectRow(0);
+    ShowPrintList();
     if (PCPrintType->currentIndex() == kPostcardTab)
         ChoosePaper(CheckedPaperButton());
     else
@@ -570,6 +574,7 @@ void TFormPrintAddress::ShowFor(const TUserInfoList& records, const TSenderInfoL
 void TFormPrintAddress::done(int result) {
     if (result == QDialog::Accepted) // "閉じる" keeps the layout without asking
         SaveConfig();
+    FMarked.clear();
     FPrintList->SetRecords({});
     FSenders = nullptr;
     QDialog::done(result);
@@ -577,6 +582,26 @@ void TFormPrintAddress::done(int result) {
 
 const std::vector<const TUserInfo*>& TFormPrintAddress::PrintRecords() const {
     return FPrintList->Records();
+}
+
+int TFormPrintAddress::GreetedYear() const {
+    return GreetingSeason::GreetedYear(today());
+}
+
+void TFormPrintAddress::ShowPrintList() {
+    GreetingSeason::MourningSplit split{FMarked, 0};
+    if (FPaperKind == PaperKindByName("年賀"))
+        split = GreetingSeason::WithoutMourning(FMarked, GreetedYear());
+    GBPrintList->setTitle(split.excluded == 0
+                              ? QStringLiteral("印刷リスト")
+                              : QStringLiteral("印刷リスト（") +
+                                    QString::fromStdString(GreetingSeason::ExcludedMessage(split.excluded)) +
+                                    QStringLiteral("）"));
+    if (split.printed == PrintRecords())
+        return; // the selection stays while the paper changes
+    FPrintList->SetRecords(std::move(split.printed));
+    if (FPrintList->rowCount() > 0)
+        ListViewPrint->selectRow(0);
 }
 
 const TUserInfo* TFormPrintAddress::SelectedRecord() const {
@@ -693,6 +718,10 @@ void TFormPrintAddress::PrinterSetup() {
 }
 
 void TFormPrintAddress::PrintStart() {
+    if (PrintRecords().empty()) { // everybody marked is in mourning
+        Messages::instance().error(this, QStringLiteral("印刷対象がありません"));
+        return;
+    }
     std::optional<LabelSheet> label;
     if (FPaperKind == 0) {
         label = SelectedLabel();
@@ -727,6 +756,13 @@ void TFormPrintAddress::PrintStart() {
     QApplication::restoreOverrideCursor();
     if (outcome == PrinterChoice::Outcome::Failed)
         Messages::instance().error(this, error);
+    if (outcome == PrinterChoice::Outcome::Printed && FPaperKind == PaperKindByName("年賀") &&
+        FSentRecorder) {
+        const int count = static_cast<int>(PrintRecords().size());
+        if (Messages::instance().question(
+                this, QString::fromStdString(GreetingSeason::RecordSentQuestion(count, GreetedYear()))))
+            FSentRecorder(PrintRecords(), GreetedYear());
+    }
     RefreshPreview();
 }
 

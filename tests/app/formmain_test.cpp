@@ -319,12 +319,12 @@ TEST_F(MainWindowListTest, KeyboardLeavesTheListAndSwitchesKanaTabs) {
     // From the list (not cell by cell) to the history and pictures under it, then the record.
     list()->setFocus();
     QStringList reached;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(reached, QStringList({"LVHistory", "BtnHistoryAdd", "BtnImg_1_Load", "BtnImg_2_Load",
-                                    "EditPersonalKana_1"}));
+    EXPECT_EQ(reached, QStringList({"LVHistory", "BtnMourning", "BtnHistoryAdd", "BtnImg_1_Load",
+                                    "BtnImg_2_Load", "EditPersonalKana_1"}));
     // The last control of the record leads back to the toolbar, its buttons in order, and on to
     // the filters.
     control<QWidget>("BtnDel")->setFocus();
@@ -339,6 +339,8 @@ TEST_F(MainWindowListTest, KeyboardLeavesTheListAndSwitchesKanaTabs) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "CBDisplayCategory_1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "CBGreetingCards");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tabs());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

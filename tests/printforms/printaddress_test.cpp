@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 
 #include "CliRun.h"
 #include "Cp932Text.h"
+#include "GreetingSeason.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "LayoutPreview.h"
@@ -275,6 +277,74 @@ TEST_F(PrintAddressTest, OnlyMarkedRecordsAreListedAndPrintedOnePageEach) {
     EXPECT_TRUE(sheetText(printer.sheets[3]).contains("大野"));
     for (const PagePicture& sheet : printer.sheets)
         EXPECT_FALSE(sheetText(sheet).contains("江藤"));
+}
+
+// 年賀 leaves the customers in mourning for the greeted year out of the list and the run and says
+// how many in the list's caption; after the run it asks once whether to record the sent cards.
+TEST_F(PrintAddressTest, NewYearCardsLeaveOutTheMourningAndOfferToRecordTheSent) {
+    const int year = window->GreetedYear();
+    TDate lastSeason = 0, thisSeason = 0;
+    ASSERT_TRUE(tryEncodeDate(year - 2, 12, 1, lastSeason));
+    ASSERT_TRUE(tryEncodeDate(year - 1, 12, 1, thisSeason));
+    GreetingSeason::AddMourning(*records.Items(1), thisSeason, cp("祖父")); // 石田
+    GreetingSeason::AddMourning(*records.Items(4), thisSeason, "");         // 大野
+    GreetingSeason::AddMourning(*records.Items(5), lastSeason, "");         // 加藤, a year ago
+    std::vector<std::vector<const TUserInfo*>> recorded;
+    std::vector<int> years;
+    window->SetSentRecorder([&](const std::vector<const TUserInfo*>& printed, int y) {
+        recorded.push_back(printed);
+        years.push_back(y);
+    });
+    window->Prepare(records, senders);
+    QTableView* list = child<QTableView>(*window, "ListViewPrint");
+    QGroupBox* box = child<QGroupBox>(*window, "GBPrintList");
+    ASSERT_EQ(list->model()->rowCount(), 7);
+    EXPECT_EQ(box->title(), "印刷リスト");
+
+    paperButton("SpeedButtonPaper3")->click(); // 年賀
+    ASSERT_EQ(list->model()->rowCount(), 5);
+    EXPECT_EQ(box->title(), "印刷リスト（喪中のため 2 件を除きました）");
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    for (const TUserInfo* r : window->PrintRecords())
+        EXPECT_FALSE(r == records.Items(1) || r == records.Items(4));
+
+    // Printed: one question; "いいえ" records nothing, "はい" hands the printed over with the year.
+    printer.setupAnswers = {true, true};
+    messages.answers = {false, true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    ASSERT_EQ(printer.sheets.size(), 5u);
+    for (const PagePicture& sheet : printer.sheets)
+        EXPECT_FALSE(sheetText(sheet).contains("石田") || sheetText(sheet).contains("大野"));
+    EXPECT_TRUE(recorded.empty());
+    child<QPushButton>(*window, "BtnPrint")->click();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0], window->PrintRecords());
+    EXPECT_EQ(years[0], year);
+    const QString question =
+        QStringLiteral("印刷した 5 件の履歴に『年賀状送付 %1年』を記録しますか？").arg(year);
+    EXPECT_EQ(messages.take(), QStringList({question, question}));
+
+    // A cancelled run asks nothing; another paper prints everybody and asks nothing.
+    printer.setupAnswers = {false};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    paperButton("SpeedButtonPaper1")->click();
+    EXPECT_EQ(list->model()->rowCount(), 7);
+    EXPECT_EQ(box->title(), "印刷リスト");
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    EXPECT_EQ(printer.sheets.size(), 7u);
+    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_TRUE(messages.take().isEmpty());
+
+    // Everybody marked in mourning: nothing to print on 年賀.
+    for (int i = 0; i < records.Count(); ++i)
+        GreetingSeason::AddMourning(*records.Items(i), thisSeason, "");
+    window->Prepare(records, senders);
+    paperButton("SpeedButtonPaper3")->click();
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_EQ(box->title(), "印刷リスト（喪中のため 7 件を除きました）");
+    child<QPushButton>(*window, "BtnPrint")->click();
+    EXPECT_EQ(messages.take(), QStringList{"印刷対象がありません"});
 }
 
 // The window's print run into the PDF printer and zorvane-cli with the same book and settings give

@@ -10,6 +10,7 @@
 
 #include "AddressListColumns.h"
 #include "AddressListSorter.h"
+#include "GreetingSeason.h"
 #include "TestRecords.h"
 
 namespace {
@@ -55,7 +56,16 @@ TEST(AddressListColumns, TextsOfAFullRecord) {
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 43)), "会社用");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 15)), "未設定");
 
-    EXPECT_EQ(AddressListColumns::Count(), 46);
+    // 喪中 for the season ahead, at the end.
+    EXPECT_EQ(AddressListColumns::Text(r, 46), "");
+    const int year = GreetingSeason::GreetedYear(today());
+    GreetingSeason::AddMourning(r, makeDate(year - 2, 12, 1), "");
+    EXPECT_EQ(AddressListColumns::Text(r, 46), ""); // the season before
+    GreetingSeason::AddMourning(r, makeDate(year - 1, 12, 1), "");
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 46)), "●");
+
+    EXPECT_EQ(AddressListColumns::Count(), 47);
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(46)), "喪中");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(9)), "FAX");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(16)), "フリガナ");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(36)), "連名４敬称");
