@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
 
     std::printf("%d records, %d list columns\n", count, list->model()->columnCount());
     report("open and show the list sorted by reading",
-           timed(list, [&] { QTest::mouseClick(open, Qt::LeftButton); }), 1500);
+           timed(list, [&] { QTest::mouseClick(open, Qt::LeftButton); }), 600);
     if (form.ViewList().Count() != count) {
         std::fprintf(stderr, "open failed: %d rows\n", form.ViewList().Count());
         return 1;

@@ -1,18 +1,26 @@
-// Saves and loads a book of realistic records and prints the time and the peak memory of each.
-// Targets for 100,000 records: save and load each under a second, peak memory under four times the
-// file size. Each step runs in a child process of its own, so that its peak memory is its own.
+// The book file against the disk: in one run, `cat` of a book to /dev/null and `cp` of it, then
+// load and save of the same book, at 1,000, 100,000 and 300,000 realistic records, with the peak
+// memory of each step and the ratios load/cat, save/cp and peak/file size.
+// Goals on a 2-core machine: load within 10 x cat, save within 5 x cp, peak within 2.5 x the file,
+// time and memory growing linearly with the records.
+// Every load and save runs in a child process of its own, so that its peak memory is its own.
+//   build/bench/model/bench_book_file [RECORDS...]
+#include "BenchTiming.h"
 #include "UnitUserInfo.h"
 #include "datetime.h"
 #include "sjis.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -120,92 +128,213 @@ std::unique_ptr<TUserInfo> makeRecord(std::mt19937& rng, const Words& w) {
     return r;
 }
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// Kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+long statusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string k(key);
+    while (std::getline(status, line))
+        if (line.rfind(k, 0) == 0)
+            return std::stol(line.substr(k.size()));
+    return -1;
 }
 
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
+// Starts the peak (VmHWM) afresh at the present size; false where the system does not allow it.
+bool resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return clear.good();
 }
 
-double fileMegabytes(const std::string& path) {
-    return static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
+constexpr int kRuns = 3;
+
+// Child: builds the book, then saves it kRuns times over the same file. Prints
+// "<median seconds> <peak KB during the saves> <KB before the saves> <KB at start>".
 int runSave(const std::string& path, int count) {
+    const long atStart = statusKb("VmRSS:");
     std::mt19937 rng(20240601);
     const Words words;
     TUserInfoList book;
-    auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i)
         book.Add(makeRecord(rng, words));
-    const double generated = seconds(start);
-    const double before = peakMegabytes();
-    start = std::chrono::steady_clock::now();
-    if (!book.SaveToFile(path)) {
-        std::fprintf(stderr, "save failed\n");
-        return 1;
+    const long before = statusKb("VmRSS:");
+    resetPeak();
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!book.SaveToFile(path)) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
+        times.push_back(SecondsSince(start));
     }
-    const double saved = seconds(start);
-    const double file = fileMegabytes(path);
-    std::printf("records         %d\n", count);
-    std::printf("file size       %.1f MB\n", file);
-    std::printf("generate        %.3f s (book in memory: peak %.1f MB)\n", generated, before);
-    std::printf("save            %.3f s, peak memory %.1f MB = %.2f x file size\n", saved, peakMegabytes(),
-                peakMegabytes() / file);
-    return 0;
+    std::printf("%.6f %ld %ld %ld\n", median(times), statusKb("VmHWM:"), before, atStart);
+    std::fflush(stdout);
+    std::_Exit(0); // freeing the book is not part of the save
 }
 
+// Child: loads the book once. Prints "<seconds> <peak KB> <KB at start> <records> <seconds to free>".
 int runLoad(const std::string& path) {
-    const double baseline = peakMegabytes();
+    const long atStart = statusKb("VmRSS:");
+    resetPeak();
     TUserInfoList book;
     auto start = std::chrono::steady_clock::now();
     if (!book.LoadFromFile(path)) {
         std::fprintf(stderr, "load failed\n");
         return 1;
     }
-    const double loaded = seconds(start);
-    const double file = fileMegabytes(path);
-    std::printf("load            %.3f s, peak memory %.1f MB = %.2f x file size (process at start %.1f MB), "
-                "%d records\n",
-                loaded, peakMegabytes(), peakMegabytes() / file, baseline, book.Count());
-    return 0;
+    const double loaded = SecondsSince(start);
+    const long peak = statusKb("VmHWM:");
+    const int records = book.Count();
+    start = std::chrono::steady_clock::now();
+    book.Clear();
+    std::printf("%.6f %ld %ld %d %.6f\n", loaded, peak, atStart, records, SecondsSince(start));
+    std::fflush(stdout);
+    std::_Exit(0);
 }
 
-int runChild(const char* self, std::vector<std::string> args) {
-    std::fflush(stdout);
-    pid_t pid = fork();
+// Runs a program with its standard output into `out` (a file descriptor, or -1 for /dev/null),
+// and gives the wall-clock seconds it took; negative when it failed.
+double runProgram(std::vector<std::string> args, int out = -1) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
     if (pid == 0) {
-        std::vector<char*> argv{const_cast<char*>(self)};
+        const int fd = out >= 0 ? out : ::open("/dev/null", O_WRONLY);
+        ::dup2(fd, 1);
+        std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        execv("/proc/self/exe", argv.data());
+        execvp(argv[0], argv.data());
         std::_Exit(127);
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    const double took = SecondsSince(start);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took : -1;
+}
+
+// Runs this program as a child with `args` and gives what it printed.
+std::string runSelf(const std::string& self, std::vector<std::string> args) {
+    std::fflush(stdout);
+    const std::string result =
+        std::filesystem::temp_directory_path() / ("zorvane-bench-result-" + std::to_string(getpid()));
+    const int fd = ::open(result.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    args.insert(args.begin(), self);
+    const bool ok = runProgram(args, fd) >= 0;
+    ::close(fd);
+    std::ifstream in(result);
+    std::string line;
+    std::getline(in, line);
+    std::filesystem::remove(result);
+    return ok ? line : std::string();
+}
+
+struct Figures {
+    int records = 0;
+    double fileMb = 0;
+    double catS = 0, cpS = 0, loadS = 0, saveS = 0, freeS = 0;
+    double loadPeakMb = 0, savePeakMb = 0, bookMb = 0;
+};
+
+bool measure(const std::string& self, const std::string& dir, int count, Figures& f) {
+    const std::string path = dir + "/bench.ZVN";
+    const std::string copy = dir + "/copy.ZVN";
+    f.records = count;
+    double seconds = 0;
+    long peak = 0, before = 0, atStart = 0;
+    if (std::sscanf(runSelf(self, {"--save", path, std::to_string(count)}).c_str(), "%lf %ld %ld %ld",
+                    &seconds, &peak, &before, &atStart) != 4)
+        return false;
+    f.saveS = seconds;
+    f.savePeakMb = (peak - atStart) / 1024.0;
+    f.bookMb = (before - atStart) / 1024.0;
+    f.fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+
+    std::vector<double> cat, cp, load, freed;
+    double loadPeak = 0;
+    runProgram({"cat", path}); // the book is in the page cache for every step alike
+    for (int run = 0; run < kRuns; ++run) {
+        cat.push_back(runProgram({"cat", path}));
+        std::filesystem::remove(copy);
+        cp.push_back(runProgram({"cp", path, copy}));
+        int records = 0;
+        double freeS = 0;
+        if (std::sscanf(runSelf(self, {"--load", path}).c_str(), "%lf %ld %ld %d %lf", &seconds, &peak,
+                        &atStart, &records, &freeS) != 5 ||
+            records != count)
+            return false;
+        load.push_back(seconds);
+        freed.push_back(freeS);
+        loadPeak = std::max(loadPeak, (peak - atStart) / 1024.0);
+    }
+    std::filesystem::remove(copy);
+    if (*std::min_element(cat.begin(), cat.end()) < 0 || *std::min_element(cp.begin(), cp.end()) < 0)
+        return false;
+    f.catS = median(cat);
+    f.cpS = median(cp);
+    f.loadS = median(load);
+    f.freeS = median(freed);
+    f.loadPeakMb = loadPeak;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string(argv[1]) == "--save")
-        return runSave(argv[2], argc >= 4 ? std::atoi(argv[3]) : 100000);
+    if (argc >= 4 && std::string(argv[1]) == "--save")
+        return runSave(argv[2], std::atoi(argv[3]));
     if (argc >= 3 && std::string(argv[1]) == "--load")
         return runLoad(argv[2]);
 
-    const int count = argc >= 2 ? std::atoi(argv[1]) : 100000;
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.push_back(std::atoi(argv[i]));
+    if (counts.empty())
+        counts = {1000, 100000, 300000};
     const std::string dir =
         (std::filesystem::temp_directory_path() / ("zorvane-bench-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
-    const std::string path = dir + "/bench.ZVN";
-    int rc = runChild(argv[0], {"--save", path, std::to_string(count)});
-    if (rc == 0)
-        rc = runChild(argv[0], {"--load", path});
+
+    std::vector<Figures> all;
+    for (int count : counts) {
+        Figures f;
+        if (!measure("/proc/self/exe", dir, count, f)) {
+            std::fprintf(stderr, "%d records: a step failed\n", count);
+            std::filesystem::remove_all(dir);
+            return 1;
+        }
+        all.push_back(f);
+    }
     std::filesystem::remove_all(dir);
-    return rc;
+
+    std::printf("medians of %d runs; peaks are above the process's size at start; the save's peak holds the "
+                "book it saves\n\n",
+                kRuns);
+    std::printf("%9s %8s | %7s %8s %8s | %7s %8s %8s | %9s %6s | %9s %6s %9s | %8s\n", "records", "file MB",
+                "cat ms", "load ms", "load/cat", "cp ms", "save ms", "save/cp", "load peak", "/file",
+                "save peak", "/file", "book MB", "free ms");
+    for (const Figures& f : all)
+        std::printf("%9d %8.1f | %7.1f %8.1f %7.1fx | %7.1f %8.1f %7.1fx | %6.1f MB %5.2fx | %6.1f MB %5.2fx "
+                    "%9.1f | %8.1f\n",
+                    f.records, f.fileMb, f.catS * 1e3, f.loadS * 1e3, f.loadS / f.catS, f.cpS * 1e3,
+                    f.saveS * 1e3, f.saveS / f.cpS, f.loadPeakMb, f.loadPeakMb / f.fileMb, f.savePeakMb,
+                    f.savePeakMb / f.fileMb, f.bookMb, f.freeS * 1e3);
+    std::printf("\nper record and per byte (linear growth keeps these flat):\n");
+    std::printf("%9s %12s %12s %12s %12s %14s\n", "records", "load us/rec", "save us/rec", "load ns/B",
+                "save ns/B", "book B/rec");
+    for (const Figures& f : all) {
+        const double bytes = f.fileMb * 1024 * 1024;
+        std::printf("%9d %12.2f %12.2f %12.2f %12.2f %14.0f\n", f.records, f.loadS * 1e6 / f.records,
+                    f.saveS * 1e6 / f.records, f.loadS * 1e9 / bytes, f.saveS * 1e9 / bytes,
+                    f.bookMb * 1024 * 1024 / f.records);
+    }
+    std::printf("\ngoals: load/cat <= 10, save/cp <= 5, peak/file <= 2.5\n");
+    return 0;
 }

@@ -1,5 +1,6 @@
 // The two postal-code lookups over the shipped dictionary, side by side with `LC_ALL=C grep -F`
-// for the same key over the same file: in the process (goal: within 2× of grep), and
+// for the same key over the same file: in the process (goal: within 2× of grep; an address lookup,
+// which ignores the case of Latin letters, is also set against grep -F -i), and
 // `zorvane-cli zip` as a whole process (goal: within 5× of grep as a whole process). grep's own
 // scan is measured over twenty copies of the dictionary in one file, divided by twenty, so that
 // its process start hardly counts. Every figure is the median of the runs, in
@@ -148,6 +149,13 @@ int main(int argc, char** argv) {
         grepScan = {grepScan.wallMs / Copies, grepScan.cpuMs / Copies};
         row("grep -F scan (20 copies ÷ 20)", grepScan);
         row("lookup in the process", lookup, &grepScan);
+        // An address lookup ignores the case of Latin letters, as grep -i does.
+        if (key.byAddress) {
+            Timing grepScanIgnoreCase = process(runs, {"grep", "-F", "-i", cp, copies}, cEnv);
+            grepScanIgnoreCase = {grepScanIgnoreCase.wallMs / Copies, grepScanIgnoreCase.cpuMs / Copies};
+            row("grep -F -i scan (20 copies ÷ 20)", grepScanIgnoreCase);
+            row("lookup against grep -F -i scan", lookup, &grepScanIgnoreCase);
+        }
         row("zorvane-cli zip (process)", cliTime, &grep);
     }
     unlink(copies);

@@ -37,6 +37,14 @@ int AddressPrintOptions::PageHeightDev() const {
     return nearest(DpiY * PaperHeightMm / 25.4);
 }
 
+void NormaliseForPaper(AddressPrintOptions& options) {
+    if (options.PaperKind != 0)
+        return;
+    options.Vertical = false;
+    options.PrintSender = false;
+    options.Sender = nullptr;
+}
+
 AddressPrintOptions DefaultAddressPrintOptions(int paperKind, bool vertical, int dpi) {
     AddressPrintOptions o;
     const PaperInfo& paper = PaperOf(paperKind);

@@ -31,7 +31,8 @@ struct AddressPrintOptions {
     bool CustomerBarcode = false;
     int Stamp = 0; // 0 none; 1–13 vertical marks, 14–26 the same horizontal (StampMarks.h)
     bool PrintSender = false;
-    const TSenderInfo* Sender = nullptr; // the chosen sender; not owned
+    int SenderNo = 0;                    // the chosen entry of the sender list, 0–4
+    const TSenderInfo* Sender = nullptr; // that sender, when it is printed; not owned
     bool SenderOffice = false;           // the sender's 会社用 data
     bool SenderZipInBlock = false;       // sender code as the block's first line, not in the frames
     int DpiX = 600;
@@ -42,6 +43,9 @@ struct AddressPrintOptions {
     int PageWidthDev() const;
     int PageHeightDev() const;
 };
+
+// The rule of the paper: labels are written horizontally and print no sender.
+void NormaliseForPaper(AddressPrintOptions& options);
 
 // The window's defaults for a postcard or envelope: its size, the default boxes of the direction,
 // the default face, printing at `dpi` (margin 0.2 mm), nothing optional switched on.

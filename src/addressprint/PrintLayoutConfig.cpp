@@ -90,13 +90,13 @@ PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::
             *box = scaledBox(*box, kKaku3OldToNew); // the same millimetres on the true envelope
     l.ZipPrintState = ini.ReadBool(s, "ZIPPRINTSTATE", false);
     if (paperKind == 0) {
-        l.PMaker = ini.ReadInteger(s, "P_MAKER", 1);
-        l.PIndex = ini.ReadInteger(s, "P_INDEX", 0);
+        l.LabelMaker = ini.ReadInteger(s, "P_MAKER", 1);
+        l.LabelRow = ini.ReadInteger(s, "P_INDEX", 0);
     }
-    l.AteSize = ini.ReadBool(s, "ATE_SIZE", false);
-    l.SUseNo = ini.ReadInteger(s, "SUSE_NO", 0);
-    l.SUseType = ini.ReadInteger(s, "SUSE_TYPE", 0);
-    l.SPrintControl = ini.ReadInteger(s, "SPRINT_CONTROL", 0);
+    l.AddresseeSize = ini.ReadBool(s, "ATE_SIZE", false);
+    l.SenderNo = ini.ReadInteger(s, "SUSE_NO", 0);
+    l.SenderUseType = ini.ReadInteger(s, "SUSE_TYPE", 0);
+    l.PrintControlNo = ini.ReadInteger(s, "SPRINT_CONTROL", 0);
     return l;
 }
 
@@ -118,15 +118,15 @@ WriteResult SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layo
     }
     keys.emplace_back("ZIPPRINTSTATE", flag(l.ZipPrintState));
     if (paperKind == 0) {
-        keys.emplace_back("P_MAKER", std::to_string(l.PMaker));
-        keys.emplace_back("P_INDEX", std::to_string(l.PIndex));
+        keys.emplace_back("P_MAKER", std::to_string(l.LabelMaker));
+        keys.emplace_back("P_INDEX", std::to_string(l.LabelRow));
     }
     if (paperKind == kKaku3)
         keys.emplace_back(kKaku3HeightKey, "277");
-    keys.emplace_back("ATE_SIZE", flag(l.AteSize));
-    keys.emplace_back("SUSE_NO", std::to_string(l.SUseNo));
-    keys.emplace_back("SUSE_TYPE", std::to_string(l.SUseType));
-    keys.emplace_back("SPRINT_CONTROL", std::to_string(l.SPrintControl));
+    keys.emplace_back("ATE_SIZE", flag(l.AddresseeSize));
+    keys.emplace_back("SUSE_NO", std::to_string(l.SenderNo));
+    keys.emplace_back("SUSE_TYPE", std::to_string(l.SenderUseType));
+    keys.emplace_back("SPRINT_CONTROL", std::to_string(l.PrintControlNo));
     if (WriteResult written = ini.WriteString(kSection, "POSTCARD_INDEX", std::to_string(paperKind));
         !written)
         return written;
@@ -139,7 +139,8 @@ int IndexOrFirst(int index, int count) {
 
 void ApplyPrintLayout(const PrintLayout& layout, AddressPrintOptions& options) {
     options.Vertical = layout.Vertical;
-    options.PrintSender = layout.PrintSender && options.PaperKind != 0;
+    options.PrintSender = layout.PrintSender;
+    options.SenderNo = IndexOrFirst(layout.SenderNo, 5);
     options.CustomerBarcode = layout.PrintCustomer;
     options.InsertStr = layout.InsertStr;
     options.Stamp = IndexOrFirst(layout.StampNo, kStampCount + 1);
@@ -148,6 +149,28 @@ void ApplyPrintLayout(const PrintLayout& layout, AddressPrintOptions& options) {
     options.Boxes = layout.Boxes;
     options.Boxes.Stamp = stamp;
     options.SenderZipInBlock = layout.ZipPrintState;
-    options.SenderOffice = IndexOrFirst(layout.SUseType, 2) == 1;
-    options.Control = static_cast<PrintControl>(IndexOrFirst(layout.SPrintControl, 5));
+    options.SenderOffice = IndexOrFirst(layout.SenderUseType, 2) == 1;
+    options.Control = static_cast<PrintControl>(IndexOrFirst(layout.PrintControlNo, 5));
+    NormaliseForPaper(options);
+}
+
+PrintLayout LayoutOfOptions(const AddressPrintOptions& options, int labelMaker, int labelRow,
+                            bool addresseeSize) {
+    PrintLayout l;
+    l.Vertical = options.Vertical;
+    l.PrintSender = options.PrintSender;
+    l.PrintCustomer = options.CustomerBarcode;
+    l.InsertStr = options.InsertStr;
+    l.StampNo = options.Stamp;
+    if (!options.Face.empty())
+        l.Font = options.Face;
+    l.Boxes = options.Boxes;
+    l.ZipPrintState = options.SenderZipInBlock;
+    l.LabelMaker = labelMaker;
+    l.LabelRow = labelRow;
+    l.AddresseeSize = addresseeSize;
+    l.SenderNo = options.SenderNo;
+    l.SenderUseType = options.SenderOffice ? 1 : 0;
+    l.PrintControlNo = static_cast<int>(options.Control);
+    return l;
 }

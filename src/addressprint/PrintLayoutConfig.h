@@ -20,12 +20,12 @@ struct PrintLayout {
     std::string Font = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e"; // CP932 "ＭＳ ゴシック"
     LayoutBoxes Boxes;                                                      // the mark box is not stored
     bool ZipPrintState = false;
-    int PMaker = 1;       // labels only
-    int PIndex = 0;       // labels only; −1 for no row
-    bool AteSize = false; // no control; carried through
-    int SUseNo = 0;
-    int SUseType = 0;
-    int SPrintControl = 0;
+    int LabelMaker = 1;         // "P_MAKER", the maker tab; labels only
+    int LabelRow = 0;           // "P_INDEX", the row of the label list; labels only; −1 for no row
+    bool AddresseeSize = false; // "ATE_SIZE": no control; carried through
+    int SenderNo = 0;           // "SUSE_NO", 0–4
+    int SenderUseType = 0;      // "SUSE_TYPE", 0 個人用, 1 会社用
+    int PrintControlNo = 0;     // "SPRINT_CONTROL", a PrintControl
 
     bool operator==(const PrintLayout&) const = default;
 };
@@ -43,9 +43,14 @@ PrintLayout LoadPrintLayout(const IniFile& ini, int paperKind, std::vector<std::
 WriteResult SavePrintLayout(IniFile& ini, int paperKind, const PrintLayout& layout);
 
 struct AddressPrintOptions;
-// The layout's choices in the options, as the window applies them after loading: direction,
-// options, mark, face, boxes (the mark box keeps its place), sender use type and print control.
-// Indexes outside their lists (a hand-edited file) fall back to the first entry.
+// The layout's choices in the options of its paper, for the window and the command line alike:
+// direction, options, mark, face, boxes (the mark box keeps its place), sender, sender use type
+// and print control, then the paper's rule (NormaliseForPaper). Indexes outside their lists (a
+// hand-edited file) fall back to the first entry. The sender itself is left to the caller.
 void ApplyPrintLayout(const PrintLayout& layout, AddressPrintOptions& options);
+// What saving writes for the choices in `options` (the sender switch as chosen, before the paper's
+// rule), with the label tab and row and the carried "ATE_SIZE".
+PrintLayout LayoutOfOptions(const AddressPrintOptions& options, int labelMaker, int labelRow,
+                            bool addresseeSize);
 // An index within 0 … count − 1, else 0.
 int IndexOrFirst(int index, int count);

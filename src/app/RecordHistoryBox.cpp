@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "DialogParts.h"
+#include "GreetingSeason.h"
 #include "Messages.h"
+#include "MourningNotePrompt.h"
 #include "QtText.h"
 #include "UnitUserInfo.h"
 #include "WidgetColors.h"
@@ -37,9 +39,15 @@ RecordHistoryBox::RecordHistoryBox(QWidget* parent) : QGroupBox(QStringLiteral("
     header->setStretchLastSection(true);
     header->setSectionsClickable(false);
 
+    // First in the tab order, as it stands first in the row.
+    BtnMourning = NamedButton(this, QStringLiteral("喪中はがきを受け取った"), "BtnMourning");
     BtnHistoryAdd = NamedButton(this, QStringLiteral("登録"), "BtnHistoryAdd");
     BtnHistoryEdit = NamedButton(this, QStringLiteral("編集"), "BtnHistoryEdit");
     BtnHistoryDel = NamedButton(this, QStringLiteral("削除"), "BtnHistoryDel");
+    // The long one on a line of its own: the box is narrow beside the pictures.
+    auto* mourningRow = new QHBoxLayout;
+    mourningRow->addStretch();
+    mourningRow->addWidget(BtnMourning);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
     buttons->addStretch();
@@ -50,11 +58,15 @@ RecordHistoryBox::RecordHistoryBox(QWidget* parent) : QGroupBox(QStringLiteral("
     layout->setContentsMargins(6, 2, 6, 6);
     layout->setSpacing(4);
     layout->addWidget(LVHistory, 1);
+    layout->addLayout(mourningRow);
     layout->addLayout(buttons);
 
     connect(BtnHistoryAdd, &QPushButton::clicked, this, &RecordHistoryBox::AddEntry);
     connect(BtnHistoryEdit, &QPushButton::clicked, this, &RecordHistoryBox::EditEntry);
     connect(BtnHistoryDel, &QPushButton::clicked, this, &RecordHistoryBox::DeleteEntry);
+    connect(BtnMourning, &QPushButton::clicked, this, &RecordHistoryBox::AddMourningEntry);
+    auto* notePrompt = new MourningNotePrompt(this);
+    FNotePrompt = [notePrompt] { return notePrompt->Execute(); };
     connect(LVHistory, &QTableWidget::itemSelectionChanged, this, &RecordHistoryBox::RefreshButtons);
     SetBoxEnabled(false);
 }
@@ -96,6 +108,7 @@ void RecordHistoryBox::SetBoxEnabled(bool enabled) {
     LVHistory->setEnabled(enabled);
     PaintInputColor(LVHistory, enabled);
     BtnHistoryAdd->setEnabled(enabled);
+    BtnMourning->setEnabled(enabled);
     RefreshButtons();
 }
 
@@ -117,6 +130,17 @@ void RecordHistoryBox::AddEntry() {
     if (!FEditor(*entry, QStringLiteral("履歴追加")))
         return;
     FRecord->CommonHistoryObjectList.Add(std::move(entry));
+    Fill();
+    emit historyChanged();
+}
+
+void RecordHistoryBox::AddMourningEntry() {
+    if (!FRecord || !FEnabled || !FNotePrompt)
+        return;
+    const std::optional<std::string> note = FNotePrompt();
+    if (!note)
+        return;
+    GreetingSeason::AddMourning(*FRecord, today(), *note);
     Fill();
     emit historyChanged();
 }

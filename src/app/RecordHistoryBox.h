@@ -1,8 +1,11 @@
 #pragma once
 // The record's history under the list ("履歴"): one row per entry, newest first, and the buttons
-// to add, edit and delete entries. The box sorts the record's own history list, so row n is entry n.
+// to add, edit and delete entries, and 喪中はがきを受け取った. The box sorts the record's own history list,
+// so row n is entry n.
 #include <QGroupBox>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QPushButton;
 class QTableWidget;
@@ -17,6 +20,10 @@ public:
     // Edits an entry under a caption; true on OK (the history-entry dialog unless replaced).
     using Editor = std::function<bool(THistoryObject& entry, const QString& caption)>;
     void SetEditor(Editor editor) { FEditor = std::move(editor); }
+    // Asks for the optional note of a 喪中 entry (CP932); none when cancelled. The small prompt
+    // unless replaced.
+    using NotePrompt = std::function<std::optional<std::string>()>;
+    void SetNotePrompt(NotePrompt prompt) { FNotePrompt = std::move(prompt); }
 
     // The record whose history is shown (none: an empty box), filled at once.
     void SetRecord(TUserInfo* record);
@@ -27,6 +34,8 @@ public:
     void AddEntry();
     void EditEntry();
     void DeleteEntry();
+    // A 喪中 entry dated today with the note asked for.
+    void AddMourningEntry();
 
 signals:
     // An entry was added, edited or deleted.
@@ -38,10 +47,12 @@ private:
 
     TUserInfo* FRecord = nullptr;
     Editor FEditor;
+    NotePrompt FNotePrompt;
     bool FEnabled = false;
 
     QTableWidget* LVHistory = nullptr;
     QPushButton* BtnHistoryAdd = nullptr;
     QPushButton* BtnHistoryEdit = nullptr;
     QPushButton* BtnHistoryDel = nullptr;
+    QPushButton* BtnMourning = nullptr;
 };

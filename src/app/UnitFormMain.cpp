@@ -1,11 +1,18 @@
 #include "UnitFormMain.h"
 
+#include "ImportedRecords.h"
+#include "UnitFormAddressCheck.h"
+#include "UnitFormDuplicates.h"
+#include "VCardImport.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,6 +24,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QUrl>
@@ -27,15 +35,18 @@
 #include "AddressListColumns.h"
 #include "AddressListModel.h"
 #include "AddressListSorter.h"
+#include "BookAccess.h"
 #include "CommonSettings.h"
 #include "DialogFolders.h"
 #include "FileFilters.h"
+#include "GreetingSeason.h"
 #include "KanaTabBar.h"
 #include "ListFile.h"
 #include "ListFileMessage.h"
 #include "MailtoUrl.h"
 #include "MessageTexts.h"
 #include "Messages.h"
+#include "NewRecord.h"
 #include "PictureImage.h"
 #include "QtText.h"
 #include "RecordHistoryBox.h"
@@ -76,6 +87,15 @@ static void initIconResources() {
 }
 
 namespace {
+
+// The busy cursor while a book is read and its list built: a large book takes a noticeable moment.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 const QString kTitle = QStringLiteral("Hakumo");
 const QString kPictureFilter = QStringLiteral("画像ファイル (*.png *.jpg *.jpeg *.bmp);;"
@@ -183,9 +203,11 @@ void TFormMain::BuildWindow() {
 
     // Tab goes from the toolbar to the filters, the kana tabs and the list, the history and pictures
     // under it, and then the record.
-    setTabOrder(PngBtnZipUpdate, CBDisplayCategory_1);
+    setTabOrder(PngBtnZipUpdate, PngBtnTidy);
+    setTabOrder(PngBtnTidy, CBDisplayCategory_1);
     setTabOrder(CBDisplayCategory_1, CBDisplayCategory_2);
-    setTabOrder(CBDisplayCategory_2, TCAddressList);
+    setTabOrder(CBDisplayCategory_2, CBGreetingCards);
+    setTabOrder(CBGreetingCards, TCAddressList);
     setTabOrder(TCAddressList, LVAddressList);
 
     setCentralWidget(central);
@@ -214,7 +236,10 @@ QWidget* TFormMain::BuildRecordBoxes() {
         connect(GBImage[i], &RecordPictureBox::imageClicked, this, &TFormMain::PreviewPicture);
     }
     // History changes are changes of the book, and closing must not lose them.
-    connect(GBHistory, &RecordHistoryBox::historyChanged, this, [this] { SetSaved(false); });
+    connect(GBHistory, &RecordHistoryBox::historyChanged, this, [this] {
+        SetSaved(false);
+        FListModel->RefreshRows(); // the 喪中 column
+    });
     return boxes;
 }
 
@@ -262,6 +287,13 @@ void TFormMain::CreateDialogs() {
     FPrintWindows.fax = [this] { FFormPrintFaxSender->ShowFor(FViewList, FSenderInfoList); };
     FFormPrintAddress = new TFormPrintAddress(FDataFolder, this);
     FPrintWindows.address = [this] { FFormPrintAddress->ShowFor(FViewList, FSenderInfoList); };
+    FFormPrintAddress->SetSentRecorder([this](const std::vector<const TUserInfo*>& printed, int year) {
+        if (GreetingSeason::RecordSentInBook(FUserInfoList, printed, year, today()) == 0)
+            return;
+        SetSaved(false);
+        GBHistory->Fill();
+        FListModel->RefreshRows();
+    });
     FAddDataPrompt = [this]() -> std::optional<NewRecordNames> {
         if (!FFormAddData->Execute())
             return std::nullopt;
@@ -314,9 +346,23 @@ QWidget* TFormMain::BuildToolbar() {
     PngBtnZipUpdate = makeButton(PanelMenu, "PngBtnZipUpdate", "zipupdate", QStringLiteral("郵便番号更新"),
                                  QStringLiteral("郵便番号辞書を更新します"));
 
+    // The yearly clean-up before the cards: both checks under one button, beside the dictionary's.
+    PngBtnTidy = makeButton(PanelMenu, "PngBtnTidy", "zipupdate", QStringLiteral("データ整理"),
+                            QStringLiteral("住所を郵便番号辞書と照らし合わせ、重複した顧客を探します"));
+    PngBtnTidy->setPopupMode(QToolButton::InstantPopup);
+    auto* tidyMenu = new QMenu(PngBtnTidy);
+    tidyMenu->setObjectName(QStringLiteral("TidyMenu"));
+    QAction* checkAddresses = tidyMenu->addAction(QStringLiteral("住所チェック..."));
+    checkAddresses->setObjectName(QStringLiteral("ActionCheckAddresses"));
+    QAction* duplicates = tidyMenu->addAction(QStringLiteral("重複チェック..."));
+    duplicates->setObjectName(QStringLiteral("ActionDuplicates"));
+    PngBtnTidy->setMenu(tidyMenu);
+    connect(checkAddresses, &QAction::triggered, this, &TFormMain::CheckAddresses);
+    connect(duplicates, &QAction::triggered, this, &TFormMain::CheckDuplicates);
+
     for (QToolButton* button :
          {pngBtnAddAddress, pngBtnOpen, pngBtnSave, pngBtnAddSender, pngBtnPrint, pngBtnConfig,
-          PngBtnDirectMail, pngBtnImport, pngBtnExport, pngBtnNew, PngBtnZipUpdate})
+          PngBtnDirectMail, pngBtnImport, pngBtnExport, pngBtnNew, PngBtnZipUpdate, PngBtnTidy})
         bar->addWidget(button);
     bar->addStretch(1);
 
@@ -343,8 +389,11 @@ QWidget* TFormMain::BuildListArea() {
     auto* filterRow = new QHBoxLayout;
     GBDisplayCategory = new QGroupBox(QStringLiteral("表示種別"), area);
     GBDisplayCategory->setObjectName(QStringLiteral("GBDisplayCategory"));
-    auto* filters = new QHBoxLayout(GBDisplayCategory);
+    // Two lines: the categories, and the 年賀状 filter with the year it looks at.
+    auto* filters = new QGridLayout(GBDisplayCategory);
     filters->setContentsMargins(8, 2, 8, 4);
+    filters->setHorizontalSpacing(6);
+    filters->setVerticalSpacing(3);
     CBDisplayCategory_1 = new QComboBox(GBDisplayCategory);
     CBDisplayCategory_1->setObjectName(QStringLiteral("CBDisplayCategory_1"));
     CBDisplayCategory_2 = new QComboBox(GBDisplayCategory);
@@ -358,11 +407,25 @@ QWidget* TFormMain::BuildListArea() {
     label1->setBuddy(CBDisplayCategory_1);
     auto* label2 = new QLabel(QStringLiteral("分類2"), GBDisplayCategory);
     label2->setBuddy(CBDisplayCategory_2);
-    filters->addWidget(label1);
-    filters->addWidget(CBDisplayCategory_1);
-    filters->addSpacing(12);
-    filters->addWidget(label2);
-    filters->addWidget(CBDisplayCategory_2);
+    const int greetedYear = GreetingSeason::GreetedYear(today());
+    CBGreetingCards = new QComboBox(GBDisplayCategory);
+    CBGreetingCards->setObjectName(QStringLiteral("CBGreetingCards"));
+    CBGreetingCards->addItems({QStringLiteral("すべて"), QStringLiteral("送ったが届いていない"),
+                               QStringLiteral("届いたが送っていない")});
+    CBGreetingCards->setToolTip(
+        QStringLiteral("%1年の年賀状の履歴（年賀状送付・年賀状受取）で絞り込みます").arg(greetedYear));
+    auto* label3 = new QLabel(QStringLiteral("年賀状"), GBDisplayCategory);
+    label3->setBuddy(CBGreetingCards);
+    auto* yearLabel = new QLabel(QStringLiteral("（%1年）").arg(greetedYear), GBDisplayCategory);
+    yearLabel->setObjectName(QStringLiteral("LblGreetedYear"));
+    filters->addWidget(label1, 0, 0);
+    filters->addWidget(CBDisplayCategory_1, 0, 1);
+    filters->setColumnMinimumWidth(2, 6);
+    filters->addWidget(label2, 0, 3);
+    filters->addWidget(CBDisplayCategory_2, 0, 4);
+    filters->addWidget(label3, 1, 0);
+    filters->addWidget(CBGreetingCards, 1, 1);
+    filters->addWidget(yearLabel, 1, 3, 1, 2);
     filterRow->addWidget(GBDisplayCategory);
     filterRow->addStretch(1);
 
@@ -433,6 +496,9 @@ QWidget* TFormMain::BuildListArea() {
     FActionPrintCheckOff = PopupMenuMain->addAction(QStringLiteral("印刷チェックを外す"));
     FActionPrintCheckOff->setObjectName(QStringLiteral("PopupPrintCheckOff"));
     PopupMenuMain->addSeparator();
+    FActionCardReceived = PopupMenuMain->addAction(QStringLiteral("年賀状を受け取った"));
+    FActionCardReceived->setObjectName(QStringLiteral("PopupCardReceived"));
+    PopupMenuMain->addSeparator();
     FActionDelete = PopupMenuMain->addAction(QStringLiteral("選択中の顧客データを削除する"));
     FActionDelete->setObjectName(QStringLiteral("PopupDelete"));
 
@@ -440,6 +506,7 @@ QWidget* TFormMain::BuildListArea() {
     connect(FActionPrintCheckOn, &QAction::triggered, this, [this] { SetPrintCheckOfSelection(true); });
     connect(FActionPrintCheckOff, &QAction::triggered, this, [this] { SetPrintCheckOfSelection(false); });
     connect(FActionDelete, &QAction::triggered, this, &TFormMain::DeleteSelectedRecords);
+    connect(FActionCardReceived, &QAction::triggered, this, &TFormMain::RecordCardsReceivedOfSelection);
     // Delete on the list is the popup's delete, question included.
     auto* deleteKey = new QShortcut(QKeySequence(QKeySequence::Delete), LVAddressList);
     deleteKey->setObjectName(QStringLiteral("ListDeleteShortcut"));
@@ -461,6 +528,7 @@ QWidget* TFormMain::BuildListArea() {
     connect(TCAddressList, &KanaTabBar::tabActivated, this, &TFormMain::RefreshView);
     connect(CBDisplayCategory_1, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshView);
     connect(CBDisplayCategory_2, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshView);
+    connect(CBGreetingCards, &QComboBox::currentIndexChanged, this, &TFormMain::RefreshView);
     connect(LVAddressList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TFormMain::OnSelectionChanged);
     // A reset drops the selection without telling: the record shown may have left the view, and the
@@ -532,6 +600,8 @@ AddressListFilter TFormMain::CurrentFilter() const {
     filter.tab = TCAddressList->currentIndex();
     filter.category1 = selectedCategory(CBDisplayCategory_1);
     filter.category2 = selectedCategory(CBDisplayCategory_2);
+    filter.cards = static_cast<GreetingSeason::CardFilter>(std::max(0, CBGreetingCards->currentIndex()));
+    filter.greetedYear = GreetingSeason::GreetedYear(today());
     if (filter.tab == AddressListFilter::TabSearch)
         filter.search = FFormSearch->Predicate();
     return filter;
@@ -625,7 +695,12 @@ void TFormMain::ShowTitle() {
         setWindowTitle(kTitle + QStringLiteral("[*]"));
     else
         setWindowTitle(kTitle + QStringLiteral(" - ") + QFileInfo(FFileName).fileName() +
+                       (ReadOnlyBook() ? QStringLiteral("（読み取り専用）") : QString()) +
                        QStringLiteral("[*]"));
+}
+
+bool TFormMain::ReadOnlyBook() const {
+    return FBookAccess && FBookAccess->ReadOnly();
 }
 
 void TFormMain::SetSaved(bool saved) {
@@ -686,20 +761,12 @@ void TFormMain::AddRecord() {
     const std::optional<NewRecordNames> names = FAddDataPrompt();
     if (!names)
         return;
-    const std::string honorific = sjis::fromUtf8("様");
     auto record = std::make_unique<TUserInfo>();
+    ApplyNewRecordDefaults(*record, nowDateTime());
     record->PerSonalName_1 = names->name1;
     record->PerSonalName_2 = names->name2;
     record->PerSonalKana_1 = names->kana1;
     record->PerSonalKana_2 = names->kana2;
-    record->PerSonalHonorificTitle = honorific;
-    record->PerSonalHomePage = "http://";
-    record->OfficeHomePage = "http://";
-    record->CommonPrintCheck = true;
-    record->CommonUseTypePersonal = true;
-    record->CommonRegistDate = nowDateTime();
-    for (int n = 1; n <= 4; ++n)
-        record->JointName(n).HonorificTitle = honorific;
     TUserInfo* added = FUserInfoList.Add(std::move(record));
 
     if (CBDisplayCategory_1->currentIndex() <= 0 && CBDisplayCategory_2->currentIndex() <= 0) {
@@ -770,6 +837,7 @@ void TFormMain::UpdatePopupMenu() {
     FActionPrintCheckOn->setEnabled(any);
     FActionPrintCheckOff->setEnabled(any);
     FActionDelete->setEnabled(any);
+    FActionCardReceived->setEnabled(any);
 }
 
 void TFormMain::SetPrintCheckOfSelection(bool on) {
@@ -781,6 +849,26 @@ void TFormMain::SetPrintCheckOfSelection(bool on) {
             record->CommonPrintCheck = on;
     SetSaved(false);
     FListModel->RefreshRows();
+}
+
+void TFormMain::RecordCardsReceivedOfSelection() {
+    const QModelIndexList rows = LVAddressList->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const int year = GreetingSeason::GreetedYear(today());
+    for (const QModelIndex& index : rows)
+        if (TUserInfo* record = FListModel->RecordAt(index.row()))
+            GreetingSeason::RecordReceived(*record, year, today());
+    SetSaved(false);
+    if (CBGreetingCards->currentIndex() == 0) {
+        GBHistory->Fill();
+        FListModel->RefreshRows();
+        return;
+    }
+    // A filtered list lets the answered go, in the order it had.
+    const int column = LVAddressList->horizontalHeader()->sortIndicatorSection();
+    RebuildView();
+    SortView(column, FSortAscending);
 }
 
 void TFormMain::DeleteSelectedRecords() {
@@ -806,6 +894,8 @@ void TFormMain::ResetFiltersAndTab() {
     TCAddressList->setCurrentIndex(0);
     CBDisplayCategory_1->setCurrentIndex(0);
     CBDisplayCategory_2->setCurrentIndex(0);
+    const QSignalBlocker cards(CBGreetingCards);
+    CBGreetingCards->setCurrentIndex(0);
 }
 
 void TFormMain::NewFile() {
@@ -821,6 +911,7 @@ void TFormMain::NewFile() {
     FListModel->EndReset();
     RebuildView();
     FFileName.clear();
+    FBookAccess.reset(); // the others may have the book now
     ResetFiltersAndTab();
     RebuildView();
     SetSaved(true); // nothing in an empty book to lose
@@ -845,6 +936,7 @@ void TFormMain::OpenFile() {
     if (FProgramEndRequested || result == OpenResult::NotRead)
         return;
     // The categories of the last book need not exist in this one: a filter left set would hide it.
+    const BusyCursor busy;
     ResetFiltersAndTab();
     RebuildView();
     if (result != OpenResult::Damaged)
@@ -874,13 +966,27 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
         RequestProgramEnd();
         return OpenResult::NotRead;
     }
+    // Who else has it open, before it is read: the user may rather not open it.
+    auto access = std::make_unique<BookAccess>();
+    const BookAccess::Mode mode = access->Open(localPath, OpenPrompts(), FBookAccess.get());
+    if (mode == BookAccess::Mode::Cancelled)
+        return OpenResult::NotRead;
+    if (!access->ReadOnlyReason().empty())
+        Messages::instance().information(
+            this, QString::fromStdString(access->ReadOnlyReason()) +
+                      QStringLiteral("読み取り専用で開きます。\n保存するときは別の名前を指定してください。"));
     ClearInputArea();
-    FListModel->BeginReset();
-    const ReadResult loaded = FUserInfoList.LoadFromFile(localPath);
-    FListModel->EndReset();
+    ReadResult loaded;
+    {
+        const BusyCursor busy;
+        FListModel->BeginReset();
+        loaded = FUserInfoList.LoadFromFile(localPath);
+        FListModel->EndReset();
+    }
     if (!loaded) {
         // The book no longer holds the previous file's records, so it must not keep its name.
         FFileName.clear();
+        FBookAccess.reset();
         ShowTitle();
         SetSaved(FUserInfoList.Count() == 0);
         // A damaged book gets the fixed message; a file that cannot be read, the system's reason.
@@ -890,18 +996,101 @@ TFormMain::OpenResult TFormMain::OpenAddressFile(const QString& path) {
         return OpenResult::Damaged;
     }
     FFileName = path;
+    FBookAccess = std::move(access);
     ShowTitle();
     return OpenResult::Loaded;
 }
 
+BookOpenPrompts TFormMain::OpenPrompts() {
+    BookOpenPrompts prompts;
+    prompts.heldByOther = [this](const std::string& message) {
+        switch (Messages::instance().choose(this, QString::fromStdString(message),
+                                            {QStringLiteral("読み取り専用で開く"),
+                                             QStringLiteral("そのまま開く"), QStringLiteral("キャンセル")},
+                                            0)) {
+        case 0:
+            return HeldBookChoice::ReadOnly;
+        case 1:
+            return HeldBookChoice::OpenAnyway;
+        default:
+            return HeldBookChoice::Cancel;
+        }
+    };
+    prompts.removeOldLock = [this](const std::string& message) {
+        return Messages::instance().question(this, QString::fromStdString(message));
+    };
+    return prompts;
+}
+
+QString TFormMain::CopyProposal() const {
+    if (FFileName.isEmpty())
+        return DialogFolders::Proposal(DialogFileKind::AddressBook, {});
+    const QFileInfo info(FFileName);
+    const QString name = info.completeBaseName() + QStringLiteral("のコピー") +
+                         (info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix());
+    // A folder that cannot be written gets the copy in the documents folder.
+    const bool folderWritable = BookAccess::WriteRefusal(toLocalPath(info.absolutePath())).empty();
+    const QString folder = folderWritable
+                               ? info.absolutePath()
+                               : DialogFolders::FirstExistingFolder(
+                                     {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    return folder + QStringLiteral("/") + name;
+}
+
+QString TFormMain::AskSaveTarget() {
+    QString proposal = FFileName.isEmpty() ? DialogFolders::Proposal(DialogFileKind::AddressBook, {})
+                       : ReadOnlyBook()    ? CopyProposal()
+                                           : FFileName;
+    for (;;) {
+        const QString path = AskSaveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
+                                             AddressBookFileFilter(), QStringLiteral(".ZVN"));
+        if (path.isEmpty())
+            return {};
+        DialogFolders::Remember(DialogFileKind::AddressBook, path);
+        const std::string local = toLocalPath(path);
+        proposal = CopyProposal();
+        const bool thisBook = FBookAccess && FBookAccess->IsThisBook(local);
+        if (thisBook && FBookAccess->ReadOnly()) {
+            Messages::instance().information(
+                this, QStringLiteral("読み取り専用で開いているため、このファイルには保存できません。\n"
+                                     "別の名前を指定してください。"));
+            continue;
+        }
+        if (QFileInfo::exists(path)) {
+            if (const std::string refusal = BookAccess::WriteRefusal(local); !refusal.empty()) {
+                Messages::instance().information(this, QString::fromStdString(refusal) +
+                                                           QStringLiteral("\n別の名前を指定してください。"));
+                continue;
+            }
+        }
+        if (thisBook) {
+            const std::string changed = FBookAccess->ChangedOnDiskMessage(local);
+            if (changed.empty())
+                return path;
+            switch (Messages::instance().choose(
+                this, QString::fromStdString(changed),
+                {QStringLiteral("別名で保存"), QStringLiteral("上書きする"), QStringLiteral("キャンセル")},
+                0)) {
+            case 0:
+                continue;
+            case 1:
+                return path;
+            default:
+                return {};
+            }
+        }
+        const std::string held = BookAccess::HeldByOtherMessage(local);
+        if (held.empty() || Messages::instance().question(
+                                this, QString::fromStdString(held) +
+                                          QStringLiteral("\nこのファイルに上書きしてよろしいですか？")))
+            return path;
+    }
+}
+
 void TFormMain::SaveFile() {
-    const QString proposal =
-        FFileName.isEmpty() ? DialogFolders::Proposal(DialogFileKind::AddressBook, {}) : FFileName;
-    const QString path = AskSaveFileName(this, QStringLiteral("住所録ファイルを保存"), proposal,
-                                         AddressBookFileFilter(), QStringLiteral(".ZVN"));
+    const QString path = AskSaveTarget();
     if (path.isEmpty())
         return;
-    DialogFolders::Remember(DialogFileKind::AddressBook, path);
     if (const WriteResult saved = FUserInfoList.SaveToFile(toLocalPath(path)); !saved) {
         // A book cut short on the way gets the window's own message; a target refused at the start
         // gets the system's reason.
@@ -910,6 +1099,9 @@ void TFormMain::SaveFile() {
                                              : QString::fromLocal8Bit(saved.Text().c_str()));
         return;
     }
+    if (!FBookAccess)
+        FBookAccess = std::make_unique<BookAccess>();
+    FBookAccess->Saved(toLocalPath(path));
     FFileName = path;
     ShowTitle();
     SetSaved(true);
@@ -997,13 +1189,17 @@ void TFormMain::SendDirectMail() {
 void TFormMain::ImportCsv() {
     const QString path = FileDialogs::instance().openFileName(this, QStringLiteral("CSVファイルを開く"),
                                                               DialogFolders::StartFolder(DialogFileKind::Csv),
-                                                              CsvFileFilter());
+                                                              ImportFileFilter());
     if (path.isEmpty())
         return;
     DialogFolders::Remember(DialogFileKind::Csv, path);
     std::string bytes;
     if (const ReadResult read = readWholeFile(toLocalPath(path), bytes); !read) {
         Messages::instance().error(this, QString::fromUtf8(read.Text()));
+        return;
+    }
+    if (path.endsWith(QStringLiteral(".vcf"), Qt::CaseInsensitive)) {
+        ImportVCard(bytes);
         return;
     }
     // A file that cannot be read as text is reported by the dialog and nothing of it is taken.
@@ -1015,6 +1211,65 @@ void TFormMain::ImportCsv() {
     RebuildView();
     SortByReading();
     ClearInputArea();
+}
+
+void TFormMain::ImportVCard(const std::string& bytes) {
+    // Every card is taken or none: a card that cannot be held is named, and the book stays as it was.
+    VCardImportResult cards = ReadVCards(bytes, ImportUseType::NoCheck, nowDateTime());
+    if (!cards.ok()) {
+        QStringList problems;
+        for (const std::string& problem : cards.problems)
+            problems << QString::fromStdString(problem);
+        Messages::instance().error(this, problems.join(QLatin1Char('\n')));
+        return;
+    }
+    TUserInfoList incoming;
+    for (auto& record : cards.records)
+        incoming.Add(std::move(record));
+    const int added = AddImportedRecords(this, FUserInfoList, incoming);
+    Messages::instance().information(this, QString::fromUtf8(MessageTexts::ImportDone).arg(added));
+    if (added == 0)
+        return;
+    SetSaved(false);
+    RebuildView();
+    SortByReading();
+    ClearInputArea();
+}
+
+void TFormMain::CheckAddresses() {
+    AddressChecker checker;
+    if (const ReadResult read = checker.Load(FDataFolder.ZipFileName()); !read) {
+        Messages::instance().error(this, QStringLiteral("郵便番号辞書を読めません: ") +
+                                             QString::fromUtf8(read.Text()));
+        return;
+    }
+    // The whole book, by reading, as the list shows it on 全.
+    TUserInfoList byReading(TUserInfoList::Ownership::Reference);
+    for (int i = 0; i < FUserInfoList.Count(); ++i)
+        byReading.Add(FUserInfoList.Items(i));
+    byReading.Sort([](const TUserInfo& a, const TUserInfo& b) {
+        return a.PersonalFullNameKana().compare(b.PersonalFullNameKana());
+    });
+    auto* form = new TFormAddressCheck(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    ClearInputArea();
+    form->SetTarget(byReading, checker, false, [this] {
+        SetSaved(false);
+        RebuildView();
+    });
+    FModalRunner(*form);
+}
+
+void TFormMain::CheckDuplicates() {
+    auto* form = new TFormDuplicates(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    // The window deletes records: none may stay in the input area.
+    ClearInputArea();
+    form->SetTarget(FUserInfoList, [this] {
+        SetSaved(false);
+        RebuildView();
+    });
+    FModalRunner(*form);
 }
 
 void TFormMain::ExportCsv() {
@@ -1036,14 +1291,12 @@ void TFormMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    FBookAccess.reset(); // the lock goes with the window
     event->accept();
 }
 
 void TFormMain::PrintButtonClick() {
-    bool marked = false;
-    for (int i = 0; i < FViewList.Count() && !marked; ++i)
-        marked = FViewList.Items(i)->CommonPrintCheck;
-    if (!marked) {
+    if (FViewList.Marked().empty()) {
         Messages::instance().information(this, QStringLiteral("印刷対象がありません"));
         return;
     }

@@ -15,6 +15,8 @@
 #include "UnitUserInfo.h"
 
 class AddressListModel;
+class BookAccess;
+struct BookOpenPrompts;
 class KanaTabBar;
 class QAction;
 class QComboBox;
@@ -94,6 +96,8 @@ public:
     void OpenFile();
     void SaveFile();
     void SetPrintCheckOfSelection(bool on);
+    // 年賀状を受け取った: 『年賀状受取 YYYY年』 of the greeted year for the selected customers.
+    void RecordCardsReceivedOfSelection();
     void DeleteSelectedRecords();
     void EditSenders();
     // The broadcast mail button: the mail window for the shown records, once the mail settings are
@@ -123,6 +127,10 @@ public:
     // The print button: "印刷対象がありません" when no shown record is marked, else the print-kind
     // choice and the window its answer names.
     void PrintButtonClick();
+    // データ整理: the address check against the dictionary and the duplicate check, over the whole book.
+    void CheckAddresses();
+    void ImportVCard(const std::string& bytes);
+    void CheckDuplicates();
     // What the print button runs: the choice (its modal result) and the window of each answer. The
     // dialogs unless replaced; tests record the answers instead.
     struct PrintWindows {
@@ -161,6 +169,9 @@ public:
     TUserInfoList& ViewList() { return FViewList; }
     bool Saved() const { return FSaved; }
     const QString& FileName() const { return FFileName; }
+    // How the open book is held beside others who may have it open; none without a file.
+    const BookAccess* Access() const { return FBookAccess.get(); }
+    bool ReadOnlyBook() const;
     bool SortAscending() const { return FSortAscending; }
     TUserInfo* CurrentUser() const { return FCurrentUser; }
     TSenderInfoList& SenderInfoList() { return FSenderInfoList; }
@@ -202,6 +213,14 @@ private:
     void SendCompanyInfoMail();
     void UpdatePopupMenu();
     void RequestProgramEnd();
+    // The questions about a book somebody else has open, as message boxes.
+    BookOpenPrompts OpenPrompts();
+    // A name beside the open book for saving it under another name.
+    QString CopyProposal() const;
+    // Asks for the file the book is saved to, until it is one that may be written: not the open book
+    // when that is read-only or somebody has saved it since (unless the user overwrites), not a
+    // read-only file, not a book somebody else has open (unless the user says so). Empty: cancelled.
+    QString AskSaveTarget();
 
     DataFolder FDataFolder;
     TUserInfoList FUserInfoList;
@@ -210,6 +229,7 @@ private:
     std::unique_ptr<TthMailConfig> FMailConfig;
     TUserInfo* FCurrentUser = nullptr;
     QString FFileName;
+    std::unique_ptr<BookAccess> FBookAccess;
     bool FSaved = true;
     bool FSortAscending = true;
     bool FProgramEndRequested = false;
@@ -257,16 +277,19 @@ private:
     QToolButton* pngBtnExport = nullptr;
     QToolButton* pngBtnNew = nullptr;
     QToolButton* PngBtnZipUpdate = nullptr;
+    QToolButton* PngBtnTidy = nullptr;
     QLabel* LblPrintCount = nullptr;
     QGroupBox* GBDisplayCategory = nullptr;
     QComboBox* CBDisplayCategory_1 = nullptr;
     QComboBox* CBDisplayCategory_2 = nullptr;
+    QComboBox* CBGreetingCards = nullptr; // すべて / 送ったが届いていない / 届いたが送っていない
     KanaTabBar* TCAddressList = nullptr;
     QTableView* LVAddressList = nullptr;
     QMenu* PopupMenuMain = nullptr;
     QAction* FActionPrintCheckOn = nullptr;
     QAction* FActionPrintCheckOff = nullptr;
     QAction* FActionDelete = nullptr;
+    QAction* FActionCardReceived = nullptr;
     RecordInputArea* FInputArea = nullptr;
     RecordHistoryBox* GBHistory = nullptr;
     RecordPictureBox* GBImage[2] = {};

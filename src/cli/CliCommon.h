@@ -12,10 +12,14 @@ enum CliExit : int {
     ExitFailure = 1, // usage, a file that cannot be opened or written
     ExitBadData = 2, // a damaged or foreign book, input that cannot be stored
     ExitWrongPassword = 3,
+    ExitBookInUse = 4, // somebody has the book open or has saved it since; or it is read-only
 };
 
 // Prints the message alone on stderr, so fixed messages read exactly as the window shows them.
 void printError(const std::string& message);
+
+// What every command says when its standard output could not be written (a full disk).
+inline constexpr char StdoutFailedMessage[] = "標準出力に書き込めませんでした";
 
 // One option of a command: its name, the number of values it takes, whether it may be given more
 // than once, and a short form. An option of one value may also be written "--name=value".

@@ -1,8 +1,11 @@
 #include "CliCommand.h"
 #include "cmd_barcode.h"
 #include "cmd_build.h"
+#include "cmd_check_addresses.h"
 #include "cmd_csv.h"
 #include "cmd_dump.h"
+#include "cmd_duplicates.h"
+#include "cmd_import_vcard.h"
 #include "cmd_print_address.h"
 #include "cmd_print_fax.h"
 #include "cmd_print_karute.h"
@@ -21,9 +24,11 @@ const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
         {"dump", "BOOK.ZVN [--password PW | --password-stdin]",
          "住所録ファイルを JSON (UTF-8) にして標準出力に書き出します。", NeedsQt, runDumpCommand},
-        {"build", "JSON OUT.ZVN [--password PW | --password-stdin]",
+        {"build", "JSON OUT.ZVN [--force] [--password PW | --password-stdin]",
          "{\"records\": [...]} の JSON から住所録ファイルを作ります (JSON に - を指定すると標準入力)。\n"
-         "レコードと履歴は JSON の順に並び、dump の出力はそのまま build に使えます。",
+         "レコードと履歴は JSON の順に並び、dump の出力はそのまま build に使えます。\n"
+         "OUT.ZVN を他の人が開いているとき、または読み取り専用のときは書き込まず 4 で終わります "
+         "(--force: 開いている人がいても書き込みます)。",
          WithoutQt, runBuildCommand},
         {"barcode", "郵便番号 住所 [--map 文字対応]",
          "カスタマバーコードの文字列を作ります (詳しくは zorvane-cli barcode --help)。", WithoutQt,
@@ -34,6 +39,7 @@ const std::vector<CliCommand>& CliCommands() {
          "[--sender-zip-in-block]] [--barcode] [--insert 1,2,3,4] [--control 印刷コントロール] [--mark "
          "マーク] "
          "[--font フォント名] [--label メーカー/型番] [--layout-from-config] [--offset X,Y] "
+         "[--greeting-year YYYY] [--include-mourning] [--record-sent [--force]] "
          "[--password PW | --password-stdin]",
          "印刷マークの付いた宛名を、住所録を開いたときの一覧の順に一件一ページで PDF にします "
          "(画面は不要)。\n"
@@ -53,6 +59,12 @@ const std::vector<CliCommand>& CliCommands() {
          "(print-scaling=none) "
          "を指定します。\nその大きさの用紙がないプリンタには送らず、そう伝えて 1 で終わります "
          "(プリンタの用紙は printers で確かめられます)。\n"
+         "--paper 年賀 は、その年 (--greeting-year、既定は 10 月からは翌年) に喪中の顧客を除き、"
+         "「喪中のため N 件を除きました」を標準エラーに出します\n"
+         "(--include-mourning で除きません)。--record-sent は印刷した顧客の履歴に『年賀状送付 YYYY年』"
+         "を記録して住所録を保存します\n"
+         "(ほかで開かれている住所録、読み込んだ後に保存された住所録には書き込まず 4 で終わります。"
+         "--force でそのまま書き込みます)。\n"
          "書き出したページ数を標準出力に、印刷対象がないときは「印刷対象がありません」を出して 1 "
          "で終わります。",
          NeedsQt, runPrintAddressCommand},
@@ -118,10 +130,12 @@ const std::vector<CliCommand>& CliCommands() {
          WithoutQt, runUpdateZipCommand},
         {"import-csv",
          "BOOK.ZVN IN.csv --map 項目,項目,… [--skip-first-line] [--use-type 個人用|会社用]"
-         " [--encoding auto|sjis|utf8] [--password PW | --password-stdin]",
+         " [--encoding auto|sjis|utf8] [--force] [--password PW | --password-stdin]",
          "CSV ファイルの各行を新しい顧客として住所録に追加します (住所録がなければ作ります)。\n"
          "--map は CSV の1列目から順に、その列を取り込む項目名 (名前、フリガナ、郵便番号、住所１、電話、\n"
-         "備考、履歴、用途、性別、差込１ など) を , で区切って指定します。取り込まない列は空にします。",
+         "備考、履歴、用途、性別、差込１ など) を , で区切って指定します。取り込まない列は空にします。\n"
+         "住所録を他の人が開いているとき、読み込んだ後に他で保存されたとき、または読み取り専用のときは\n"
+         "書き込まず 4 で終わります (--force: 開いている人や他での保存があっても書き込みます)。",
          NeedsQt, runImportCsvCommand},
         {"export-csv",
          "BOOK.ZVN OUT.csv [--columns N,N,…] [--no-header] [--cond 項目 条件 値]… [--kana 行]"
@@ -142,6 +156,28 @@ const std::vector<CliCommand>& CliCommands() {
          "に書き出します。スマートフォンやメールソフトに取り込めます。\n"
          "OUT.vcf に - を指定すると標準出力。--cond と --kana は export-csv と同じです。",
          NeedsQt, runExportVCardCommand},
+        {"import-vcard",
+         "BOOK.ZVN IN.vcf [--use-type 個人用|会社用] [--skip-duplicates] [--force]"
+         " [--password PW | --password-stdin]",
+         "vCard (2.1、3.0、4.0) の連絡先を一件ずつ新しい顧客として住所録に追加します "
+         "(住所録がなければ作ります)。\n"
+         "Shift-JIS で表せない文字のある連絡先があれば、その連絡先を挙げて何も追加しません (終了コード 2)。\n"
+         "登録済みの顧客と重複する連絡先は標準エラーに挙げ、--skip-duplicates のときは追加しません。\n"
+         "住所録を他の人が開いているときなどは import-csv と同じく書き込まず 4 で終わります (--force)。",
+         NeedsQt, runImportVCardCommand},
+        {"check-addresses", "BOOK.ZVN [--marked] [--dict 辞書ファイル] [--password PW | --password-stdin]",
+         "郵便番号と住所１を郵便番号辞書と照らし合わせ、合わない顧客を一行ずつ\n"
+         "読み<TAB>郵便番号<TAB>住所１<TAB>辞書の候補 (「NNN-NNNN 住所」を「、」で区切ったもの) "
+         "で書き出します。\n"
+         "--marked は印刷マークの付いた顧客だけ。すべて合えば 0、合わないものがあれば 1、"
+         "住所録か辞書を読めなければ 2 で終わります。",
+         NeedsQt, runCheckAddressesCommand},
+        {"duplicates", "BOOK.ZVN [--password PW | --password-stdin]",
+         "同じ顧客が二度登録されているらしい組を 読みA<TAB>読みB<TAB>理由 で書き出します。\n"
+         "名前が同じで電話・メール・郵便番号と住所１のどれかが同じか、読みと電話が同じ組です "
+         "(「重複ではない」と記録した組を除きます)。\n"
+         "組がなければ 0、あれば 1、住所録を読めなければ 2 で終わります。",
+         NeedsQt, runDuplicatesCommand},
     };
     return commands;
 }

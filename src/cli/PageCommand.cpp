@@ -11,9 +11,8 @@ int OpenMarkedBook(const std::string& path, const CommandArgs& args, TUserInfoLi
                    TUserInfoList& view) {
     if (const int code = OpenShownBook(path, args, book, view); code != ExitOk)
         return code;
-    for (int i = 0; i < view.Count(); ++i)
-        if (view.Items(i)->CommonPrintCheck)
-            return ExitOk;
+    if (!view.Marked().empty())
+        return ExitOk;
     printError("印刷対象がありません");
     return ExitFailure;
 }

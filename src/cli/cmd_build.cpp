@@ -1,5 +1,6 @@
 #include "cmd_build.h"
 
+#include "BookWriteCheck.h"
 #include "CliCommand.h"
 #include "CliCommon.h"
 #include "MessageTexts.h"
@@ -46,7 +47,7 @@ bool readInput(const std::string& path, std::string& text, std::string& error) {
 int runBuildCommand(int argc, char** argv) {
     CommandArgs args;
     std::string error;
-    if (!parseCommandArgs(argc, argv, withPassword({}), args, error)) {
+    if (!parseCommandArgs(argc, argv, withPassword({{"--force", 0}}), args, error)) {
         printError(error);
         return ExitFailure;
     }
@@ -75,6 +76,12 @@ int runBuildCommand(int argc, char** argv) {
             MessageTexts::WithArgument(MessageTexts::PasswordBeginsWithMarker, PasswordVerifierMarker));
         return ExitBadData;
     }
+
+    // Refused before anything is read, so that a book in use is not even half-built over.
+    const bool force = args.has("--force");
+    BookWriteCheck check;
+    if (const int code = check.Begin(output, force); code != ExitOk)
+        return code;
 
     std::string text;
     if (!readInput(input, text, error)) {
@@ -112,5 +119,7 @@ int runBuildCommand(int argc, char** argv) {
     }
     book.SetFilePassword(password);
 
+    if (const int code = check.BeforeWrite(force); code != ExitOk)
+        return code;
     return saveBookChecked(output, book);
 }

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "BookLoading.h"
+#include "BookWriteCheck.h"
 #include "CliCommand.h"
 #include "CliCommon.h"
 #include "CsvExport.h"
@@ -55,8 +56,8 @@ bool readMap(const std::string& map, std::vector<std::string>& assignments, std:
 } // namespace
 
 int runImportCsvCommand(int argc, char** argv) {
-    const std::vector<CommandOption> options =
-        withPassword({{"--map", 1}, {"--skip-first-line", 0}, {"--use-type", 1}, {"--encoding", 1}});
+    const std::vector<CommandOption> options = withPassword(
+        {{"--map", 1}, {"--skip-first-line", 0}, {"--use-type", 1}, {"--encoding", 1}, {"--force", 0}});
     CommandArgs args;
     std::string error;
     if (!parseCommandArgs(argc, argv, options, args, error) || !readPasswordFromStdin(args, error)) {
@@ -100,6 +101,10 @@ int runImportCsvCommand(int argc, char** argv) {
         }
     }
 
+    const bool force = args.has("--force");
+    BookWriteCheck check;
+    if (const int code = check.Begin(bookPath, force); code != ExitOk)
+        return code;
     // A book that does not exist yet is created.
     TUserInfoList book;
     std::error_code missing;
@@ -120,6 +125,8 @@ int runImportCsvCommand(int argc, char** argv) {
     }
 
     const int added = ImportRecords(table, import, book);
+    if (const int code = check.BeforeWrite(force); code != ExitOk)
+        return code;
     if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
         return code;
     std::cout << MessageTexts::WithArgument(MessageTexts::ImportDone, std::to_string(added)) << '\n';
@@ -214,7 +221,7 @@ int writeOutput(const std::string& path, const PieceProducer& produce, int count
         });
         std::cout.flush();
         if (!written || !std::cout) {
-            printError("標準出力に書き込めませんでした");
+            printError(StdoutFailedMessage);
             return ExitFailure;
         }
         std::cerr << done << '\n';

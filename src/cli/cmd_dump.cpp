@@ -34,7 +34,7 @@ int runDumpCommand(int argc, char** argv) {
     std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     std::cout.flush();
     if (!std::cout) {
-        printError("標準出力に書き込めません");
+        printError(StdoutFailedMessage);
         return ExitFailure;
     }
     return ExitOk;

@@ -4,8 +4,10 @@
 #include "AddressPrintOptions.h"
 #include "AddressSheets.h"
 #include "BarcodeOnPage.h"
+#include "BookWriteCheck.h"
 #include "CliCommand.h"
 #include "DataFolder.h"
+#include "GreetingSeason.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "PageCommand.h"
@@ -48,6 +50,11 @@ struct PrintAddressArgs {
     std::string label; // MAKER/TITLE of paper.cfg
     bool layoutFromConfig = false;
     std::string offset; // "X,Y" in mm
+    // 年賀 only: the greeted year (0: from today), 喪中 printed anyway, sent cards recorded.
+    int greetingYear = 0;
+    bool includeMourning = false;
+    bool recordSent = false;
+    bool force = false;
 };
 
 // The label MAKER/TITLE of the data folder's paper.cfg (title compared ignoring letter case).
@@ -117,7 +124,11 @@ bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, 
                                                              {"--font", 1},
                                                              {"--label", 1},
                                                              {"--layout-from-config", 0},
-                                                             {"--offset", 1}});
+                                                             {"--offset", 1},
+                                                             {"--greeting-year", 1},
+                                                             {"--include-mourning", 0},
+                                                             {"--record-sent", 0},
+                                                             {"--force", 0}});
     if (!parseCommandArgs(argc, argv, options, common, error))
         return false;
     a.out = common.value("--out");
@@ -147,6 +158,17 @@ bool parseArgs(int argc, char** argv, PrintAddressArgs& a, CommandArgs& common, 
     a.label = common.value("--label");
     a.layoutFromConfig = common.has("--layout-from-config");
     a.offset = common.value("--offset");
+    if (common.has("--greeting-year")) {
+        const std::string v = common.value("--greeting-year");
+        if (v.size() != 4 || v.find_first_not_of("0123456789") != std::string::npos || v[0] == '0') {
+            error = "--greeting-year は西暦 4 桁で指定してください: " + v;
+            return false;
+        }
+        a.greetingYear = std::stoi(v);
+    }
+    a.includeMourning = common.has("--include-mourning");
+    a.recordSent = common.has("--record-sent");
+    a.force = common.has("--force");
     if (common.positional.size() != 1 || (a.out.empty() && a.printer.empty())) {
         error = CommandUsage("print-address");
         return false;
@@ -228,6 +250,12 @@ int runPrintAddressCommand(int argc, char** argv) {
                    " (郵政, エコー, 年賀, 暑中, 長形2号, 長形3号, 長形4号, 長形3号(横), 角形2号, 角形3号)");
         return ExitFailure;
     }
+    const bool greeting = kind == PaperKindByName("年賀");
+    if (!greeting && (a.greetingYear != 0 || a.includeMourning || a.recordSent)) {
+        printError("--greeting-year、--include-mourning、--record-sent は --paper 年賀 のときに使えます");
+        return ExitFailure;
+    }
+    const int greetedYear = a.greetingYear != 0 ? a.greetingYear : GreetingSeason::GreetedYear(today());
     // labels are written horizontally and without a sender, as in the window
     const bool vertical = !a.horizontal && kind != 0;
     AddressPrintOptions options = DefaultAddressPrintOptions(kind == 0 ? 1 : kind, vertical, kPdfDpi);
@@ -237,16 +265,13 @@ int runPrintAddressCommand(int argc, char** argv) {
         options.PaperHeightMm = labelSheet.HeightMm;
         options.Boxes = DefaultBoxes(0, false);
     }
-    PrintLayout layout;
     if (a.layoutFromConfig) {
         std::vector<std::string> damage;
-        layout =
+        const PrintLayout layout =
             LoadPrintLayout(IniFile(DataFolder(DataFolder::DefaultDir()).ConfigFileName()), kind, &damage);
         for (const std::string& d : damage)
             printError(d);
         ApplyPrintLayout(layout, options);
-        if (kind == 0)
-            options.Vertical = false;
     }
     if (!PrintControlByName(a.control, options.Control)) {
         printError("印刷コントロールが正しくありません: " + a.control +
@@ -262,33 +287,45 @@ int runPrintAddressCommand(int argc, char** argv) {
     for (int i = 0; i < 4; ++i)
         options.InsertStr[i] = options.InsertStr[i] || a.insert[i];
 
+    const std::string& bookPath = common.positional[0];
+    BookWriteCheck writeCheck; // --record-sent writes the book
+    if (a.recordSent)
+        if (const int code = writeCheck.Begin(bookPath, a.force); code != ExitOk)
+            return code;
     TUserInfoList book;
     TUserInfoList view(TUserInfoList::Ownership::Reference);
-    if (const int code = OpenMarkedBook(common.positional[0], common, book, view); code != ExitOk)
+    if (const int code = OpenMarkedBook(bookPath, common, book, view); code != ExitOk)
         return code;
-    std::vector<const TUserInfo*> marked;
-    for (int i = 0; i < view.Count(); ++i)
-        if (view.Items(i)->CommonPrintCheck)
-            marked.push_back(view.Items(i));
+    std::vector<const TUserInfo*> marked = view.Marked();
+    if (greeting && !a.includeMourning) {
+        GreetingSeason::MourningSplit split = GreetingSeason::WithoutMourning(marked, greetedYear);
+        if (split.excluded > 0)
+            printError(GreetingSeason::ExcludedMessage(split.excluded));
+        if (split.printed.empty()) {
+            printError("印刷対象がありません");
+            return ExitFailure;
+        }
+        marked = std::move(split.printed);
+    }
     const std::unique_ptr<QGuiApplication> app = StartPageDrawing();
 
     if (!a.font.empty() && !chooseFace(a.font, vertical, options.Face, error)) {
         printError(error);
         return ExitFailure;
     }
-    TSenderInfoList senders;
-    if (a.layoutFromConfig && a.sender == 0 && options.PrintSender)
-        a.sender = IndexOrFirst(layout.SUseNo, 5) + 1;
-    if (kind == 0)
-        a.sender = 0;
     if (a.sender > 0) {
+        options.PrintSender = true;
+        options.SenderNo = a.sender - 1;
+        options.SenderOffice = options.SenderOffice || a.senderOffice;
+        options.SenderZipInBlock = options.SenderZipInBlock || a.senderZipInBlock;
+    }
+    NormaliseForPaper(options);
+    TSenderInfoList senders;
+    if (options.PrintSender) {
         if (const int code = loadSenders(senders); code != ExitOk)
             return code;
         senders.FillToDefaultCount();
-        options.PrintSender = true;
-        options.Sender = senders.Items(a.sender - 1);
-        options.SenderOffice = options.SenderOffice || a.senderOffice;
-        options.SenderZipInBlock = options.SenderZipInBlock || a.senderZipInBlock;
+        options.Sender = senders.Items(options.SenderNo);
     }
 
     PrintFonts fonts; // released before the application
@@ -320,5 +357,14 @@ int runPrintAddressCommand(int argc, char** argv) {
         return ExitFailure;
     }
     std::cout << sheets.Count() << '\n';
+    if (!a.recordSent)
+        return ExitOk;
+    // The cards are out: the book is written after the same check as any other write.
+    if (const int code = writeCheck.BeforeWrite(a.force); code != ExitOk)
+        return code;
+    GreetingSeason::RecordSentInBook(book, marked, greetedYear, today());
+    if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
+        return code;
+    printError(GreetingSeason::RecordedSentMessage(static_cast<int>(marked.size()), greetedYear));
     return ExitOk;
 }

@@ -181,7 +181,7 @@ int runSendMailCommand(int argc, char** argv) {
     }
     std::signal(SIGINT, previous);
     if (!std::cout) {
-        printError("標準出力に書き込めません");
+        printError(StdoutFailedMessage);
         return ExitFailure;
     }
     return result.AllSent() ? ExitOk : ExitFailure;

@@ -18,7 +18,7 @@ int checkStandardOutput(int code) {
     const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
     if (!failed || code != ExitOk)
         return code;
-    printError("標準出力に書き込めませんでした");
+    printError(StdoutFailedMessage);
     return ExitFailure;
 }
 

@@ -391,6 +391,19 @@ std::string toFullWidth(std::string_view s) {
     return out;
 }
 
+std::string foldWidthAndBlanks(std::string_view s) {
+    const std::string wide = toFullWidth(s);
+    std::string out;
+    out.reserve(wide.size());
+    forEachChar(wide, [&](std::string_view c, std::size_t) {
+        const bool blank =
+            c == "\x81\x40" || (c.size() == 1 && isBlankOrControl(static_cast<unsigned char>(c[0])));
+        if (!blank)
+            out.append(c);
+    });
+    return out;
+}
+
 std::string widenKatakana(std::string_view s, bool mergeMarks) {
     std::string out;
     out.reserve(s.size() * 2);

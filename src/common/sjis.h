@@ -74,6 +74,9 @@ std::string replaceAllIgnoreCase(std::string_view text, std::string_view from, s
 // Half width: full-width ASCII, U+3000 and the katakana (ガ → ｶﾞ) with the kana signs.
 std::string toFullWidth(std::string_view s);
 std::string toHalfWidth(std::string_view s);
+// A text as a key for comparing names and addresses: full width as toFullWidth makes it, without
+// any blank (half or full width) or control character, so "山田 太郎" and "山田　太郎" are one key.
+std::string foldWidthAndBlanks(std::string_view s);
 // Only the half-width katakana and signs (0xA1–0xDF) to full width; everything else is copied.
 // With mergeMarks a voiced or semi-voiced mark joins the kana before it when it has such a form
 // (ｶﾞ → ガ, ﾊﾟ → パ, ｳﾞ → ヴ); otherwise every mark becomes ゛ or ゜ on its own.

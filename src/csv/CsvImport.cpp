@@ -1,6 +1,7 @@
 #include "CsvImport.h"
 
 #include "CommaText.h"
+#include "NewRecord.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 // The fixed CP932 texts of the mapping, converted once.
 struct Texts {
-    std::string honorific = sjis::fromUtf8("様");
     std::string fullWidthSpace = sjis::fromUtf8("　");
     std::string male = sjis::fromUtf8("男性");
     std::string female = sjis::fromUtf8("女性");
@@ -89,17 +89,6 @@ bool applyField(TUserInfo& record, const ImportItem& item, const std::string& v)
 
 } // namespace
 
-void ApplyImportDefaults(TUserInfo& record, TDateTime now) {
-    record.PerSonalHonorificTitle = texts().honorific;
-    record.PerSonalHomePage = "http://";
-    record.OfficeHomePage = "http://";
-    record.CommonPrintCheck = true;
-    record.CommonUseTypePersonal = true;
-    record.CommonRegistDate = now;
-    for (int n = 1; n <= 4; ++n)
-        record.JointName(n).HonorificTitle = texts().honorific;
-}
-
 std::string PreviewFieldText(std::string_view field) {
     return sjis::replaceAllIgnoreCase(field, kLineBreakMarker, "");
 }
@@ -163,7 +152,7 @@ bool IsBlankRecord(const std::vector<std::string>& fields) {
 
 void MapFields(TUserInfo& record, const std::vector<std::string>& fields,
                const std::vector<const ImportItem*>& assigned, ImportUseType useType, TDateTime now) {
-    ApplyImportDefaults(record, now);
+    ApplyNewRecordDefaults(record, now);
     bool useTypeApplied = false;
     for (std::size_t i = 0; i < assigned.size() && i < fields.size(); ++i)
         if (assigned[i] && applyField(record, *assigned[i], fields[i]))
@@ -181,12 +170,13 @@ int ImportRecords(const CsvTable& table, const ImportOptions& options, TUserInfo
     const std::size_t first = options.skipFirstLine ? 1 : 0;
     int added = 0;
     for (std::size_t i = first; i < table.records.size(); ++i) {
-        if (IsBlankRecord(table.records[i].fields))
-            continue;
-        auto record = std::make_unique<TUserInfo>();
-        MapFields(*record, table.records[i].fields, assigned, options.useType, now);
-        book.Add(std::move(record));
-        ++added;
+        // Blank lines count as read, so the bar reaches its end on a file ending in them.
+        if (!IsBlankRecord(table.records[i].fields)) {
+            auto record = std::make_unique<TUserInfo>();
+            MapFields(*record, table.records[i].fields, assigned, options.useType, now);
+            book.Add(std::move(record));
+            ++added;
+        }
         if (progress)
             progress(static_cast<int>(i));
     }

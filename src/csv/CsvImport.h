@@ -25,10 +25,6 @@ struct ImportOptions {
     ImportUseType useType = ImportUseType::NoCheck;
 };
 
-// What a new imported record holds before its fields: honorifics 様, home pages "http://", the
-// print mark, the personal use type, entry date and birthday `now`.
-void ApplyImportDefaults(TUserInfo& record, TDateTime now);
-
 // One history entry read from an import field.
 struct ImportedHistory {
     TDate date = 0;

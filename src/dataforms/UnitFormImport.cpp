@@ -1,5 +1,7 @@
 #include "UnitFormImport.h"
 
+#include "ImportedRecords.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -308,8 +310,10 @@ void TFormImport::BtnImportClick() {
     if (!FTargetList)
         return;
     ProgressBarStatus->setRange(0, std::max(0, LineCount() - 1));
-    FImported = ImportRecords(FTable, Options(), *FTargetList,
-                              [this](int index) { ProgressBarStatus->setValue(index); });
+    // Into a list of their own first, so that rows that duplicate customers can be left out.
+    TUserInfoList incoming;
+    ImportRecords(FTable, Options(), incoming, [this](int index) { ProgressBarStatus->setValue(index); });
+    FImported = AddImportedRecords(this, *FTargetList, incoming);
     Messages::instance().information(this, QString::fromUtf8(MessageTexts::ImportDone).arg(FImported));
     accept();
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "GreetingSeason.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
@@ -15,6 +16,12 @@ using Id = RecordItemId;
 std::string printMark(const TUserInfo& r) {
     static const std::string mark = sjis::fromUtf8("●");
     return r.CommonPrintCheck ? mark : std::string();
+}
+
+// For the season ahead, as the 年賀 print run leaves them out.
+std::string mourningMark(const TUserInfo& r) {
+    static const std::string mark = sjis::fromUtf8("●");
+    return GreetingSeason::InMourning(r, GreetingSeason::GreetedYear(today())) ? mark : std::string();
 }
 
 // Left to right; the print mark column stays narrow.
@@ -65,6 +72,7 @@ const Column kColumns[] = {
     {Id::CommonUseTypePersonal, 4, Align::Left, SortKind::Number},
     {Id::CommonRegistDate, 6, Align::Left, SortKind::DateText},
     {Id::CommonMemo, 12, Align::Left, SortKind::Text, nullptr, nullptr, true},
+    {Id::CommonHistoryObjectList, 3, Align::Center, SortKind::Text, "喪中", mourningMark, false, 40, 60},
 };
 
 const std::vector<std::string>& headers() {

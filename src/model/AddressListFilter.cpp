@@ -12,7 +12,7 @@ bool AddressListFilter::PassesCategories(const TUserInfo& record) const {
 }
 
 bool AddressListFilter::Passes(const TUserInfo& record) const {
-    if (!PassesCategories(record))
+    if (!PassesCategories(record) || !GreetingSeason::PassesCardFilter(record, cards, greetedYear))
         return false;
     if (tab == TabAll)
         return true;

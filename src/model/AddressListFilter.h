@@ -1,9 +1,11 @@
 #pragma once
-// Which records of the book the main window's list shows: the kana tab and the two display
-// category filters.
+// Which records of the book the main window's list shows: the kana tab, the two display
+// category filters and the 年賀状 filter.
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "GreetingSeason.h"
 
 class TUserInfo;
 class TUserInfoList;
@@ -18,6 +20,9 @@ struct AddressListFilter {
     std::optional<std::string> category2;
     // The search dialog's predicate, used on the search tab: (record, its kana row).
     std::function<bool(const TUserInfo&, int)> search;
+    // Sent and received cards of `greetedYear`.
+    GreetingSeason::CardFilter cards = GreetingSeason::CardFilter::All;
+    int greetedYear = 0;
 
     bool PassesCategories(const TUserInfo& record) const;
     bool Passes(const TUserInfo& record) const;

@@ -34,9 +34,17 @@ public:
         return true;
     }
     bool ReadBytes(std::size_t count, std::string& out) {
+        std::string_view bytes;
+        if (!ReadView(count, bytes))
+            return false;
+        out.assign(bytes);
+        return true;
+    }
+    // The next `count` bytes where they lie, without a copy; valid until the next read.
+    bool ReadView(std::size_t count, std::string_view& out) {
         if (!Have(count))
             return false;
-        out.assign(FWindow.data() + FPos, count);
+        out = FWindow.substr(FPos, count);
         FPos += count;
         return true;
     }

@@ -23,8 +23,7 @@ bool isStoredKind(int kind) {
 
 std::string TthCommonUtils::Scramble(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(static_cast<unsigned char>(c) ^ ScrambleKey);
+    ScrambleTo(out.data(), out.size(), out.data());
     return out;
 }
 
@@ -46,16 +45,23 @@ bool TthCommonUtils::ReadString(ByteReader& in, std::string& out) {
 
 void TthCommonUtils::WriteText(std::string_view text, ByteWriter& out) {
     out.WriteInt32(checkedLength(text.size()));
-    char* p = out.Extend(text.size());
-    for (char c : text)
-        *p++ = static_cast<char>(static_cast<unsigned char>(c) ^ ScrambleKey);
+    ScrambleTo(text.data(), text.size(), out.Extend(text.size()));
 }
 
 bool TthCommonUtils::ReadText(ByteReader& in, std::string& out) {
-    if (!ReadString(in, out))
+    std::int32_t length = 0;
+    if (!in.ReadInt32(length))
         return false;
-    for (char& c : out)
-        c = static_cast<char>(static_cast<unsigned char>(c) ^ ScrambleKey);
+    if (length <= 0) {
+        out.clear();
+        return true;
+    }
+    // Straight from the read buffer into the text, unscrambled on the way.
+    std::string_view bytes;
+    if (!in.ReadView(static_cast<std::size_t>(length), bytes))
+        return false;
+    out.assign(bytes);
+    ScrambleTo(out.data(), out.size(), out.data());
     return true;
 }
 

@@ -29,6 +29,15 @@ public:
     // unscramble. Spares the scrambled copy of each text.
     static void WriteText(std::string_view text, ByteWriter& out);
     static bool ReadText(ByteReader& in, std::string& out);
+    // Unscrambles `count` bytes from `from` into `to` (which may be `from`); one pass.
+    static void ScrambleTo(const char* from, std::size_t count, char* to) {
+        // Over unsigned chars, so that the compiler makes wide XORs of it; inline, as most texts
+        // of a record are a few bytes long.
+        const auto* in = reinterpret_cast<const unsigned char*>(from);
+        auto* out = reinterpret_cast<unsigned char*>(to);
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<unsigned char>(in[i] ^ ScrambleKey);
+    }
 
     // Int32 size S, then, when S > 0, Int32 kind and S bytes of the graphic. A picture of a kind the
     // file does not keep, or whose bytes are not a graphic of its kind, is written as S = 0.

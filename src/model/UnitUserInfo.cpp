@@ -25,6 +25,8 @@ std::string SexText(TThSex sex) {
 
 THistoryObject::THistoryObject() : HistoryDate(today()) {}
 
+THistoryObject::THistoryObject(TDate date) : HistoryDate(date) {}
+
 void THistoryObjectList::Add(std::unique_ptr<THistoryObject> entry) {
     if (!entry)
         throw std::invalid_argument("null history entry");
@@ -180,6 +182,14 @@ int TUserInfoList::IndexOf(const TUserInfo* record) const {
     return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
+std::vector<const TUserInfo*> TUserInfoList::Marked() const {
+    std::vector<const TUserInfo*> marked;
+    for (const TUserInfo* record : FItems)
+        if (record->CommonPrintCheck)
+            marked.push_back(record);
+    return marked;
+}
+
 void TUserInfoList::Delete(int index) {
     // The record's destructor takes it out of this and every other list.
     delete FItems.at(static_cast<std::size_t>(index));
@@ -218,16 +228,19 @@ void TUserInfoList::DeleteMany(const std::vector<int>& indices) {
 }
 
 // Frees a batch of records: every list that holds one of them drops the whole batch in one pass,
-// since one search per record would be quadratic when a view shows the whole book.
+// since one search per record would be quadratic when a view shows the whole book. The batch is
+// marked in the records themselves rather than looked up in a set: a book of 100,000 records is
+// freed whenever another is opened.
 void TUserInfoList::FreeRecords(const std::vector<TUserInfo*>& records) {
-    std::unordered_set<TUserInfoList*> holders;
-    for (TUserInfo* record : records)
-        holders.insert(record->FHolders.begin(), record->FHolders.end());
-    if (!holders.empty()) {
-        const std::unordered_set<TUserInfo*> freed(records.begin(), records.end());
-        for (TUserInfoList* list : holders)
-            std::erase_if(list->FItems, [&](TUserInfo* r) { return freed.count(r) != 0; });
+    std::vector<TUserInfoList*> holders; // a book and a few views
+    for (TUserInfo* record : records) {
+        record->FFreeing = true;
+        for (TUserInfoList* list : record->FHolders)
+            if (std::find(holders.begin(), holders.end(), list) == holders.end())
+                holders.push_back(list);
     }
+    for (TUserInfoList* list : holders)
+        std::erase_if(list->FItems, [](TUserInfo* r) { return r->FFreeing; });
     for (TUserInfo* record : records) {
         record->FHolders.clear();
         delete record;
@@ -271,6 +284,9 @@ void TUserInfoList::Forget(TUserInfo* record) {
 }
 
 void TUserInfoList::Attach(TUserInfo* record) {
+    // Most records are held by the book and the view: room for both at once.
+    if (record->FHolders.capacity() == 0)
+        record->FHolders.reserve(2);
     record->FHolders.push_back(this);
 }
 

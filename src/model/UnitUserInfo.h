@@ -1,5 +1,6 @@
 #pragma once
 // The customer record and the address book in memory.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ public:
 class THistoryObject {
 public:
     THistoryObject(); // HistoryDate = today
+    explicit THistoryObject(TDate date);
     TDate HistoryDate;
     std::string HistoryTitle;
     std::string HistoryContent;
@@ -51,6 +53,7 @@ public:
     THistoryObject* Add();                  // a new entry at the end
     THistoryObject* Items(int index) const; // std::out_of_range outside 0..Count()-1
     int Count() const { return static_cast<int>(FItems.size()); }
+    void Reserve(int count) { FItems.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     void Delete(int index);
     void Clear() { FItems.clear(); }
     // Negative, zero, positive; entries that compare equal keep their order.
@@ -118,6 +121,7 @@ public:
 private:
     friend class TUserInfoList;
     std::vector<TUserInfoList*> FHolders; // lists that hold this record
+    bool FFreeing = false;                // in a batch being freed (TUserInfoList::FreeRecords)
 };
 
 // The address book (owning) or a view of it (references only). A record freed through either
@@ -142,6 +146,8 @@ public:
     TUserInfo* Items(int index) const { return FItems.at(static_cast<std::size_t>(index)); }
     int Count() const { return static_cast<int>(FItems.size()); }
     int IndexOf(const TUserInfo* record) const;
+    // The records with the print mark, in the list's order: what every print run prints.
+    std::vector<const TUserInfo*> Marked() const;
     // Frees the record, in either kind of list, and so removes it from every list.
     void Delete(int index);
     // Removes without freeing; an owning list hands the record over (a reference list returns null,

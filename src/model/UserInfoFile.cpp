@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -24,6 +26,8 @@ const char kVersion[] = "1.00";
 // Smallest stored record: 52 empty strings, the sex byte, two empty picture blocks and a history
 // count. Used only to bound how much room a count read from the file may reserve.
 constexpr std::size_t kMinRecordBytes = 52 * 4 + 1 + 2 * 4 + 4;
+// Smallest stored history entry: three empty strings.
+constexpr std::size_t kMinHistoryBytes = 3 * 4;
 
 // The fields of one record in file order. Reader and writer walk the same list, so the layout is
 // written down once.
@@ -66,29 +70,50 @@ bool isWritableDate(TDateTime value) {
     return day >= first && day <= last;
 }
 
+// The book's bytes, encoded straight into a fixed piece of memory that goes to the file whenever it
+// is full: one room check per field and no zero-filling or regrowing of a string per field, and a
+// large book is never held twice.
 class RecordWriter {
 public:
-    explicit RecordWriter(ByteWriter& out) : FOut(out) {}
+    static constexpr std::size_t kPiece = 1 << 20;
+
+    explicit RecordWriter(AtomicFileWriter& file) : FFile(file), FPiece(new char[kPiece]) {}
 
     bool Text(std::string_view text) {
-        TthCommonUtils::WriteText(text, FOut);
+        Int32(checkedLength(text.size()));
+        while (!text.empty()) { // a text larger than the piece goes in piece by piece
+            const std::size_t n = std::min(text.size(), kPiece);
+            TthCommonUtils::ScrambleTo(text.data(), n, Room(n));
+            text.remove_prefix(n);
+        }
         return true;
     }
     bool Flag(bool value) { return Text(value ? "-1" : "0"); }
-    bool Date(TDateTime value) { return isWritableDate(value) && Text(formatDate(value)); }
+    bool Date(TDateTime value) {
+        if (!isWritableDate(value))
+            return false;
+        char text[kDateTextRoom];
+        return Text(std::string_view(text, static_cast<std::size_t>(formatDateTo(value, text) - text)));
+    }
     bool Sex(TThSex sex) {
-        FOut.WriteByte(static_cast<std::uint8_t>(sex));
+        *Room(1) = static_cast<char>(sex);
         return true;
     }
     bool Joint(const TJointNameObject& joint) {
         return Flag(joint.PrintData) && Text(joint.PrintName) && Text(joint.HonorificTitle);
     }
     bool Picture(const TPicture& picture) {
-        TthCommonUtils::WritePicture(picture, FOut);
-        return true;
+        if (picture.kind == TPicture::None) { // most records have none
+            Int32(0);
+            return true;
+        }
+        ByteWriter block;
+        TthCommonUtils::WritePicture(picture, block);
+        Flush();
+        return FOk && (FOk = FFile.Write(block.Bytes()));
     }
     bool History(const THistoryObjectList& history) {
-        FOut.WriteInt32(history.Count());
+        Int32(history.Count());
         for (int i = history.Count() - 1; i >= 0; --i) {
             const THistoryObject* entry = history.Items(i);
             if (!Date(entry->HistoryDate) || !Text(entry->HistoryTitle) || !Text(entry->HistoryContent))
@@ -96,31 +121,65 @@ public:
         }
         return true;
     }
+    void Int32(std::int32_t value) {
+        const auto v = static_cast<std::uint32_t>(value);
+        char* p = Room(4);
+        p[0] = static_cast<char>(v & 0xFF);
+        p[1] = static_cast<char>((v >> 8) & 0xFF);
+        p[2] = static_cast<char>((v >> 16) & 0xFF);
+        p[3] = static_cast<char>((v >> 24) & 0xFF);
+    }
+    // Sends what the piece holds to the file; false once any write failed.
+    bool Flush() {
+        if (FOk && FUsed > 0)
+            FOk = FFile.Write(std::string_view(FPiece.get(), FUsed));
+        FUsed = 0;
+        return FOk;
+    }
 
 private:
-    ByteWriter& FOut;
+    static std::int32_t checkedLength(std::size_t size) {
+        if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+            throw std::length_error("data too large for a 32-bit length");
+        return static_cast<std::int32_t>(size);
+    }
+    // Room for `count` (at most kPiece) more bytes, to be filled by the caller.
+    char* Room(std::size_t count) {
+        if (kPiece - FUsed < count)
+            Flush();
+        char* p = FPiece.get() + FUsed;
+        FUsed += count;
+        return p;
+    }
+
+    AtomicFileWriter& FFile;
+    std::unique_ptr<char[]> FPiece;
+    std::size_t FUsed = 0;
+    bool FOk = true;
 };
 
-// Encodes the book into the file a piece at a time, so that a large book is never held twice;
-// false when a value cannot be stored so that it reads back, or when writing fails.
+// The save walks records far apart in memory, in the order opposite to the one they were made in,
+// and would otherwise wait on memory at nearly every field: the next record is asked for while
+// this one is encoded.
+void prefetchRecord(const TUserInfo* record) {
+    const char* p = reinterpret_cast<const char*>(record);
+    for (std::size_t offset = 0; offset < sizeof(TUserInfo); offset += 64)
+        __builtin_prefetch(p + offset);
+}
+
+// False when a value cannot be stored so that it reads back, or when writing fails.
 bool writeBook(const TUserInfoList& book, AtomicFileWriter& file) {
-    constexpr std::size_t kPiece = 1 << 20;
-    ByteWriter out;
-    out.Reserve(kPiece + (kPiece >> 2));
-    RecordWriter writer(out);
+    RecordWriter writer(file);
     writer.Text(kVersion);
     writer.Text(book.FilePassword);
-    out.WriteInt32(book.Count());
+    writer.Int32(book.Count());
     for (int i = book.Count() - 1; i >= 0; --i) {
+        if (i > 0)
+            prefetchRecord(book.Items(i - 1));
         if (!visitRecord(*book.Items(i), writer))
             return false;
-        if (out.Bytes().size() >= kPiece) {
-            if (!file.Write(out.Bytes()))
-                return false;
-            out.Clear();
-        }
     }
-    return file.Write(out.Bytes());
+    return writer.Flush();
 }
 
 // --- reading -------------------------------------------------------------------------------------
@@ -170,8 +229,15 @@ public:
         FFieldStart = FIn.Position();
         return TthCommonUtils::ReadText(FIn, text);
     }
-    bool Flag(bool& value) { return Text(FScratch) && parseBooleanText(FScratch, value); }
-    bool Date(TDateTime& value) { return Text(FScratch) && parseDate(FScratch, value); }
+    // Switches and dates are short texts: unscrambled into a small buffer, not into a string.
+    bool Flag(bool& value) {
+        std::string_view text;
+        return ShortText(text) && parseBooleanText(text, value);
+    }
+    bool Date(TDateTime& value) {
+        std::string_view text;
+        return ShortText(text) && parseDate(text, value);
+    }
     bool Sex(TThSex& sex) {
         FFieldStart = FIn.Position();
         std::uint8_t b = 0;
@@ -192,8 +258,13 @@ public:
         std::int32_t count = 0;
         if (!FIn.ReadInt32(count))
             return false;
+        // Room for the entries the rest of the file can hold at most, so that a damaged count
+        // reserves nothing it cannot fill.
+        if (count > 0)
+            history.Reserve(
+                static_cast<int>(std::min<std::uint64_t>(count, FIn.Remaining() / kMinHistoryBytes)));
         for (std::int32_t i = 0; i < count; ++i) {
-            auto entry = std::make_unique<THistoryObject>();
+            auto entry = std::make_unique<THistoryObject>(TDate(0)); // not today: the date is read next
             if (!Date(entry->HistoryDate) || !Text(entry->HistoryTitle) || !Text(entry->HistoryContent))
                 return false;
             history.Add(std::move(entry));
@@ -202,7 +273,30 @@ public:
     }
 
 private:
+    bool ShortText(std::string_view& text) {
+        FFieldStart = FIn.Position();
+        std::int32_t length = 0;
+        if (!FIn.ReadInt32(length))
+            return false;
+        if (length <= 0) {
+            text = {};
+            return true;
+        }
+        std::string_view bytes;
+        if (!FIn.ReadView(static_cast<std::size_t>(length), bytes))
+            return false;
+        char* to = FShort;
+        if (bytes.size() > sizeof(FShort)) { // any length reads; only the usual ones fit the buffer
+            FScratch.resize(bytes.size());
+            to = FScratch.data();
+        }
+        TthCommonUtils::ScrambleTo(bytes.data(), bytes.size(), to);
+        text = std::string_view(to, bytes.size());
+        return true;
+    }
+
     ByteReader& FIn;
+    char FShort[32];
     std::string FScratch;
     std::uint64_t FFieldStart = 0;
 };

@@ -4,6 +4,7 @@
 #include "AddressSheets.h"
 #include "BarcodeOnPage.h"
 #include "DialogParts.h"
+#include "GreetingSeason.h"
 #include "IniFile.h"
 #include "LayoutPreview.h"
 #include "Messages.h"
@@ -178,12 +179,13 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     FPreview = new LayoutPreview(this);
 
     // Options
-    auto* insertGrid = new QHBoxLayout;
+    // Two by two: the column beside the widest preview (長形3号(横)) has no room for four in a row.
+    auto* insertGrid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("CBInsertStr_%1").arg(i + 1);
         CBInsertStr[i] =
             checkBox(this, QStringLiteral("差込") + QString(QChar(0xFF11 + i)), name.toLatin1().constData());
-        insertGrid->addWidget(CBInsertStr[i]);
+        insertGrid->addWidget(CBInsertStr[i], i / 2, i % 2);
     }
     CBCostom = checkBox(this, QStringLiteral("カスタマーコードを印刷する"), "CBCostom");
     auto* barcodeRow = new QHBoxLayout;
@@ -199,6 +201,11 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
         stamps << QString::fromStdString(StampCaption(s));
     CBStamp = comboBox(this, stamps, "CBStamp");
     CBStamp->setMaxVisibleItems(16);
+    // Half the column each; the open lists still show whole names.
+    for (QComboBox* box : {CBPrintControl, CBStamp}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
     auto* stampRow = new QHBoxLayout;
     stampRow->addWidget(CBStamp);
     ListBoxFont = new QListWidget(this);
@@ -255,11 +262,14 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     choices->addWidget(group(this, QStringLiteral("印刷コントロール"), controlRow));
     choices->addWidget(group(this, QStringLiteral("差込マーク"), stampRow));
     right->addLayout(choices);
-    auto* fontAndList = new QHBoxLayout;
+    // The font list across the column, so that families that differ only at their end
+    // ("Noto Sans CJK JP", "… KR") read whole; the print list below it.
+    auto* fontAndList = new QVBoxLayout;
     auto* fontBox = group(this, QStringLiteral("印刷フォント"), fontRow);
-    fontBox->setFixedWidth(112);
-    fontAndList->addWidget(fontBox);
-    fontAndList->addWidget(group(this, QStringLiteral("印刷リスト"), listRow), 1);
+    fontAndList->addWidget(fontBox, 2);
+    GBPrintList = group(this, QStringLiteral("印刷リスト"), listRow);
+    GBPrintList->setObjectName(QStringLiteral("GBPrintList"));
+    fontAndList->addWidget(GBPrintList, 3);
     right->addLayout(fontAndList, 1);
     auto* buttonGrid = new QGridLayout;
     buttonGrid->addWidget(BtnSaveLayout, 0, 0);
@@ -362,6 +372,8 @@ void TFormPrintAddress::FillFonts(bool vertical, const QString& wanted) {
     const QSignalBlocker block(ListBoxFont);
     ListBoxFont->clear();
     ListBoxFont->addItems(PrintFaces(vertical));
+    for (int i = 0; i < ListBoxFont->count(); ++i)
+        ListBoxFont->item(i)->setToolTip(ListBoxFont->item(i)->text());
     QStringList tries;
     // A Windows face of a saved layout is listed under the family that draws it here.
     if (!wanted.isEmpty())
@@ -396,6 +408,7 @@ void TFormPrintAddress::ChoosePaper(int kind) {
     FPaperWidthMm = paper.widthMm;
     FPaperHeightMm = paper.heightMm;
     PaperButtons[kind - 1]->setChecked(true);
+    ShowPrintList();
     FPreview->SetPanelSize(PreviewPanelSize(kind, paper.widthMm, paper.heightMm));
     const SizePx picture = FPreview->PictureSize();
     FPreview->SetBackground(StationeryPicture(kind, QSize(picture.width, picture.height)));
@@ -440,6 +453,7 @@ void TFormPrintAddress::TabChanged(int index) {
         }
         SelectLabel();
         FPreview->SetBoxes(DefaultBoxes(0, false));
+        ShowPrintList();
     } else {
         if (FRememberedVertical != RadioButtonTate->isChecked())
             ChooseDirection(FRememberedVertical);
@@ -542,14 +556,9 @@ void TFormPrintAddress::DeleteLabel() {
 }
 
 void TFormPrintAddress::Prepare(const TUserInfoList& records, const TSenderInfoList& senders) {
-    std::vector<const TUserInfo*> marked;
-    for (int i = 0; i < records.Count(); ++i)
-        if (records.Items(i)->CommonPrintCheck)
-            marked.push_back(records.Items(i));
-    FPrintList->SetRecords(std::move(marked));
+    FMarked = records.Marked();
     FSenders = &senders;
-    if (FPrintList->rowCount() > 0)
-        ListViewPrint->selectRow(0);
+    ShowPrintList();
     if (PCPrintType->currentIndex() == kPostcardTab)
         ChoosePaper(CheckedPaperButton());
     else
@@ -568,6 +577,7 @@ void TFormPrintAddress::ShowFor(const TUserInfoList& records, const TSenderInfoL
 void TFormPrintAddress::done(int result) {
     if (result == QDialog::Accepted) // "閉じる" keeps the layout without asking
         SaveConfig();
+    FMarked.clear();
     FPrintList->SetRecords({});
     FSenders = nullptr;
     QDialog::done(result);
@@ -577,6 +587,26 @@ const std::vector<const TUserInfo*>& TFormPrintAddress::PrintRecords() const {
     return FPrintList->Records();
 }
 
+int TFormPrintAddress::GreetedYear() const {
+    return GreetingSeason::GreetedYear(today());
+}
+
+void TFormPrintAddress::ShowPrintList() {
+    GreetingSeason::MourningSplit split{FMarked, 0};
+    if (FPaperKind == PaperKindByName("年賀"))
+        split = GreetingSeason::WithoutMourning(FMarked, GreetedYear());
+    GBPrintList->setTitle(split.excluded == 0
+                              ? QStringLiteral("印刷リスト")
+                              : QStringLiteral("印刷リスト（") +
+                                    QString::fromStdString(GreetingSeason::ExcludedMessage(split.excluded)) +
+                                    QStringLiteral("）"));
+    if (split.printed == PrintRecords())
+        return; // the selection stays while the paper changes
+    FPrintList->SetRecords(std::move(split.printed));
+    if (FPrintList->rowCount() > 0)
+        ListViewPrint->selectRow(0);
+}
+
 const TUserInfo* TFormPrintAddress::SelectedRecord() const {
     const QModelIndex current = ListViewPrint->currentIndex();
     if (!current.isValid() || current.row() >= static_cast<int>(PrintRecords().size()))
@@ -584,7 +614,7 @@ const TUserInfo* TFormPrintAddress::SelectedRecord() const {
     return PrintRecords()[static_cast<std::size_t>(current.row())];
 }
 
-AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
+AddressPrintOptions TFormPrintAddress::Choices() const {
     AddressPrintOptions o;
     o.PaperKind = FPaperKind;
     o.PaperWidthMm = FPaperWidthMm;
@@ -598,12 +628,20 @@ AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
         o.InsertStr[i] = CBInsertStr[i]->isChecked();
     o.CustomerBarcode = CBCostom->isChecked();
     o.Stamp = std::max(0, CBStamp->currentIndex());
-    o.PrintSender = CheckBoxPrintSender->isChecked() && FPaperKind != 0 && FSenders &&
-                    CBSenderName->currentIndex() < FSenders->Count();
-    if (o.PrintSender)
-        o.Sender = FSenders->Items(CBSenderName->currentIndex());
+    o.PrintSender = CheckBoxPrintSender->isChecked();
+    o.SenderNo = std::max(0, CBSenderName->currentIndex());
     o.SenderOffice = CBSenderConfig->currentIndex() == 1;
     o.SenderZipInBlock = CheckBoxPrintSenderZipSenderArea->isChecked();
+    return o;
+}
+
+AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
+    AddressPrintOptions o = Choices();
+    NormaliseForPaper(o);
+    if (o.PrintSender && FSenders && o.SenderNo < FSenders->Count())
+        o.Sender = FSenders->Items(o.SenderNo);
+    else
+        o.PrintSender = false;
     o.DpiX = dpiX;
     o.DpiY = dpiY;
     o.Margin = PrintMarginDev(dpiY);
@@ -611,7 +649,9 @@ AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
 }
 
 void TFormPrintAddress::UpdateFrames() {
-    const bool sender = CheckBoxPrintSender->isChecked() && FPaperKind != 0;
+    AddressPrintOptions shown = Choices();
+    NormaliseForPaper(shown);
+    const bool sender = shown.PrintSender;
     FPreview->SetBoxVisible(BoxId::Sender, sender);
     FPreview->SetBoxVisible(BoxId::SenderPostCode, sender && !CheckBoxPrintSenderZipSenderArea->isChecked());
     FPreview->SetBoxVisible(BoxId::Customer, CBCostom->isChecked());
@@ -681,6 +721,10 @@ void TFormPrintAddress::PrinterSetup() {
 }
 
 void TFormPrintAddress::PrintStart() {
+    if (PrintRecords().empty()) { // everybody marked is in mourning
+        Messages::instance().error(this, QStringLiteral("印刷対象がありません"));
+        return;
+    }
     std::optional<LabelSheet> label;
     if (FPaperKind == 0) {
         label = SelectedLabel();
@@ -715,31 +759,22 @@ void TFormPrintAddress::PrintStart() {
     QApplication::restoreOverrideCursor();
     if (outcome == PrinterChoice::Outcome::Failed)
         Messages::instance().error(this, error);
+    if (outcome == PrinterChoice::Outcome::Printed && FPaperKind == PaperKindByName("年賀") &&
+        FSentRecorder) {
+        const int count = static_cast<int>(PrintRecords().size());
+        if (Messages::instance().question(
+                this, QString::fromStdString(GreetingSeason::RecordSentQuestion(count, GreetedYear()))))
+            FSentRecorder(PrintRecords(), GreetedYear());
+    }
     RefreshPreview();
 }
 
 PrintLayout TFormPrintAddress::CurrentLayout() const {
-    PrintLayout l;
-    l.Vertical = RadioButtonTate->isChecked();
-    l.PrintSender = CheckBoxPrintSender->isChecked();
-    l.PrintCustomer = CBCostom->isChecked();
-    for (int i = 0; i < 4; ++i)
-        l.InsertStr[i] = CBInsertStr[i]->isChecked();
-    l.StampNo = std::max(0, CBStamp->currentIndex());
-    if (ListBoxFont->currentItem())
-        l.Font = fromQString(ListBoxFont->currentItem()->text());
-    l.Boxes = FPreview->Boxes();
-    l.ZipPrintState = CheckBoxPrintSenderZipSenderArea->isChecked();
-    l.PMaker = TCMaker->currentIndex();
     const QTreeWidgetItem* item = ListViewPaper->currentItem();
-    l.PIndex = item && item->isSelected()
-                   ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
-                   : -1;
-    l.AteSize = FAteSize;
-    l.SUseNo = CBSenderName->currentIndex();
-    l.SUseType = CBSenderConfig->currentIndex();
-    l.SPrintControl = CBPrintControl->currentIndex();
-    return l;
+    const int labelRow = item && item->isSelected()
+                             ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
+                             : -1;
+    return LayoutOfOptions(Choices(), TCMaker->currentIndex(), labelRow, FAddresseeSize);
 }
 
 void TFormPrintAddress::SaveConfig() {
@@ -758,36 +793,38 @@ void TFormPrintAddress::LoadConfig(int paperKind) {
             lines << QString::fromStdString(d);
         Messages::instance().error(this, lines.join(u'\n'));
     }
+    AddressPrintOptions o = Choices();
+    o.PaperKind = paperKind;
+    ApplyPrintLayout(l, o);
     if (paperKind != 0)
-        ChooseDirection(l.Vertical);
-    CheckBoxPrintSender->setChecked(l.PrintSender && paperKind != 0);
-    CBCostom->setChecked(l.PrintCustomer);
+        ChooseDirection(o.Vertical);
+    CheckBoxPrintSender->setChecked(o.PrintSender);
+    CBCostom->setChecked(o.CustomerBarcode);
     for (int i = 0; i < 4; ++i)
-        CBInsertStr[i]->setChecked(l.InsertStr[i]);
-    CBStamp->setCurrentIndex(IndexOrFirst(l.StampNo, CBStamp->count()));
-    const QString font = toQString(l.Font);
+        CBInsertStr[i]->setChecked(o.InsertStr[i]);
+    CBStamp->setCurrentIndex(o.Stamp);
+    const QString font = toQString(o.Face);
     QList<QListWidgetItem*> found = ListBoxFont->findItems(font, Qt::MatchExactly);
     if (found.isEmpty())
         found = ListBoxFont->findItems(QStringLiteral("@") + font, Qt::MatchExactly);
     ListBoxFont->setCurrentRow(found.isEmpty() ? 0 : ListBoxFont->row(found.first()));
-    LayoutBoxes boxes = l.Boxes;
-    boxes.Stamp = FPreview->Boxes().Stamp;
-    FPreview->SetBoxes(boxes);
-    CheckBoxPrintSenderZipSenderArea->setChecked(l.ZipPrintState);
+    o.Boxes.Stamp = FPreview->Boxes().Stamp; // the direction may have moved it
+    FPreview->SetBoxes(o.Boxes);
+    CheckBoxPrintSenderZipSenderArea->setChecked(o.SenderZipInBlock);
     if (paperKind == 0) {
-        const int maker = IndexOrFirst(l.PMaker, TCMaker->count());
+        const int maker = IndexOrFirst(l.LabelMaker, TCMaker->count());
         if (TCMaker->currentIndex() != maker)
             TCMaker->setCurrentIndex(maker);
         else
             ListLabels();
-        if (l.PIndex >= 0 && ListViewPaper->topLevelItemCount() > 0) {
-            const int row = IndexOrFirst(l.PIndex, ListViewPaper->topLevelItemCount());
+        if (l.LabelRow >= 0 && ListViewPaper->topLevelItemCount() > 0) {
+            const int row = IndexOrFirst(l.LabelRow, ListViewPaper->topLevelItemCount());
             ListViewPaper->setCurrentItem(ListViewPaper->topLevelItem(row));
         }
     }
-    FAteSize = l.AteSize;
-    CBSenderName->setCurrentIndex(IndexOrFirst(l.SUseNo, CBSenderName->count()));
-    CBSenderConfig->setCurrentIndex(IndexOrFirst(l.SUseType, CBSenderConfig->count()));
-    CBPrintControl->setCurrentIndex(IndexOrFirst(l.SPrintControl, CBPrintControl->count()));
+    FAddresseeSize = l.AddresseeSize;
+    CBSenderName->setCurrentIndex(o.SenderNo);
+    CBSenderConfig->setCurrentIndex(o.SenderOffice ? 1 : 0);
+    CBPrintControl->setCurrentIndex(static_cast<int>(o.Control));
     RefreshPreview();
 }

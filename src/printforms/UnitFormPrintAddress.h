@@ -1,7 +1,8 @@
 #pragma once
 // "宛名印刷": postcards, envelopes and labels for the marked records, with a live preview whose
 // layout boxes the mouse moves, the paper, direction, font, sender and option choices, saved
-// layouts and the print run on the chosen printer.
+// layouts and the print run on the chosen printer. On 年賀 the customers in mourning are left out
+// of the print list, and after the run the sent cards may be recorded.
 #include "AddressPrintOptions.h"
 #include "DataFolder.h"
 #include "LabelPaper.h"
@@ -9,6 +10,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,7 @@ class PrintListModel;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -49,6 +52,12 @@ public:
     AddressPrintOptions Options(int dpiX = 600, int dpiY = 600) const;
     std::optional<LabelSheet> SelectedLabel() const;
     const std::vector<const TUserInfo*>& PrintRecords() const;
+    // The year the 年賀 print run greets (from today).
+    int GreetedYear() const;
+    // Records 『年賀状送付 YYYY年』 for the printed records once the user agreed after a 年賀 run;
+    // the window holds them read-only, its owner writes the book. Without one nothing is asked.
+    using SentRecorder = std::function<void(const std::vector<const TUserInfo*>& printed, int year)>;
+    void SetSentRecorder(SentRecorder recorder) { FSentRecorder = std::move(recorder); }
     LayoutPreview& Preview() const { return *FPreview; }
 
     void RefreshPreview();
@@ -74,6 +83,7 @@ public:
     QComboBox* CBStamp = nullptr;
     QListWidget* ListBoxFont = nullptr;
     QTableView* ListViewPrint = nullptr;
+    QGroupBox* GBPrintList = nullptr; // its caption says how many 喪中 customers were left out
     QPushButton* BtnPrinterSetup = nullptr;
     QPushButton* BtnPrintOffset = nullptr;
     QPushButton* BtnPrint = nullptr;
@@ -98,6 +108,11 @@ private:
     void SenderChanged();
     void UpdateFrames();
     void UpdateBarcodeNote();
+    // The window's choices as options, read from the controls in this one place: the sender switch
+    // as ticked, no sender resolved, no resolution.
+    AddressPrintOptions Choices() const;
+    // The marked records the paper prints: without those in mourning on 年賀.
+    void ShowPrintList();
     PrintLayout CurrentLayout() const;
     const TUserInfo* SelectedRecord() const;
     int CheckedPaperButton() const;
@@ -110,10 +125,12 @@ private:
     TFormPrintOffset* FPrintOffset = nullptr;
     std::vector<LabelPaper> FListedLabels; // rows of ListViewPaper
     const TSenderInfoList* FSenders = nullptr;
+    std::vector<const TUserInfo*> FMarked;
+    SentRecorder FSentRecorder;
     int FPaperKind = 1;
     double FPaperWidthMm = 100;
     double FPaperHeightMm = 148;
     bool FRememberedVertical = true;
     bool FInitialising = false;
-    bool FAteSize = false;
+    bool FAddresseeSize = false;
 };

@@ -33,13 +33,19 @@ ReportDevice DeviceOf(PrinterChoice& printer) {
 
 ReportPrintPanel::ReportPrintPanel(QDialog* dialog, TFormPrintPreview* preview, QString jobTitle)
     : QObject(dialog), FDialog(dialog), FPreview(preview), FJobTitle(std::move(jobTitle)) {
-    LblPrinter = new QLabel(QStringLiteral("プリンタ"), dialog);
+    PrinterRow = new QWidget(dialog);
+    LblPrinter = new QLabel(QStringLiteral("プリンタ"), PrinterRow);
     LblPrinter->setObjectName(QStringLiteral("LblPrinter"));
-    CBPrinterList = new QComboBox(dialog);
+    CBPrinterList = new QComboBox(PrinterRow);
     CBPrinterList->setObjectName(QStringLiteral("CBPrinterList"));
     CBPrinterList->setMinimumWidth(260);
     LblPrinter->setBuddy(CBPrinterList);
-    BtnPrinterConfig = NamedButton(dialog, QStringLiteral("プリンタ設定"), "BtnPrinterConfig");
+    BtnPrinterConfig = NamedButton(PrinterRow, QStringLiteral("プリンタ設定"), "BtnPrinterConfig");
+    auto* printerRow = new QHBoxLayout(PrinterRow);
+    printerRow->setContentsMargins(0, 0, 0, 0);
+    printerRow->addWidget(LblPrinter);
+    printerRow->addWidget(CBPrinterList, 1);
+    printerRow->addWidget(BtnPrinterConfig);
     GBNumberOfCopies = new QGroupBox(QStringLiteral("印刷部数"), dialog);
     GBNumberOfCopies->setObjectName(QStringLiteral("GBNumberOfCopies"));
     SENumberOfCopies = new QSpinBox(GBNumberOfCopies);

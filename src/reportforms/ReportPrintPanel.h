@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QWidget;
 class TFormPrintPreview;
 
 class ReportPrintPanel : public QObject {
@@ -47,6 +48,8 @@ public:
     void PrintStart();
     void Preview();
 
+    // The printer row: label, printer combo and setup button, laid out as the dialogs' first line.
+    QWidget* PrinterRow = nullptr;
     QLabel* LblPrinter = nullptr;
     QComboBox* CBPrinterList = nullptr;
     QPushButton* BtnPrinterConfig = nullptr;

@@ -83,10 +83,6 @@ TFormPrintAllAddressList::TFormPrintAllAddressList(const DataFolder& folder, TFo
     RBPrintType[0]->setChecked(true);
     HighlightCaption(1);
 
-    auto* printerRow = new QHBoxLayout;
-    printerRow->addWidget(FPanel->LblPrinter);
-    printerRow->addWidget(FPanel->CBPrinterList, 1);
-    printerRow->addWidget(FPanel->BtnPrinterConfig);
     auto* left = new QVBoxLayout;
     left->addWidget(GBPrintDirection);
     left->addWidget(FPanel->GBNumberOfCopies);
@@ -97,7 +93,7 @@ TFormPrintAllAddressList::TFormPrintAllAddressList(const DataFolder& folder, TFo
     middle->addLayout(left);
     middle->addWidget(GBPrintContentType, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(printerRow);
+    layout->addWidget(FPanel->PrinterRow);
     layout->addLayout(middle, 1);
     layout->addLayout(ButtonRow({FPanel->BtnPreview, FPanel->BtnPrintStart, FPanel->BtnCancel}));
 

@@ -90,16 +90,12 @@ TFormPrintFaxSender::TFormPrintFaxSender(const std::string& configFileName, TFor
     grid->addWidget(namedLabel(content, QStringLiteral("連絡事項"), "Label4"), 3, 0, 1, 4);
     grid->addWidget(MemoContent, 4, 0, 1, 4);
 
-    auto* printerRow = new QHBoxLayout;
-    printerRow->addWidget(FPanel->LblPrinter);
-    printerRow->addWidget(FPanel->CBPrinterList, 1);
-    printerRow->addWidget(FPanel->BtnPrinterConfig);
     auto* lower = new QHBoxLayout;
     lower->addWidget(FPanel->GBNumberOfCopies);
     lower->addStretch();
     lower->addLayout(ButtonRow({FPanel->BtnPreview, FPanel->BtnPrintStart, FPanel->BtnCancel}));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(printerRow);
+    layout->addWidget(FPanel->PrinterRow);
     layout->addWidget(senderBox);
     layout->addWidget(content, 1);
     layout->addLayout(lower);

@@ -24,17 +24,13 @@ TFormPrintKarute::TFormPrintKarute(TFormPrintPreview* preview, QWidget* parent) 
     CBPrintPageNumber->setObjectName(QStringLiteral("CBPrintPageNumber"));
     CBPrintPageNumber->setChecked(true);
 
-    auto* printerRow = new QHBoxLayout;
-    printerRow->addWidget(FPanel->LblPrinter);
-    printerRow->addWidget(FPanel->CBPrinterList, 1);
-    printerRow->addWidget(FPanel->BtnPrinterConfig);
     auto* lower = new QHBoxLayout;
     lower->addWidget(FPanel->GBNumberOfCopies);
     lower->addWidget(CBPrintPageNumber);
     lower->addStretch();
     lower->addLayout(ButtonRow({FPanel->BtnPreview, FPanel->BtnPrintStart, FPanel->BtnCancel}));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(printerRow);
+    layout->addWidget(FPanel->PrinterRow);
     layout->addLayout(lower);
 
     FPanel->makeReport = [this](const ReportDevice& device) {

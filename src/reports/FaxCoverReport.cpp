@@ -46,11 +46,8 @@ PrintFont FaxFont(const ReportDevice& device, int points, bool bold, bool underl
 
 FaxCoverReport::FaxCoverReport(const TUserInfoList& records, const TSenderInfo* sender,
                                FaxCoverOptions options, const ReportDevice& device)
-    : FSender(sender ? *sender : TSenderInfo()), FOptions(std::move(options)), FDevice(device) {
-    for (int i = 0; i < records.Count(); ++i)
-        if (records.Items(i)->CommonPrintCheck)
-            FSheets.push_back(records.Items(i));
-}
+    : FSheets(records.Marked()), FSender(sender ? *sender : TSenderInfo()), FOptions(std::move(options)),
+      FDevice(device) {}
 
 void FaxCoverReport::RenderPage(PageSurface& surface, int pageIndex) {
     const ReportDevice& d = FDevice;

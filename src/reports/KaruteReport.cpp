@@ -75,12 +75,13 @@ BoxDev FitPicture(int bw, int bh, const BoxDev& box) {
 
 KaruteGeometry::KaruteGeometry(const ReportDevice& device, int textHeightDev)
     : x0(nearest(device.dpiX * 0.8)), y0(nearest(device.dpiY * 0.8)), w1(nearest(device.dpiX * 1.0)),
-      b(nearest(device.dpiY * 4.7)), c(nearest(device.dpiY * 6.4)), g(nearest(device.dpiX * 0.2)),
-      d(nearest(device.dpiX * 0.7)), dV(nearest(device.dpiY * 0.7)), m(textHeightDev + 2) {}
+      recordTableWidth(nearest(device.dpiY * 4.7)), commonTableWidth(nearest(device.dpiY * 6.4)),
+      pictureGap(nearest(device.dpiX * 0.2)), frameInsetX(nearest(device.dpiX * 0.7)),
+      frameInsetY(nearest(device.dpiY * 0.7)), rowPitch(textHeightDev + 2) {}
 
 BoxDev KaruteGeometry::PictureBox(int slot, int number) const {
-    const int left = x0 + b + g;
-    const int right = x0 + c;
+    const int left = x0 + recordTableWidth + pictureGap;
+    const int right = x0 + commonTableWidth;
     const int top = Row(slot, number == 1 ? 3 : 18);
     return {left, top, right, top + (right - left)};
 }
@@ -99,13 +100,9 @@ std::vector<std::string> FirstMemoLines(const std::string& memo, int count) {
 
 KaruteReport::KaruteReport(const TUserInfoList& records, bool printPageNumber, const ReportDevice& device,
                            PictureSizeReader pictureSize)
-    : FPrintPageNumber(printPageNumber), FDevice(device), FPictureSize(std::move(pictureSize)),
-      FFont(KaruteFont(device, 8)), FHeadingFont(KaruteFont(device, 12, true)),
-      FGeometry(device, FFont.heightDev) {
-    for (int i = 0; i < records.Count(); ++i)
-        if (records.Items(i)->CommonPrintCheck)
-            FSheets.push_back(records.Items(i));
-}
+    : FSheets(records.Marked()), FPrintPageNumber(printPageNumber), FDevice(device),
+      FPictureSize(std::move(pictureSize)), FFont(KaruteFont(device, 8)),
+      FHeadingFont(KaruteFont(device, 12, true)), FGeometry(device, FFont.heightDev) {}
 
 void KaruteReport::RenderPage(PageSurface& surface, int pageIndex) {
     surface.FillRect(0, 0, PageWidthDev(), PageHeightDev(), 0xFFFFFF);
@@ -157,9 +154,9 @@ void KaruteReport::DrawSlot(PageSurface& surface, int slot, const TUserInfo& rec
         personal.push_back(r);
     for (int r = 18; r <= 30; ++r)
         company.push_back(r);
-    table(personal, g.b, 3, 16);
-    table(company, g.b, 18, 30);
-    table({32, 33, 34, 35, 38}, g.c, 32, 38);
+    table(personal, g.recordTableWidth, 3, 16);
+    table(company, g.recordTableWidth, 18, 30);
+    table({32, 33, 34, 35, 38}, g.commonTableWidth, 32, 38);
 
     const BoxDev box1 = g.PictureBox(slot, 1);
     const BoxDev box2 = g.PictureBox(slot, 2);
@@ -168,8 +165,8 @@ void KaruteReport::DrawSlot(PageSurface& surface, int slot, const TUserInfo& rec
     for (const BoxDev& box : {box1, box2})
         surface.Rect(box.left, box.top, box.right - box.left, box.bottom - box.top, kPen);
 
-    const int frameTop = g.SlotOffset(slot) + g.dV;
-    surface.Rect(g.d, frameTop, FDevice.sheetWidthDev - 2 * g.d, y(40) - frameTop, kPen);
+    const int frameTop = g.SlotOffset(slot) + g.frameInsetY;
+    surface.Rect(g.frameInsetX, frameTop, FDevice.sheetWidthDev - 2 * g.frameInsetX, y(40) - frameTop, kPen);
 }
 
 void KaruteReport::DrawPicture(PageSurface& surface, const std::string& encoded, const BoxDev& box) {

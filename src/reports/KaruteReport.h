@@ -27,17 +27,18 @@ struct BoxDev {
 BoxDev FitPicture(int bw, int bh, const BoxDev& box);
 
 struct KaruteGeometry {
-    int x0, y0; // left edge of labels and rules; top offset of the rows (and the footer's distance)
-    int w1;     // the value column from X0
-    int b, c;   // widths of the personal/company tables and of the common table
-    int g;      // gap between a table and its picture box
-    int d, dV;  // the customer frame's horizontal and vertical insets
-    int m;      // row pitch: TextHeight("A") + 2 in the 8-point font
+    int x0, y0;           // left edge of labels and rules; top offset of the rows (and the footer's distance)
+    int w1;               // the value column from X0
+    int recordTableWidth; // the personal and the company table
+    int commonTableWidth; // the common table below them
+    int pictureGap;       // between a table and its picture box
+    int frameInsetX, frameInsetY; // the customer frame's insets from the sheet's edges
+    int rowPitch;                 // TextHeight("A") + 2 in the 8-point font
     KaruteGeometry(const ReportDevice& device, int textHeightDev);
     // Vertical offset of slot 0 (upper) or 1 (lower).
-    int SlotOffset(int slot) const { return slot == 0 ? 0 : y0 + 36 * m; }
+    int SlotOffset(int slot) const { return slot == 0 ? 0 : y0 + 36 * rowPitch; }
     // Top of row r of a slot.
-    int Row(int slot, int r) const { return y0 + SlotOffset(slot) + r * m; }
+    int Row(int slot, int r) const { return y0 + SlotOffset(slot) + r * rowPitch; }
     // The picture box 1 or 2 of a slot.
     BoxDev PictureBox(int slot, int number) const;
 };

@@ -79,11 +79,7 @@ std::string_view FittedText(PageSurface& surface, const PrintFont& font, std::st
 ListReport::ListReport(const TUserInfoList& records, ListPrintOptions options, const ReportDevice& device)
     : FRecords(records), FOptions(std::move(options)), FDevice(device), FFont(ListFont(device)),
       FGeometry(device, FFont.heightDev), FPageWidth(device.MmX(FOptions.portrait ? 210 : 297)),
-      FPageHeight(device.MmY(FOptions.portrait ? 297 : 210)) {
-    for (int i = 0; i < records.Count(); ++i)
-        if (records.Items(i)->CommonPrintCheck)
-            FMarked.push_back(records.Items(i));
-}
+      FPageHeight(device.MmY(FOptions.portrait ? 297 : 210)), FMarked(records.Marked()) {}
 
 int ListReport::PageCount() const {
     const int rows = std::max(1, FGeometry.rowsPerPage);

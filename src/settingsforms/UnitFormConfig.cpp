@@ -19,15 +19,15 @@
 #include "Cp932Validator.h"
 #include "DialogParts.h"
 #include "FileFilters.h"
-#include "ListFile.h"
 #include "ListFileMessage.h"
 #include "Messages.h"
-#include "PasswordVerifier.h"
 #include "QtText.h"
+#include "SettingsSave.h"
 #include "ThMailConfig.h"
 #include "UnitFormEditPassword.h"
 #include "UnitFormInputBox.h"
 #include "UnitUserInfo.h"
+#include "WidgetColors.h"
 
 namespace {
 
@@ -54,16 +54,10 @@ QCheckBox* checkBox(QWidget* parent, const QString& text, const char* name) {
     return box;
 }
 
-// An entry field usable only while its switch is on: the window colour then, the button face
-// colour otherwise.
+// An entry field usable only while its switch is on.
 void enableField(QLineEdit* field, bool enabled) {
     field->setEnabled(enabled);
-    QPalette palette = field->palette();
-    const QColor colour = enabled ? field->style()->standardPalette().color(QPalette::Base)
-                                  : field->style()->standardPalette().color(QPalette::Button);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, colour);
-    field->setPalette(palette);
+    PaintInputColor(field, enabled);
 }
 
 QLabel* warning(QWidget* parent, const QString& text) {
@@ -299,10 +293,8 @@ void TFormConfig::Prepare(TUserInfoList& book, TthMailConfig& mailConfig) {
 
     for (ListGroup& g : FLists) {
         std::vector<std::string> items;
-        if (const ReadResult read = readListFile(g.fileName, items); !read)
+        if (const ReadResult read = OpenSettingsList(g.fileName, items); !read)
             Messages::instance().error(this, ListFileReadFailedText(read));
-        else if (!QFileInfo::exists(QString::fromLocal8Bit(g.fileName.c_str())))
-            writeListFile(g.fileName, {}); // a missing list starts as an empty file
         g.list->clear();
         for (const std::string& item : items)
             g.list->addItem(toQString(item));
@@ -427,7 +419,8 @@ void TFormConfig::accept() {
 }
 
 bool TFormConfig::Save() {
-    ConfigInput in;
+    SettingsEntry entry;
+    ConfigInput& in = entry.input;
     in.SMTPPortNo = fromQString(EditSMTPPortNo->text());
     in.UseSmtpAuth = CBUseSmtpAuth->isChecked();
     in.SMTPAccount = fromQString(EditSMTPAccount->text());
@@ -444,64 +437,36 @@ bool TFormConfig::Save() {
     in.UseAutoLoadFile = CBUseAutoLoadFile->isChecked();
     in.AutoLoadFile = fromQString(EditAutoLoadFile->text());
     in.AutoLoadFileExists = QFileInfo(EditAutoLoadFile->text()).isFile();
-    const ConfigProblem problem = ValidateConfigInput(in);
-    if (problem != ConfigProblem::None) {
-        Messages::instance().error(
-            this, QString::fromUtf8(ConfigProblemMessage(problem).data(),
-                                    static_cast<qsizetype>(ConfigProblemMessage(problem).size())));
+    entry.SenderName = fromQString(EditSenderName->text());
+    entry.SenderMailAddress = fromQString(EditSenderMailAddress->text());
+    entry.SMTPServerAddress = fromQString(EditSMTPServerAddress->text());
+    entry.NewSoftPassword = FNewSoftPassword;
+    entry.NewFilePassword = FNewFilePassword;
+    for (const ListGroup& g : FLists) {
+        SettingsList& list = entry.lists.emplace_back();
+        list.fileName = g.fileName;
+        for (int row = 0; row < g.list->count(); ++row)
+            list.items.push_back(fromQString(g.list->item(row)->text()));
+    }
+    entry.mailFileName = FDataFolder.MailFileName();
+    entry.configFileName = FDataFolder.ConfigFileName();
+
+    const SettingsSaveResult result = SaveSettings(entry, *FMailConfig, *FBook);
+    if (!result.Checked()) {
+        const std::string_view message = ConfigProblemMessage(result.problem);
+        Messages::instance().error(this,
+                                   QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         return false;
     }
-    int port = 110;
-    if (!in.UsePopBeforeSMTP && !ParsePortNumber(in.POP3PortNo, port))
-        EditPOP3PortNo->setText(QStringLiteral("110"));
-
-    QStringList failures;
-    for (ListGroup& g : FLists) {
-        std::vector<std::string> items;
-        for (int row = 0; row < g.list->count(); ++row)
-            items.push_back(fromQString(g.list->item(row)->text()));
-        if (const WriteResult written = writeListFile(g.fileName, items); !written)
-            failures << QString::fromLocal8Bit(written.Text().c_str());
-    }
-
-    TthMailConfig& m = *FMailConfig;
-    m.SenderName = fromQString(EditSenderName->text());
-    m.SenderMailAddress = fromQString(EditSenderMailAddress->text());
-    m.SMTPServerAddress = fromQString(EditSMTPServerAddress->text());
-    ParsePortNumber(in.SMTPPortNo, m.SMTPPortNo);
-    m.UseSmtpAuth = in.UseSmtpAuth;
-    m.SMTPAccount = in.SMTPAccount;
-    m.SMTPPassword = in.SMTPPassword;
-    m.UsePopBeforeSMTP = in.UsePopBeforeSMTP;
-    m.POP3ServerAddress = in.POP3ServerAddress;
-    ParsePortNumber(fromQString(EditPOP3PortNo->text()), m.POP3PortNo);
-    m.POP3Account = in.POP3Account;
-    m.Pop3Password = in.Pop3Password;
-    if (!in.UseSoftPassword) {
-        m.UseSoftPassword = false;
-        m.SoftPassword.clear();
-    } else {
-        m.UseSoftPassword = true;
-        if (!FNewSoftPassword.empty())
-            m.SoftPassword = MakePasswordVerifier(FNewSoftPassword);
-    }
-    if (const WriteResult written = m.SaveToFile(FDataFolder.MailFileName()); !written)
-        failures << QString::fromLocal8Bit(written.Text().c_str());
-
-    if (!in.UseFilePassword)
-        FBook->SetFilePassword({});
-    else if (!FNewFilePassword.empty())
-        FBook->SetFilePassword(FNewFilePassword);
-
-    if (!in.UseAutoLoadFile)
-        EditAutoLoadFile->clear();
-    if (!WriteAutoOpen(FDataFolder.ConfigFileName(), fromQString(EditAutoLoadFile->text()),
-                       in.UseAutoLoadFile))
-        failures << QString::fromLocal8Bit(FDataFolder.ConfigFileName().c_str());
-
+    EditPOP3PortNo->setText(toQString(result.POP3PortNo));
+    EditAutoLoadFile->setText(toQString(result.AutoLoadFile));
     // The dialog closes either way: what was written stays written, and the user hears what was not.
-    if (!failures.isEmpty())
+    if (!result.failures.empty()) {
+        QStringList failures;
+        for (const std::string& failure : result.failures)
+            failures << QString::fromLocal8Bit(failure.c_str());
         Messages::instance().error(this,
                                    QStringLiteral("設定を保存できませんでした\n") + failures.join('\n'));
+    }
     return true;
 }

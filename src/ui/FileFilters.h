@@ -8,6 +8,12 @@ inline QString AddressBookFileFilter() {
 }
 
 // The CSV files of the import and export.
+// The import's file choice: CSV, or the contacts of a phone or a mail program.
+inline QString ImportFileFilter() {
+    return QStringLiteral("CSV・vCardファイル (*.csv *.CSV *.vcf *.VCF);;CSVファイル(*.csv) (*.csv *.CSV);;"
+                          "vCardファイル(*.vcf) (*.vcf *.VCF)");
+}
+
 inline QString CsvFileFilter() {
     return QStringLiteral("CSVファイル(*.csv) (*.csv *.CSV)");
 }

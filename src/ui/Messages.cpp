@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,28 @@ public:
     }
     bool question(QWidget* parent, const QString& text) override {
         return CreateMessageBox(MessageKind::Question, parent, text)->exec() == QMessageBox::Yes;
+    }
+    int choose(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton) override {
+        const std::unique_ptr<QMessageBox> made = CreateMessageBox(MessageKind::Question, parent, text);
+        QMessageBox& box = *made;
+        box.setStandardButtons(QMessageBox::NoButton);
+        box.setIcon(QMessageBox::Warning);
+        std::vector<QPushButton*> pushButtons;
+        for (const QString& name : buttons)
+            pushButtons.push_back(
+                box.addButton(name, pushButtons.size() + 1 == static_cast<std::size_t>(buttons.size())
+                                        ? QMessageBox::RejectRole
+                                        : QMessageBox::AcceptRole));
+        if (pushButtons.empty())
+            return -1;
+        if (defaultButton >= 0 && defaultButton < static_cast<int>(pushButtons.size()))
+            box.setDefaultButton(pushButtons[static_cast<std::size_t>(defaultButton)]);
+        box.setEscapeButton(pushButtons.back());
+        box.exec();
+        for (std::size_t i = 0; i < pushButtons.size(); ++i)
+            if (box.clickedButton() == pushButtons[i])
+                return static_cast<int>(i);
+        return static_cast<int>(pushButtons.size()) - 1;
     }
 };
 
@@ -88,6 +111,10 @@ std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, QWidget* parent,
         break;
     }
     return box;
+}
+
+int Messages::choose(QWidget*, const QString&, const QStringList& buttons, int) {
+    return static_cast<int>(buttons.size()) - 1;
 }
 
 Messages& Messages::instance() {

@@ -14,6 +14,10 @@ public:
     virtual void error(QWidget* parent, const QString& text) = 0;
     // Yes/No question; true for Yes.
     virtual bool question(QWidget* parent, const QString& text) = 0;
+    // A question answered with one of the named buttons; the index of the one pressed. Enter
+    // presses `defaultButton`, Escape the last one, which is the one that changes nothing. Unless
+    // overridden nothing is asked and the last is taken.
+    virtual int choose(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton);
 
     // The one in use: message boxes captioned with the application title, unless a test installed
     // another. install() does not take ownership; nullptr restores the default.

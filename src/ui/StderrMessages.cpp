@@ -19,3 +19,7 @@ bool StderrMessages::question(QWidget*, const QString& text) {
     print("question (answered No)", text);
     return false;
 }
+int StderrMessages::choose(QWidget*, const QString& text, const QStringList& buttons, int) {
+    print(("question (answered " + buttons.value(buttons.size() - 1) + ")").toUtf8().constData(), text);
+    return static_cast<int>(buttons.size()) - 1;
+}

@@ -8,4 +8,6 @@ public:
     void information(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& text) override;
+    // The last button, the one that changes nothing.
+    int choose(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton) override;
 };

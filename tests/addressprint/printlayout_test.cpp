@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "PrintLayoutConfig.h"
 #include "TempDir.h"
+#include "UnitSenderInfo.h"
 #include "fileio.h"
 #include "sjis.h"
 
@@ -28,12 +29,12 @@ PrintLayout sampleLayout() {
     l.Boxes.Stamp = {};
     l.Boxes.Name.left += 3; // not a default anywhere
     l.ZipPrintState = true;
-    l.PMaker = 2;
-    l.PIndex = 4;
-    l.AteSize = true;
-    l.SUseNo = 3;
-    l.SUseType = 1;
-    l.SPrintControl = 4;
+    l.LabelMaker = 2;
+    l.LabelRow = 4;
+    l.AddresseeSize = true;
+    l.SenderNo = 3;
+    l.SenderUseType = 1;
+    l.PrintControlNo = 4;
     return l;
 }
 
@@ -98,8 +99,8 @@ TEST(PrintLayoutTest, PostcardsHaveNoLabelKeysAndKindsStayIndependent) {
     envelope.Boxes = DefaultBoxes(6, true);
     ASSERT_TRUE(SavePrintLayout(ini, 6, envelope));
     // Reading a postcard gives the label keys their defaults.
-    postcard.PMaker = 1;
-    postcard.PIndex = 0;
+    postcard.LabelMaker = 1;
+    postcard.LabelRow = 0;
     EXPECT_EQ(LoadPrintLayout(ini, 1), postcard);
     envelope.Boxes.Stamp = {};
     EXPECT_EQ(LoadPrintLayout(ini, 6), envelope);
@@ -167,8 +168,8 @@ TEST(PrintLayoutTest, OldKaku3LayoutsKeepTheirMillimetres) {
 TEST(PrintLayoutTest, OutOfRangeIndexesFallBackToTheFirstEntry) {
     PrintLayout l = sampleLayout();
     l.StampNo = 27;
-    l.SUseType = 5;
-    l.SPrintControl = -1;
+    l.SenderUseType = 5;
+    l.PrintControlNo = -1;
     AddressPrintOptions o = DefaultAddressPrintOptions(1, true, 600);
     const BoxPx stamp = o.Boxes.Stamp;
     ApplyPrintLayout(l, o);
@@ -179,6 +180,47 @@ TEST(PrintLayoutTest, OutOfRangeIndexesFallBackToTheFirstEntry) {
     EXPECT_EQ(o.Boxes.Stamp, stamp); // the mark box is not stored
     EXPECT_FALSE(o.Vertical);
     EXPECT_EQ(o.Face, l.Font);
+}
+
+TEST(PrintLayoutTest, ALayoutAppliedAndSavedAgainIsTheSameLayout) {
+    // The window saves what it applied, so a postcard layout comes back key for key.
+    PrintLayout l = sampleLayout();
+    l.Vertical = true;
+    AddressPrintOptions o = DefaultAddressPrintOptions(6, true, 600);
+    ApplyPrintLayout(l, o);
+    EXPECT_TRUE(o.PrintSender);
+    EXPECT_EQ(o.SenderNo, 3);
+    EXPECT_EQ(o.Sender, nullptr); // the caller picks it from its list
+    PrintLayout again = LayoutOfOptions(o, l.LabelMaker, l.LabelRow, l.AddresseeSize);
+    again.Boxes.Stamp = l.Boxes.Stamp; // the mark box is not stored
+    EXPECT_EQ(again, l);
+}
+
+TEST(PrintLayoutTest, LabelsAreHorizontalWithoutASenderWhateverTheLayoutSays) {
+    PrintLayout l = sampleLayout();
+    l.Vertical = true;
+    AddressPrintOptions o = DefaultAddressPrintOptions(1, true, 600);
+    o.PaperKind = 0;
+    ApplyPrintLayout(l, o);
+    EXPECT_FALSE(o.Vertical);
+    EXPECT_FALSE(o.PrintSender);
+    EXPECT_TRUE(o.CustomerBarcode); // the rest of the layout still applies
+    EXPECT_EQ(o.SenderNo, 3);
+
+    // The same rule for options filled by hand.
+    AddressPrintOptions hand = DefaultAddressPrintOptions(1, true, 600);
+    const TSenderInfo sender;
+    const TSenderInfo* someSender = &sender;
+    hand.PrintSender = true;
+    hand.Sender = someSender;
+    NormaliseForPaper(hand);
+    EXPECT_TRUE(hand.Vertical);
+    EXPECT_EQ(hand.Sender, someSender); // postcards keep both
+    hand.PaperKind = 0;
+    NormaliseForPaper(hand);
+    EXPECT_FALSE(hand.Vertical);
+    EXPECT_FALSE(hand.PrintSender);
+    EXPECT_EQ(hand.Sender, nullptr);
 }
 
 TEST(BoxDragTest, MovingKeepsTheBoxOnThePreviewWithOnePixelSpare) {

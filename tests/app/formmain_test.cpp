@@ -1,5 +1,6 @@
 // The main window driven by its controls: tabs, display filters, header sorting, the context
 // menu, delete, and the file commands with their questions and messages.
+#include "FileFilters.h"
 #include "GuiTestSupport.h"
 
 #include <QAction>
@@ -25,6 +26,8 @@
 #include "UnitFormImport.h"
 #include "UnitFormSearch.h"
 #include "WindowPlacement.h"
+#include "WriteTargets.h"
+#include "fileio.h"
 
 namespace {
 
@@ -178,7 +181,9 @@ TEST_F(MainWindowListTest, ImportAddsRecordsAndMarksTheBookChanged) {
     // Cancelled file dialog.
     dialogs.openAnswers = {QString()};
     clickButton("pngBtnImport");
-    EXPECT_EQ(dialogs.filters.last(), QString::fromUtf8("CSVファイル(*.csv) (*.csv *.CSV)"));
+    // The same file choice takes the vCard files of phones and mail programs.
+    EXPECT_EQ(dialogs.filters.last(), ImportFileFilter());
+    EXPECT_TRUE(dialogs.filters.last().contains(QStringLiteral("*.vcf")));
 }
 
 // The export writes what the list shows, in its order, and names the count before it starts.
@@ -314,26 +319,28 @@ TEST_F(MainWindowListTest, KeyboardLeavesTheListAndSwitchesKanaTabs) {
     // From the list (not cell by cell) to the history and pictures under it, then the record.
     list()->setFocus();
     QStringList reached;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(reached, QStringList({"LVHistory", "BtnHistoryAdd", "BtnImg_1_Load", "BtnImg_2_Load",
-                                    "EditPersonalKana_1"}));
+    EXPECT_EQ(reached, QStringList({"LVHistory", "BtnMourning", "BtnHistoryAdd", "BtnImg_1_Load",
+                                    "BtnImg_2_Load", "EditPersonalKana_1"}));
     // The last control of the record leads back to the toolbar, its buttons in order, and on to
     // the filters.
     control<QWidget>("BtnDel")->setFocus();
     QStringList toolbar;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         toolbar << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(toolbar, QStringList({"pngBtnAddAddress", "pngBtnOpen", "pngBtnSave", "pngBtnAddSender",
                                     "pngBtnPrint", "pngBtnConfig", "PngBtnDirectMail", "pngBtnImport",
-                                    "pngBtnExport", "pngBtnNew", "PngBtnZipUpdate"}));
+                                    "pngBtnExport", "pngBtnNew", "PngBtnZipUpdate", "PngBtnTidy"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "CBDisplayCategory_1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "CBGreetingCards");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tabs());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -350,12 +357,17 @@ TEST_F(MainWindowListTest, ToolTipsOfDisabledToolbarButtonsSayWhy) {
     auto* open = control<QToolButton>("pngBtnOpen");
     EXPECT_FALSE(open->toolTip().isEmpty());
     EXPECT_FALSE(open->toolTip().contains(reason));
+    // Every toolbar feature is built: no button starts disabled or says why it would be.
+    int toolbarButtons = 0;
     for (QToolButton* button : form->findChildren<QToolButton*>()) {
-        if (button->parentWidget()->objectName() == "PanelMenu" && !button->isEnabled()) {
-            EXPECT_TRUE(button->toolTip().contains(reason)) << button->objectName().toStdString();
-        }
+        if (button->parentWidget()->objectName() != "PanelMenu")
+            continue;
+        ++toolbarButtons;
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->toolTip().contains(reason)) << button->objectName().toStdString();
     }
-    // The tip follows the state.
+    EXPECT_GT(toolbarButtons, 10);
+    // A button that is disabled says why, and the tip follows the state.
     const QString tip = open->toolTip();
     open->setEnabled(false);
     EXPECT_EQ(open->toolTip(), tip + QString::fromUtf8("\n（") + reason + QString::fromUtf8("）"));
@@ -617,6 +629,33 @@ TEST_F(MainWindowListTest, SaveWithTheDialogAndItsFailures) {
     EXPECT_EQ(messages.take(),
               QStringList{QString::fromUtf8("「copy.ZVN」は既に存在します。上書きしますか？")});
     EXPECT_FALSE(form->Saved());
+}
+
+// The save dialog's answer is written only when it is a regular file or a link to one (whose file
+// is replaced); anything else is refused with the reason and left as it was.
+TEST_F(MainWindowListTest, SaveRefusesWhatIsNoRegularFile) {
+    const TempDir targets("zorvane-save-targets");
+    for (const WriteTarget& t : MakeWriteTargets(targets, ".ZVN")) {
+        SCOPED_TRACE(t.path);
+        const QString before = form->FileName();
+        dialogs.saveAnswers = {QString::fromStdString(t.path)};
+        clickButton("pngBtnSave");
+        const QStringList shown = messages.take();
+        if (t.accepted) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+            TUserInfoList reread;
+            ASSERT_TRUE(reread.LoadFromFile(t.holder));
+            EXPECT_EQ(reread.Count(), 10);
+            EXPECT_EQ(form->FileName().toStdString(), t.path);
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains(
+                QString::fromUtf8(t.dangling() ? DanglingLinkMessage : NotARegularFileMessage)))
+                << shown[0].toStdString();
+            EXPECT_EQ(form->FileName(), before);
+        }
+        EXPECT_EQ(WriteTarget::KindOf(t.path), t.accepted && t.kind == 0 ? S_IFREG : t.kind);
+    }
 }
 
 TEST_F(MainWindowListTest, ClosingAsksOnlyWithUnsavedChanges) {

@@ -18,6 +18,7 @@
 #include <QUrlQuery>
 #include <map>
 
+#include "AddressListColumns.h"
 #include "RecordItems.h"
 #include "ThMailConfig.h"
 #include "fileio.h"
@@ -199,7 +200,9 @@ TEST_F(InputAreaTest, LoadingARecordFillsEveryControl) {
     EXPECT_EQ(control<QComboBox>("CBPersonalSex")->currentText(), QString::fromUtf8("女性"));
     EXPECT_EQ(control<QTabWidget>("PGPrintType")->currentWidget()->objectName(), "TabSheetOffice");
     EXPECT_EQ(control<QDateEdit>("DTPBirthday")->date(), QDate(1985, 11, 3));
-    EXPECT_EQ(edit("EditPersonalAge")->text(), QString::number(r.PersonalAge()));
+    const DateParts now = decodeDate(today());
+    const bool birthdayPassed = now.month > 11 || (now.month == 11 && now.day >= 3);
+    EXPECT_EQ(edit("EditPersonalAge")->text(), QString::number(now.year - 1985 - (birthdayPassed ? 0 : 1)));
     EXPECT_EQ(edit("EditRegistDate")->text(), "2023/02/14");
     EXPECT_TRUE(form->Saved()); // loading stores nothing
 }
@@ -226,7 +229,8 @@ TEST_F(InputAreaTest, EveryChangeStoresExactlyItsItemAtOnce) {
         std::function<void()> change;
     } others[] = {
         {"PersonalSex", [&] { control<QComboBox>("CBPersonalSex")->setCurrentIndex(1); }},
-        {"CommonBirthday", [&] { control<QDateEdit>("DTPBirthday")->setDate(QDate(1990, 1, 2)); }},
+        {"CommonBirthday",
+         [&] { control<QDateEdit>("DTPBirthday")->setDate(QDate::currentDate().addYears(-36)); }},
         {"CommonUseTypePersonal", [&] { control<QTabWidget>("PGPrintType")->setCurrentIndex(0); }},
     };
     for (const Other& o : others) {
@@ -237,9 +241,10 @@ TEST_F(InputAreaTest, EveryChangeStoresExactlyItsItemAtOnce) {
         EXPECT_FALSE(form->Saved()) << o.item;
     }
     EXPECT_EQ(r.PersonalSex, TThSex::tsMale);
-    EXPECT_EQ(r.CommonBirthday, makeDate(1990, 1, 2));
-    EXPECT_EQ(edit("EditPersonalAge")->text(), QString::number(r.PersonalAge())); // refreshed
-    EXPECT_EQ(r.CommonMemo, cp("一行目\r\n二行目x"));                             // line breaks stay CR LF
+    EXPECT_EQ(formatDate(r.CommonBirthday),
+              QDate::currentDate().addYears(-36).toString("yyyy/MM/dd").toStdString());
+    EXPECT_EQ(edit("EditPersonalAge")->text(), "36"); // refreshed
+    EXPECT_EQ(r.CommonMemo, cp("一行目\r\n二行目x")); // line breaks stay CR LF
     typeInto("EditPersonalZip_1", "9");
     EXPECT_EQ(r.PerSonalZip_1, "53x") << "typing stops at the limit of 3 characters";
 }
@@ -271,7 +276,7 @@ TEST_F(InputAreaTest, CodeFieldsMakeFullWidthDigitsAndDashesHalfWidth) {
 
 TEST_F(InputAreaTest, PageSwitchSetsTheUseTypeAndTheListShowsItAtOnce) {
     clickRow(1);
-    const int useColumn = 43;
+    const int useColumn = AddressListColumns::IndexOf(RecordItemId::CommonUseTypePersonal);
     EXPECT_EQ(column(useColumn)[1], QString::fromUtf8("会社用")) << "as constructed";
     auto* pages = control<QTabWidget>("PGPrintType");
     pages->setCurrentIndex(0);

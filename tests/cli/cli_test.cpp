@@ -266,17 +266,23 @@ TEST_F(CliTest, EveryCommandThatPrintsFailsWhenItsOutputIsLost) {
         {"export-vcard", file("book.ZVN"), "-"},
         {"export-csv", file("book.ZVN"), file("out.csv")}, // only the closing message
         {"import-csv", file("new.ZVN"), file("in.csv"), "--map", "名前"},
+        {"print-address", file("book.ZVN"), "--out", file("a.pdf")}, // the page count
+        {"print-list", file("book.ZVN"), "--out", file("l.pdf")},
+        {"print-fax", file("book.ZVN"), "--out", file("f.pdf"), "--sender", "1"},
+        {"update-zip", "--help"},
     };
+    // A data folder of the test's own for the commands that read their settings from one.
+    const std::string data = "ZORVANE_DATA_DIR=" + ShellQuote(file("data")) + " ";
     for (const auto& args : commands) {
         const std::string name = testing::PrintToString(args);
-        ASSERT_EQ(run(args).code, 0) << name;
-        std::string command = ShellQuote(ZORVANE_CLI);
+        ASSERT_EQ(RunProgram(ZORVANE_CLI, args, temp.Str(), "", data).code, 0) << name;
+        std::string command = data + ShellQuote(ZORVANE_CLI);
         for (const std::string& a : args)
             command += " " + ShellQuote(a);
         command += " </dev/null >/dev/full 2>" + ShellQuote(file("stderr"));
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name;
-        EXPECT_NE(read(file("stderr")).find("標準出力に書き込めません"), std::string::npos) << name;
+        EXPECT_NE(read(file("stderr")).find("標準出力に書き込めませんでした"), std::string::npos) << name;
     }
 }
 
@@ -297,7 +303,7 @@ TEST_F(CliTest, UsageErrors) {
     // A command called with the wrong number of arguments names its own arguments.
     EXPECT_EQ(run({"dump"}).err, "使い方: zorvane-cli dump BOOK.ZVN [--password PW | --password-stdin]\n");
     EXPECT_EQ(run({"build", "a.json"}).err,
-              "使い方: zorvane-cli build JSON OUT.ZVN [--password PW | --password-stdin]\n");
+              "使い方: zorvane-cli build JSON OUT.ZVN [--force] [--password PW | --password-stdin]\n");
 }
 
 // Every command of the table runs from the program, those of the module too, and each reads its
@@ -306,7 +312,8 @@ TEST_F(CliTest, EveryCommandOfTheTableReadsItsOptionsAlike) {
     for (const CliCommand& command : CliCommands()) {
         const std::string name(command.name);
         Result r = run({name, "--no-such-option"});
-        EXPECT_EQ(r.code, 1) << name;
+        // 1 is an answer of check-addresses and duplicates, which end a run they could not do with 2.
+        EXPECT_EQ(r.code, name == "check-addresses" || name == "duplicates" ? 2 : 1) << name;
         EXPECT_EQ(r.err.rfind("不明なオプションです: --no-such-option\n", 0), 0u) << name << ": " << r.err;
     }
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

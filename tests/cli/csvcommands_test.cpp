@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "BookLock.h"
 #include "PasswordVerifier.h"
 #include "TestRecords.h"
 #include "UnitUserInfo.h"
@@ -96,6 +101,93 @@ TEST_F(CsvCommandsTest, ImportCreatesTheBookAndAddsOneRecordPerLine) {
     EXPECT_EQ(added.CommonHistoryObjectList.Items(0)->HistoryContent, cp("折り返し 済み"));
 }
 
+TEST_F(CsvCommandsTest, WritingCommandsRefuseABookSomebodyHasOpen) {
+    const std::string book = file("shared.ZVN");
+    const std::string lock = book + ".lock";
+    write(file("one.csv"), "山田\r\n");
+    write(file("book.json"), "{\"records\": []}");
+    write(file("one.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:山田\r\nN:山田;;;;\r\nEND:VCARD\r\n");
+    ASSERT_EQ(run({"import-csv", book, file("one.csv"), "--map", "名前"}).code, 0);
+    const std::string before = read(book);
+    const std::string theirs = FormatBookLock("佐藤", "pc-02", 99, std::time(nullptr) - 60);
+    write(lock, theirs);
+
+    const std::vector<std::vector<std::string>> writers = {
+        {"import-csv", book, file("one.csv"), "--map", "名前"},
+        {"import-vcard", book, file("one.vcf")},
+        {"build", file("book.json"), book},
+    };
+    for (std::vector<std::string> command : writers) {
+        SCOPED_TRACE(command[0]);
+        Result r = run(command);
+        EXPECT_EQ(r.code, 4);
+        EXPECT_NE(r.err.find("佐藤さん（pc-02）が "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("から開いています。"), std::string::npos) << r.err;
+        EXPECT_EQ(read(book), before);
+    }
+    // Readers read it as before.
+    EXPECT_EQ(run({"dump", book}).code, 0);
+    EXPECT_EQ(run({"export-csv", book, file("out.csv")}).code, 0);
+
+    // --force writes all the same and leaves the other's lock.
+    Result r = run({"import-csv", book, file("one.csv"), "--map", "名前", "--force"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(load(book)->Count(), 2);
+    EXPECT_EQ(read(lock), theirs);
+
+    // A lock of a process of this host that is gone is cleared without a word, and the command's
+    // own lock goes when it ends.
+    write(lock, FormatBookLock("me", ThisHostName(), 999999999, std::time(nullptr)));
+    r = run({"build", file("book.json"), book});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(load(book)->Count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(lock));
+
+    // A lock that says nothing: somebody unknown.
+    write(lock, std::string("\0\x01\x02", 3));
+    r = run({"build", file("book.json"), book});
+    EXPECT_EQ(r.code, 4);
+    EXPECT_NE(r.err.find("誰が開いているかは分かりません"), std::string::npos) << r.err;
+}
+
+TEST_F(CsvCommandsTest, AReadOnlyBookIsNotWrittenEvenWithForce) {
+    const std::string book = file("readonly.ZVN");
+    write(file("one.csv"), "山田\r\n");
+    ASSERT_EQ(run({"import-csv", book, file("one.csv"), "--map", "名前"}).code, 0);
+    ::chmod(book.c_str(), 0444);
+    const std::string before = read(book);
+    for (const char* force : {"", "--force"}) {
+        std::vector<std::string> command = {"import-csv", book, file("one.csv"), "--map", "名前"};
+        if (*force)
+            command.push_back(force);
+        const Result r = run(command);
+        EXPECT_EQ(r.code, 4) << force;
+        EXPECT_EQ(r.err, "このファイルは読み取り専用です。書き込めません。\n");
+        EXPECT_EQ(read(book), before);
+    }
+    EXPECT_EQ(run({"dump", book}).code, 0);
+}
+
+// --encoding sjis checks every field: a byte that starts no Shift-JIS character, a lead byte with
+// no trail byte after it, a pair the code page leaves empty.
+TEST_F(CsvCommandsTest, ImportAsShiftJisRefusesBytesThatAreNoCharacter) {
+    const std::string book = file("book.ZVN");
+    writeProtectedBook(book);
+    const std::string before = read(book);
+    for (const std::string& bad : {std::string("\x80"), std::string("\xA0"), std::string("\xFD"),
+                                   std::string("\xFE"), std::string("\xFF"), std::string("\x82,"),
+                                   std::string("\x82"), std::string("\x81\x7F"), std::string("\x85\x40")}) {
+        SCOPED_TRACE(testing::PrintToString(bad));
+        write(file("in.csv"),
+              cp("山田,東京") + "\r\n" + cp("佐藤,大阪") + "\r\n" + cp("鈴木") + "," + bad + "\r\n");
+        const Result r = run({"import-csv", book, file("in.csv"), "--map", "名前,住所１", "--encoding",
+                              "sjis", "--password", "ひみつ"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, "3行目が Shift-JIS として読めないため、インポートできません\n");
+        EXPECT_EQ(read(book), before);
+    }
+}
+
 TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
     const std::string book = file("book.ZVN");
     writeProtectedBook(book);
@@ -134,7 +226,7 @@ TEST_F(CsvCommandsTest, ImportRefusesBadInputAndLeavesTheBook) {
         {{"import-csv", book, fixture("customers-sjis.csv")},
          1,
          "使い方: zorvane-cli import-csv BOOK.ZVN IN.csv --map 項目,項目,… [--skip-first-line] [--use-type "
-         "個人用|会社用] [--encoding auto|sjis|utf8] [--password PW | --password-stdin]\n"},
+         "個人用|会社用] [--encoding auto|sjis|utf8] [--force] [--password PW | --password-stdin]\n"},
         {{"import-csv", book, file("missing.csv"), "--map", "名前", "--password", "ひみつ"}, 1, ""},
     };
     for (const Case& c : cases) {

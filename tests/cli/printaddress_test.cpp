@@ -1,6 +1,8 @@
 // zorvane-cli print-address: marked records in list order into a PDF of the paper's size, read
 // back with poppler's pdftotext and pdfinfo, and the barcode rasterised and decoded bar by bar.
+#include "BookLock.h"
 #include "CliRun.h"
+#include "GreetingSeason.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "LayoutBoxes.h"
@@ -18,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -122,6 +126,108 @@ TEST_F(PrintAddressTest, VerticalPostcardsInListOrderAtThePapersSize) {
     // Postal-code digits one per frame, the sender's in its own frames.
     EXPECT_NE(all.find("1000001"), std::string::npos) << all;
     EXPECT_NE(all.find("5300001"), std::string::npos) << all;
+}
+
+// 年賀 leaves out who is in mourning for the greeted year and says how many; --record-sent writes
+// the sent cards into the book under the shared-book rules.
+TEST_F(PrintAddressTest, NewYearCardsLeaveOutTheMourningAndRecordTheSent) {
+    writeBook();
+    const std::string book = dir.File("book.ZVN");
+    // The file keeps no order a test can count on: records are found by name.
+    auto named = [](const TUserInfoList& records, const char* name) -> TUserInfo& {
+        for (int i = 0; i < records.Count(); ++i)
+            if (records.Items(i)->PerSonalName_1 == fromUtf8(name))
+                return *records.Items(i);
+        throw std::runtime_error(name);
+    };
+    auto mourn = [&](const char* name) {
+        TUserInfoList records;
+        ASSERT_TRUE(records.LoadFromFile(book));
+        TDate day = 0;
+        ASSERT_TRUE(tryEncodeDate(2025, 11, 20, day));
+        GreetingSeason::AddMourning(named(records, name), day, "");
+        ASSERT_TRUE(records.SaveToFile(book));
+    };
+    mourn("渡辺");
+    auto printed = [&](const std::string& pdf) {
+        return withoutBlanks(tool("pdftotext", {"-raw", "-enc", "UTF-8", dir.File(pdf), "-"}).out);
+    };
+    const std::vector<std::string> cards = {"print-address",       book,      "--out",
+                                            dir.File("cards.pdf"), "--paper", "年賀"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = cards;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    };
+
+    struct Case {
+        std::vector<std::string> extra;
+        std::string out, err;
+        bool watanabe;
+    } cases[] = {
+        {{"--greeting-year", "2026"}, "1\n", "喪中のため 1 件を除きました\n", false},
+        {{"--greeting-year", "2027"}, "2\n", "", true},
+        {{"--greeting-year", "2026", "--include-mourning"}, "2\n", "", true},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = with(c.extra);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << c.extra[1];
+        EXPECT_EQ(r.err, c.err) << c.extra[1];
+        EXPECT_EQ(printed("cards.pdf").find("渡辺") != std::string::npos, c.watanabe) << c.extra[1];
+        EXPECT_NE(printed("cards.pdf").find("青木"), std::string::npos);
+    }
+
+    // Refusals: the options belong to 年賀, a year has four digits.
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"print-address", book, "--out", dir.File("x.pdf"), "--include-mourning"},
+          {"print-address", book, "--out", dir.File("x.pdf"), "--paper", "郵政", "--record-sent"},
+          {"print-address", book, "--out", dir.File("x.pdf"), "--paper", "年賀", "--greeting-year", "26"}}) {
+        const CliResult r = run(bad);
+        EXPECT_EQ(r.code, 1) << bad.back();
+        EXPECT_FALSE(r.err.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir.File("x.pdf")));
+    }
+
+    auto sentEntries = [&](const char* name) {
+        TUserInfoList records;
+        EXPECT_TRUE(records.LoadFromFile(book));
+        int count = 0;
+        const THistoryObjectList& history = named(records, name).CommonHistoryObjectList;
+        for (int i = 0; i < history.Count(); ++i)
+            if (sjis::toUtf8(history.Items(i)->HistoryTitle) == "年賀状送付" &&
+                sjis::toUtf8(history.Items(i)->HistoryContent) == "2026年")
+                ++count;
+        return count;
+    };
+    // Somebody has the book open: nothing is printed and nothing written, unless --force.
+    const std::string lock = book + ".lock";
+    const std::string theirs = FormatBookLock("佐藤", "pc-02", 99, std::time(nullptr) - 60);
+    std::ofstream(lock, std::ios::binary) << theirs;
+    std::filesystem::remove(dir.File("cards.pdf"));
+    CliResult r = with({"--greeting-year", "2026", "--record-sent"});
+    EXPECT_EQ(r.code, 4);
+    EXPECT_NE(r.err.find("佐藤さん（pc-02）が "), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("cards.pdf")));
+    EXPECT_EQ(sentEntries("青木"), 0);
+    r = with({"--greeting-year", "2026", "--record-sent", "--force"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::filesystem::remove(lock);
+
+    // Recorded for the printed customer only, once however often the cards are printed.
+    r = with({"--greeting-year", "2026", "--record-sent"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "1\n");
+    EXPECT_EQ(r.err, "喪中のため 1 件を除きました\n1 件の履歴に『年賀状送付 2026年』を記録しました\n");
+    EXPECT_EQ(sentEntries("青木"), 1);
+    EXPECT_EQ(sentEntries("渡辺"), 0); // in mourning
+    EXPECT_EQ(sentEntries("中村"), 0); // not marked
+
+    // Everybody marked in mourning: nothing to print.
+    mourn("青木");
+    r = with({"--greeting-year", "2026"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "喪中のため 2 件を除きました\n印刷対象がありません\n");
 }
 
 TEST_F(PrintAddressTest, WritesOnlyRegularFilesAndLinksToThem) {

@@ -221,28 +221,36 @@ TEST_F(PrintReportsTest, ReportsGoToAPrinterAsA4WithTheirJobTitles) {
 TEST_F(PrintReportsTest, WritesOnlyRegularFilesAndLinksToThem) {
     writeBook();
     const std::string book = dir.File("book.ZVN");
-    for (const WriteTarget& t : MakeWriteTargets(dir)) {
-        const CliResult r = run({"print-list", book, "--out", t.path});
-        if (t.accepted) {
-            EXPECT_EQ(r.code, 0) << t.path << " " << r.err;
-            EXPECT_EQ(r.out, "1\n");
-            std::ifstream pdf(t.holder, std::ios::binary);
-            std::string head(5, '\0');
-            pdf.read(head.data(), 5);
-            EXPECT_EQ(head, "%PDF-") << t.path;
-            if (t.kind == S_IFLNK) {
-                EXPECT_EQ(WriteTarget::KindOf(t.path), S_IFLNK) << t.path;
+    struct Command {
+        std::vector<std::string> args; // the command and its options after the book
+        const char* pages;             // what it prints: the page count
+    } commands[] = {
+        {{"print-list"}, "1\n"}, {{"print-karute"}, "2\n"}, {{"print-fax", "--sender", "1"}, "3\n"}};
+    for (const Command& command : commands) {
+        const TempDir targets("zorvane-report-targets");
+        for (const WriteTarget& t : MakeWriteTargets(targets)) {
+            SCOPED_TRACE(command.args[0] + " " + t.path);
+            std::vector<std::string> args = {command.args[0], book, "--out", t.path};
+            args.insert(args.end(), command.args.begin() + 1, command.args.end());
+            const CliResult r = run(args);
+            if (t.accepted) {
+                EXPECT_EQ(r.code, 0) << r.err;
+                EXPECT_EQ(r.out, command.pages);
+                std::ifstream pdf(t.holder, std::ios::binary);
+                std::string head(5, '\0');
+                pdf.read(head.data(), 5);
+                EXPECT_EQ(head, "%PDF-");
+                if (t.kind == S_IFLNK) {
+                    EXPECT_EQ(WriteTarget::KindOf(t.path), S_IFLNK);
+                }
+            } else {
+                EXPECT_EQ(r.code, 1);
+                EXPECT_EQ(r.err, t.path + ": " +
+                                     (t.dangling() ? DanglingLinkMessage : NotARegularFileMessage) + "\n");
+                EXPECT_EQ(WriteTarget::KindOf(t.path), t.kind);
             }
-        } else {
-            const char* why = t.path.ends_with("dangling") ? DanglingLinkMessage : NotARegularFileMessage;
-            EXPECT_EQ(r.code, 1) << t.path;
-            EXPECT_EQ(r.err, t.path + ": " + why + "\n");
-            EXPECT_EQ(WriteTarget::KindOf(t.path), t.kind) << t.path;
         }
     }
-    const CliResult pipe = run({"print-fax", book, "--out", dir.File("targets/pipe"), "--sender", "1"});
-    EXPECT_EQ(pipe.code, 1);
-    EXPECT_EQ(WriteTarget::KindOf(dir.File("targets/pipe")), S_IFIFO);
 
     const std::string lost = "ZORVANE_DATA_DIR=" + ShellQuote(dir.File("data")) + " " +
                              ShellQuote(ZORVANE_CLI) + " print-karute " + ShellQuote(book) + " --out " +

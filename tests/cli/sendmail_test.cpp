@@ -137,6 +137,21 @@ TEST_F(SendMailCommandTest, DryRunWritesEveryMessageAndConnectsToNothing) {
     }
 }
 
+// The messages of a dry run lost to a full disk: the command says so and fails.
+TEST_F(SendMailCommandTest, DryRunFailsWhenItsOutputIsLost) {
+    writeMailSettings(1);
+    writeFile("body.txt", "[NAME]\n");
+    const std::string command = "ZORVANE_DATA_DIR=" + ShellQuote(dir.File("data")) +
+                                " XDG_CONFIG_HOME=" + ShellQuote(dir.File("config")) + " " +
+                                ShellQuote(ZORVANE_CLI) + " send-mail " + ShellQuote(dir.File("book.ZVN")) +
+                                " --subject s --body-file " + ShellQuote(dir.File("body.txt")) +
+                                " --dry-run </dev/null >/dev/full 2>" + ShellQuote(dir.File("stderr"));
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(ReadFileBytes(dir.File("stderr")).find("標準出力に書き込めませんでした"), std::string::npos)
+        << ReadFileBytes(dir.File("stderr"));
+}
+
 TEST_F(SendMailCommandTest, DryRunNamesTheMessagesThatGoAsUtf8) {
     writeMailSettings(1);
     writeFile("body.txt", "[NAME] 様\n");

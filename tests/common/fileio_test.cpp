@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -162,6 +164,43 @@ TEST_F(FileIo, StaleTemporaryFilesGoUnlessYoungLockedOrNotOurs) {
     ::close(held);
     EXPECT_EQ(removeStaleTempFiles(dir.string(), false, now), 1);
     EXPECT_FALSE(fs::exists(dir / "held.tmp-HELD00"));
+}
+
+// A writer in another process, killed half-way: its temporary file stays, and it goes only once
+// the writer is gone (and the file a day old); the target never changes.
+TEST_F(FileIo, AKilledWritersTemporaryFileGoesOnceNoProcessHoldsIt) {
+    const std::string target = (dir / "book.ZVN").string();
+    ASSERT_TRUE(writeFileAtomic(target, "old"));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        AtomicFileWriter file(target);
+        const bool ok = file.Open() && file.Write("half");
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], ok ? "1" : "0", 1);
+        for (;;)
+            ::pause(); // killed here
+    }
+    ::close(ready[1]);
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(said, '1');
+    ASSERT_EQ(countTempFiles(dir), 1);
+    const std::time_t twoDaysOn = std::time(nullptr) + 2 * 24 * 60 * 60;
+    EXPECT_EQ(removeStaleTempFiles(dir.string(), false, twoDaysOn), 0); // the writer still holds it
+
+    ::kill(writer, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_EQ(countTempFiles(dir), 1);
+    EXPECT_EQ(removeStaleTempFiles(dir.string(), false), 0); // not a day old yet
+    EXPECT_EQ(removeStaleTempFiles(dir.string(), false, twoDaysOn), 1);
+    EXPECT_EQ(countTempFiles(dir), 0);
+    std::string back;
+    ASSERT_TRUE(readWholeFile(target, back));
+    EXPECT_EQ(back, "old");
 }
 
 TEST_F(FileIo, AWriterHoldsItsTemporaryFileUntilItIsDone) {

@@ -216,7 +216,9 @@ TEST(CsvImport, BlankLinesAddNoCustomer) {
     options.assignments = {cp("フリガナ"), cp("名前")};
     options.skipFirstLine = true;
     TUserInfoList book;
-    EXPECT_EQ(ImportRecords(table, options, book), 3);
+    int lastProgress = -1;
+    EXPECT_EQ(ImportRecords(table, options, book, [&](int line) { lastProgress = line; }), 3);
+    EXPECT_EQ(lastProgress, static_cast<int>(table.records.size()) - 1); // the bar reaches its end
     ASSERT_EQ(book.Count(), 3);
     EXPECT_EQ(book.Items(0)->PerSonalName_1, cp("山田"));
     EXPECT_EQ(book.Items(1)->PerSonalName_1, cp("鈴木"));

@@ -22,6 +22,8 @@
 #include "UnitFormExport.h"
 #include "UnitUserInfo.h"
 #include "WidgetTestSupport.h"
+#include "WriteTargets.h"
+#include "fileio.h"
 
 #include <sys/stat.h>
 
@@ -145,6 +147,25 @@ TEST_F(FormExportTest, TheMenuWritesTheSameRecordsAsVCard) {
     dialogs.saveAnswers = {QString()};
     entry->trigger();
     EXPECT_TRUE(messages.take().isEmpty());
+
+    // Only a regular file or a link to one is written; the rest is refused with the reason.
+    const TempDir targets("zorvane-vcard-targets");
+    for (const WriteTarget& t : MakeWriteTargets(targets, ".vcf")) {
+        SCOPED_TRACE(t.path);
+        dialogs.saveAnswers = {QString::fromStdString(t.path)};
+        entry->trigger();
+        const QStringList shown = messages.take();
+        ASSERT_EQ(shown.size(), 1);
+        if (t.accepted) {
+            EXPECT_EQ(shown[0], QString::fromUtf8("2件の出力を完了しました"));
+            EXPECT_EQ(read(QString::fromStdString(t.holder)), cards);
+        } else {
+            EXPECT_TRUE(shown[0].contains(
+                QString::fromUtf8(t.dangling() ? DanglingLinkMessage : NotARegularFileMessage)))
+                << shown[0].toStdString();
+        }
+        EXPECT_EQ(WriteTarget::KindOf(t.path), t.accepted && t.kind == 0 ? S_IFREG : t.kind);
+    }
 }
 
 // Opened with no file named yet: CSV asks for its file at 出力 (cancelling keeps the dialog), and

@@ -83,7 +83,8 @@ protected:
     SendMailResult Run(const SendMailSettings& settings, std::vector<MailRecipient> recipients,
                        const char* subject, const char* body, RecordingProgress& progress,
                        const std::string& caFile = {}) {
-        CurlMailTransport transport(std::chrono::milliseconds(300), caFile);
+        // No pause while logged in to POP3: the servers' events show the order without it.
+        CurlMailTransport transport(std::chrono::milliseconds(0), caFile);
         return MailSendRun(settings, std::move(recipients), fromUtf8(subject), fromUtf8(body))
             .Execute(transport, progress);
     }

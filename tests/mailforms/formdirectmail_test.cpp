@@ -21,6 +21,7 @@
 #include "UnitFormSendStatus.h"
 #include "UnitUserInfo.h"
 #include "WidgetTestSupport.h"
+#include "WriteTargets.h"
 #include "fileio.h"
 #include "sjis.h"
 
@@ -208,6 +209,32 @@ TEST_F(DirectMailTest, TemplatesAreShiftJisLinesWithCrLf) {
     EXPECT_EQ(messages.take(), QStringList{QStringLiteral("「news.mtl」は既に存在します。上書きしますか？")});
     ASSERT_TRUE(readWholeFile(dir.File("news.mtl"), bytes));
     EXPECT_EQ(bytes, sjis::fromUtf8("案内\r\n一行目\r\n二行目\r\n"));
+}
+
+// A template goes only into a regular file or the file behind a link; the rest is refused with the
+// reason and left as it was.
+TEST_F(DirectMailTest, TemplatesAreSavedOnlyToRegularFiles) {
+    control<QLineEdit>("EditSubject")->setText(QStringLiteral("案内"));
+    control<QPlainTextEdit>("MemoBody")->setPlainText(QStringLiteral("本文"));
+    const TempDir targets("zorvane-mtl-targets");
+    for (const WriteTarget& t : MakeWriteTargets(targets, ".mtl")) {
+        SCOPED_TRACE(t.path);
+        dialogs.saveAnswers = {QString::fromStdString(t.path)};
+        control<QPushButton>("BtnSave")->click();
+        const QStringList shown = messages.take();
+        if (t.accepted) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+            std::string bytes;
+            ASSERT_TRUE(readWholeFile(t.holder, bytes));
+            EXPECT_EQ(bytes, sjis::fromUtf8("案内\r\n本文\r\n"));
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains(
+                QString::fromUtf8(t.dangling() ? DanglingLinkMessage : NotARegularFileMessage)))
+                << shown[0].toStdString();
+        }
+        EXPECT_EQ(WriteTarget::KindOf(t.path), t.accepted && t.kind == 0 ? S_IFREG : t.kind);
+    }
 }
 
 TEST_F(DirectMailTest, SendRunsOnItsThreadWithTheWindowDisabled) {

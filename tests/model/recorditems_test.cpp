@@ -6,6 +6,7 @@
 
 #include "ModelTestSupport.h"
 #include "RecordItems.h"
+#include "TestRecords.h"
 #include "datetime.h"
 
 namespace {
@@ -159,7 +160,8 @@ TEST(RecordItems, TextsOfTheOtherKinds) {
     EXPECT_EQ(text(RecordItemId::PersonalFullZip), "100");
     EXPECT_EQ(text(RecordItemId::CommonBirthday), "1970/04/01");
     EXPECT_EQ(text(RecordItemId::CommonRegistDate), "1899/12/30");
-    EXPECT_EQ(text(RecordItemId::PersonalAge), std::to_string(r.PersonalAge()));
+    r.CommonBirthday = bornYearsAgo(54);
+    EXPECT_EQ(text(RecordItemId::PersonalAge), "54");
     EXPECT_EQ(text(RecordItemId::PersonalSex), "女性");
     EXPECT_EQ(text(RecordItemId::CommonPrintCheck), "印刷する");
     EXPECT_EQ(text(RecordItemId::CommonUseTypePersonal), "会社用");
@@ -176,6 +178,11 @@ TEST(RecordItems, ShownTextsLeaveAnUnsetBirthdayEmpty) {
     TUserInfo unset;
     TUserInfo born;
     born.CommonBirthday = dateOf(1970, 4, 1);
+    TUserInfo aged;
+    aged.CommonBirthday = bornYearsAgo(30);
+    // Day zero is 30 December 1899: its age is the years since 1900, one more on 30 and 31 December.
+    const DateParts now = decodeDate(today());
+    const std::string dayZeroAge = std::to_string(now.year - 1900 + (now.month == 12 && now.day >= 30));
     struct Case {
         const TUserInfo* record;
         RecordItemId id;
@@ -183,11 +190,10 @@ TEST(RecordItems, ShownTextsLeaveAnUnsetBirthdayEmpty) {
     };
     const Case cases[] = {
         {&unset, RecordItemId::CommonBirthday, "", "1899/12/30"},
-        {&unset, RecordItemId::PersonalAge, "", std::to_string(unset.PersonalAge())},
+        {&unset, RecordItemId::PersonalAge, "", dayZeroAge},
         {&unset, RecordItemId::CommonRegistDate, "1899/12/30", "1899/12/30"},
         {&born, RecordItemId::CommonBirthday, "1970/04/01", "1970/04/01"},
-        {&born, RecordItemId::PersonalAge, std::to_string(born.PersonalAge()),
-         std::to_string(born.PersonalAge())},
+        {&aged, RecordItemId::PersonalAge, "30", "30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(RecordItems::Of(c.id).codeName);

@@ -39,7 +39,7 @@ std::string header(const std::string& password = "") {
 // An otherwise empty record in file order, with the few fields the crafted-file tests vary.
 std::string craftedRecord(const std::string& name, const std::string& printCheck = "0",
                           const std::string& birthday = "1899/12/30",
-                          const std::string& picture1 = int32le(0)) {
+                          const std::string& picture1 = int32le(0), const std::string& memo = "") {
     std::string b = stored("") + stored("") + stored(name);
     for (int i = 0; i < 12; ++i)
         b += stored("");
@@ -48,7 +48,7 @@ std::string craftedRecord(const std::string& name, const std::string& printCheck
         b += stored("");
     for (int j = 0; j < 4; ++j)
         b += stored("0") + stored("") + stored("");
-    b += stored("");                              // memo
+    b += stored(memo);
     b += stored(printCheck) + stored("0");        // print mark, personal use
     b += stored("1899/12/30") + stored(birthday); // entry date, birthday
     for (int i = 0; i < 6; ++i)
@@ -158,6 +158,33 @@ TEST_F(UserInfoFileTest, ABookLargerThanAReadBlockRoundTrips) {
     ASSERT_EQ(loaded.Count(), 3);
     for (int i = 0; i < 3; ++i)
         model_test::expectSameRecord(*book.Items(i), *loaded.Items(2 - i), true);
+}
+
+// Books written by earlier versions come back byte for byte: the shipped sample book, and texts and
+// pictures larger than the pieces the file is written in.
+TEST_F(UserInfoFileTest, EarlierBooksAreWrittenBackByteForByte) {
+    const std::string sample = readBytes(ZORVANE_SAMPLE_BOOK);
+    ASSERT_GT(sample.size(), 1000u);
+    writeBytes(path, sample);
+    for (int pass = 0; pass < 2; ++pass) { // each save reverses the order; two restore it
+        TUserInfoList book;
+        ASSERT_TRUE(book.LoadFromFile(path));
+        ASSERT_TRUE(book.SaveToFile(path));
+    }
+    EXPECT_TRUE(readBytes(path) == sample);
+
+    const std::string memo(3u << 20, 'm');
+    const std::string png = model_test::samplePng() + std::string(1500000, 'p');
+    const std::string picture = int32le(static_cast<std::int32_t>(png.size())) + int32le(TPicture::Png) + png;
+    const std::string large = header() + int32le(2) + craftedRecord("b", "0", "1899/12/30", picture, memo) +
+                              craftedRecord("a", "-1", "2001/02/03");
+    writeBytes(path, large);
+    for (int pass = 0; pass < 2; ++pass) {
+        TUserInfoList book;
+        ASSERT_TRUE(book.LoadFromFile(path));
+        ASSERT_TRUE(book.SaveToFile(path));
+    }
+    EXPECT_TRUE(readBytes(path) == large);
 }
 
 TEST_F(UserInfoFileTest, TheKeyByteInAStringIsStoredAsZeroAndKept) {

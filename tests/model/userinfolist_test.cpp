@@ -59,6 +59,23 @@ TEST(TUserInfoListTest, PermuteReordersWithoutTouchingTheBook) {
     EXPECT_EQ(names(b.book), "abd");
 }
 
+TEST(TUserInfoListTest, MarkedFollowsTheListsOwnOrder) {
+    BookAndView b;
+    b.records[0]->CommonPrintCheck = true;
+    b.records[2]->CommonPrintCheck = true;
+    b.records[3]->CommonPrintCheck = true;
+    b.view.Permute({3, 1, 0, 2}); // the view shows dbac
+    auto namesOf = [](const std::vector<const TUserInfo*>& records) {
+        std::string s;
+        for (const TUserInfo* r : records)
+            s += r->PerSonalName_1;
+        return s;
+    };
+    EXPECT_EQ(namesOf(b.view.Marked()), "dac");
+    EXPECT_EQ(namesOf(b.book.Marked()), "acd");
+    EXPECT_TRUE(TUserInfoList().Marked().empty());
+}
+
 TEST(TUserInfoListTest, DeletingFromTheBookRemovesTheRecordFromTheView) {
     BookAndView b;
     b.book.Delete(3);

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """tools/make-zip-update on a few records in KEN_ALL.CSV's form: joined towns, the notes Japan Post
-uses, building floors, and the two files the update server serves."""
+uses, building floors, and the two files the update server serves; then its output served by
+Python's own static server (python3 -m http.server) to zorvane-cli update-zip, as the README tells
+a user to serve a private dictionary."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
 
 TOOL = sys.argv[1]
+CLI = sys.argv[2] if len(sys.argv) > 2 else None
 RECORDS = [
     ("0600000", "北海道", "札幌市中央区", "以下に掲載がない場合"),
     ("0640941", "北海道", "札幌市中央区", "旭ケ丘"),
@@ -48,4 +52,34 @@ with tempfile.TemporaryDirectory() as tmp:
         run = subprocess.run([sys.executable, TOOL, csv_path, os.path.join(tmp, "bad")] + bad,
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         assert run.returncode != 0 and not os.path.exists(os.path.join(tmp, "bad")), (bad, run.stderr)
+    if CLI:
+        # A plain static server sends the length, so only the dictionary's size stands in the way:
+        # eight lines are far below nine tenths of the installed dictionary.
+        server = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                   "--directory", tmp], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  text=True)
+        try:
+            port = re.search(r"port (\d+)", server.stdout.readline()).group(1)
+            env = dict(os.environ, ZORVANE_DATA_DIR=os.path.join(tmp, "data"))
+            update = [CLI, "update-zip", "--url", "http://127.0.0.1:" + port, "--yes"]
+            refused = subprocess.run(update, env=env, capture_output=True, text=True)
+            local = os.path.join(tmp, "data", "zip")
+            with open(os.path.join(local, "zip.dat"), "rb") as f:
+                national = f.read()
+            assert refused.returncode == 1, refused
+            assert "90% に足りません（サーバの辞書 8 行、使用中の辞書 " in refused.stderr, refused.stderr
+            # Left as installed.
+            with open(os.path.join(os.path.dirname(os.path.abspath(TOOL)), "..", "data", "zip", "zip.dat"),
+                      "rb") as f:
+                assert national == f.read()
+            taken = subprocess.run(update + ["--allow-smaller"], env=env, capture_output=True, text=True)
+            assert taken.returncode == 0, taken
+            assert "更新しました。" in taken.stdout, taken.stdout
+            for name, expected in (("zip.dat", got), ("version.txt", version)):
+                with open(os.path.join(local, name), "rb") as f:
+                    assert f.read() == expected, name
+        finally:
+            server.terminate()
+            server.wait()
+
 print("1 passed, 0 failed")

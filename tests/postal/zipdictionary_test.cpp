@@ -2,6 +2,7 @@
 // line-by-line oracle over the shipped dictionary.
 #include "ZipDictionary.h"
 
+#include "Cp932Text.h"
 #include "ListFile.h"
 #include "fileio.h"
 #include "sjis.h"
@@ -9,10 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 std::vector<std::string> startingWith(std::string_view text, std::string_view key) {
     std::vector<std::string_view> lines = ZipLineSearch::StartingWith(key).FindLines(text);

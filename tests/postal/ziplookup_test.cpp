@@ -8,13 +8,10 @@
 
 #include <sys/stat.h>
 
+#include "Cp932Text.h"
 #include "TempDir.h"
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 class ZipLookupTest : public testing::Test {
 protected:

@@ -16,14 +16,11 @@
 #include <filesystem>
 #include <tuple>
 
+#include "Cp932Text.h"
 #include "LocalServers.h"
 #include "TempDir.h"
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 TEST(NormaliseLineBreaks, EveryControlByteEndsALine) {
     struct Case {
@@ -257,8 +254,16 @@ TEST_F(ZipUpdateServerTest, CheckComparesTheServersVersionKey) {
     struct Case {
         const char* local;
         bool newer;
-    } cases[] = {
-        {"20250930", true}, {"20251031", false}, {"202510311", false}, {"20251101", false}, {"", true}};
+    } cases[] = {{"20250930", true},
+                 {"20251031", false},
+                 {"202510311", false},
+                 {"20251101", false},
+                 {"", true},
+                 // A damaged local key is older than any: it cannot block the update that mends it.
+                 {"9999999999999999999999999999999999999999", true},
+                 {"\xEF\xBF\xBD"
+                  "2099",
+                  true}};
     UpdateCheck check;
     for (const Case& c : cases) {
         EXPECT_TRUE(CheckForUpdate(http, server.BaseUrl(), c.local, check)) << c.local;
@@ -378,7 +383,11 @@ TEST_F(ZipUpdateServerTest, AStopFromAnotherThreadEndsTheRequestAtOnce) {
     options.Stop = &stop;
     CurlHttpClient http(options);
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Once the server holds the request, so the stop ends one in progress.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (server.RequestLog().find("/liveupdate/zipcode/zip.dat") == std::string::npos &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         stop = true;
     });
     ZipDownload download = DownloadZipUpdate(http, server.BaseUrl(), localZip, localVersion);
@@ -432,6 +441,21 @@ TEST_F(ZipUpdateServerTest, TheCommandChecksAsksAndReplaces) {
     EXPECT_NE(out.find("更新データを確認できませんでした。"), std::string::npos) << out;
 }
 
+// A local version file that a damaged update left (a key of a megabyte): the next update goes
+// through, and the terminal gets neither the key nor a megabyte of text.
+TEST_F(ZipUpdateServerTest, ADamagedLocalVersionNeitherBlocksTheUpdateNorFloodsTheTerminal) {
+    ASSERT_TRUE(writeFileAtomic(localVersion,
+                                std::string(1 << 20, '9') + "\r\n" + std::string(1 << 20, 'x') + "\r\n"));
+    UpdateServer server = startServer();
+    const auto [code, out] = runCli(server.BaseUrl(), "--yes");
+    EXPECT_EQ(code, 0) << out.substr(0, 2000);
+    EXPECT_NE(out.find("現在のデータ: " + std::string(256, 'x') + " (正しくない版番号)\n"), std::string::npos)
+        << out.substr(0, 2000);
+    EXPECT_NE(out.find("更新しました。"), std::string::npos) << out.substr(0, 2000);
+    EXPECT_LT(out.size(), 2000u);
+    EXPECT_EQ(readTextFile(localVersion), cp("20251031\r\n2025年10月31日版データ\r\n"));
+}
+
 // Every way a server can hand over less than a whole, sound dictionary: the update fails with a
 // message that says what went wrong, and both local files stay byte for byte as they were.
 TEST_F(ZipUpdateServerTest, TheCommandRefusesWhatIsNotAWholeSoundUpdate) {
@@ -473,6 +497,11 @@ TEST_F(ZipUpdateServerTest, TheCommandRefusesWhatIsNotAWholeSoundUpdate) {
          nullptr,
          {badData, "10 行目: 住所が Shift-JIS の文字列ではありません",
           "サーバの辞書 10 行、使用中の辞書 10 行"}},
+        {"binary text right after the comma",
+         {},
+         "0000999,\x01\x02\xFF\xFE\x80\r\n" + cp(tokyoLines(9, "新町").c_str()),
+         nullptr,
+         {badData, "1 行目: 住所が Shift-JIS の文字列ではありません"}},
         {"an address without a prefecture",
          {},
          cp(("0000999,千代田区\r\n" + tokyoLines(9, "新町")).c_str()),

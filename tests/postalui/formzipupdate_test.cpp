@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "Cp932Text.h"
 #include "LocalServers.h"
 #include "RecordedMessages.h"
 #include "TempDir.h"
@@ -18,10 +19,6 @@
 #include "sjis.h"
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 const QString NoUpdate = QStringLiteral("データの更新はありませんでした。");
 const QString CheckFailed = QStringLiteral("更新データを確認できませんでした。\n"
@@ -201,6 +198,34 @@ TEST_F(FormZipUpdateTest, AFailedDownloadReportsAndKeepsBothFiles) {
         EXPECT_EQ(messages.take(), (QStringList{Question, c.message})) << c.what;
         EXPECT_EQ(localFiles(), before) << c.what;
         EXPECT_EQ(edit("Edit1")->text(), QStringLiteral("2025年9月30日版データ"));
+        expectIdle();
+    }
+}
+
+// A version file that says nothing usable is the server's fault, not the connection's.
+TEST_F(FormZipUpdateTest, ABadServerVersionFileIsReportedAsSuch) {
+    struct Case {
+        const char* version;
+        const char* reason;
+    } cases[] = {
+        {"20251031\n", "2行目（版の説明）がありません"},
+        {"2025abc\nx\n", "1行目（版の番号）"},
+    };
+    show();
+    for (const Case& c : cases) {
+        serve("version.txt", c.version);
+        const std::string before = localFiles();
+        startServer();
+        check();
+        ASSERT_TRUE(waitForIdle()) << c.version;
+        const QStringList shown = messages.take();
+        ASSERT_EQ(shown.size(), 1) << c.version;
+        EXPECT_TRUE(shown[0].startsWith(
+            QStringLiteral("更新サーバの版情報が正しくないため、更新を確認できませんでした。\n")))
+            << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8(c.reason))) << shown[0].toStdString();
+        EXPECT_FALSE(shown[0].contains(QStringLiteral("インターネット接続"))) << shown[0].toStdString();
+        EXPECT_EQ(localFiles(), before) << c.version;
         expectIdle();
     }
 }

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,9 +24,13 @@
 #include <QTreeWidget>
 
 #include "CliRun.h"
+#include "Cp932Text.h"
+#include "GreetingSeason.h"
 #include "IniFile.h"
 #include "LabelPaper.h"
 #include "LayoutPreview.h"
+#include "PaperKind.h"
+#include "PreviewGeometry.h"
 #include "RecordedMessages.h"
 #include "RecordingPrinter.h"
 #include "TempDir.h"
@@ -37,10 +45,6 @@
 #include <sstream>
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 // The user labels of the test's paper.cfg: a 2 × 3 sheet and one without columns.
 void writePaperFile(const std::string& path) {
@@ -273,6 +277,74 @@ TEST_F(PrintAddressTest, OnlyMarkedRecordsAreListedAndPrintedOnePageEach) {
         EXPECT_FALSE(sheetText(sheet).contains("江藤"));
 }
 
+// 年賀 leaves the customers in mourning for the greeted year out of the list and the run and says
+// how many in the list's caption; after the run it asks once whether to record the sent cards.
+TEST_F(PrintAddressTest, NewYearCardsLeaveOutTheMourningAndOfferToRecordTheSent) {
+    const int year = window->GreetedYear();
+    TDate lastSeason = 0, thisSeason = 0;
+    ASSERT_TRUE(tryEncodeDate(year - 2, 12, 1, lastSeason));
+    ASSERT_TRUE(tryEncodeDate(year - 1, 12, 1, thisSeason));
+    GreetingSeason::AddMourning(*records.Items(1), thisSeason, cp("祖父")); // 石田
+    GreetingSeason::AddMourning(*records.Items(4), thisSeason, "");         // 大野
+    GreetingSeason::AddMourning(*records.Items(5), lastSeason, "");         // 加藤, a year ago
+    std::vector<std::vector<const TUserInfo*>> recorded;
+    std::vector<int> years;
+    window->SetSentRecorder([&](const std::vector<const TUserInfo*>& printed, int y) {
+        recorded.push_back(printed);
+        years.push_back(y);
+    });
+    window->Prepare(records, senders);
+    QTableView* list = child<QTableView>(*window, "ListViewPrint");
+    QGroupBox* box = child<QGroupBox>(*window, "GBPrintList");
+    ASSERT_EQ(list->model()->rowCount(), 7);
+    EXPECT_EQ(box->title(), "印刷リスト");
+
+    paperButton("SpeedButtonPaper3")->click(); // 年賀
+    ASSERT_EQ(list->model()->rowCount(), 5);
+    EXPECT_EQ(box->title(), "印刷リスト（喪中のため 2 件を除きました）");
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    for (const TUserInfo* r : window->PrintRecords())
+        EXPECT_FALSE(r == records.Items(1) || r == records.Items(4));
+
+    // Printed: one question; "いいえ" records nothing, "はい" hands the printed over with the year.
+    printer.setupAnswers = {true, true};
+    messages.answers = {false, true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    ASSERT_EQ(printer.sheets.size(), 5u);
+    for (const PagePicture& sheet : printer.sheets)
+        EXPECT_FALSE(sheetText(sheet).contains("石田") || sheetText(sheet).contains("大野"));
+    EXPECT_TRUE(recorded.empty());
+    child<QPushButton>(*window, "BtnPrint")->click();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0], window->PrintRecords());
+    EXPECT_EQ(years[0], year);
+    const QString question =
+        QStringLiteral("印刷した 5 件の履歴に『年賀状送付 %1年』を記録しますか？").arg(year);
+    EXPECT_EQ(messages.take(), QStringList({question, question}));
+
+    // A cancelled run asks nothing; another paper prints everybody and asks nothing.
+    printer.setupAnswers = {false};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    paperButton("SpeedButtonPaper1")->click();
+    EXPECT_EQ(list->model()->rowCount(), 7);
+    EXPECT_EQ(box->title(), "印刷リスト");
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    EXPECT_EQ(printer.sheets.size(), 7u);
+    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_TRUE(messages.take().isEmpty());
+
+    // Everybody marked in mourning: nothing to print on 年賀.
+    for (int i = 0; i < records.Count(); ++i)
+        GreetingSeason::AddMourning(*records.Items(i), thisSeason, "");
+    window->Prepare(records, senders);
+    paperButton("SpeedButtonPaper3")->click();
+    EXPECT_EQ(list->model()->rowCount(), 0);
+    EXPECT_EQ(box->title(), "印刷リスト（喪中のため 7 件を除きました）");
+    child<QPushButton>(*window, "BtnPrint")->click();
+    EXPECT_EQ(messages.take(), QStringList{"印刷対象がありません"});
+}
+
 // The window's print run into the PDF printer and zorvane-cli with the same book and settings give
 // the same pages, compared page by page as text.
 TEST_F(PrintAddressTest, ThePrintRunAndTheCommandLineMakeTheSamePages) {
@@ -334,6 +406,97 @@ TEST_F(PrintAddressTest, ThePrintRunAndTheCommandLineMakeTheSamePages) {
     EXPECT_FALSE(windowFaces.empty());
     for (const std::string& face : windowFaces) // IPA fonts come first among the Japanese faces
         EXPECT_EQ(face.rfind("IPA", 0), 0u) << face;
+}
+
+// Where the ink of a box lies: the darkness-weighted centre of the pixels inside `mm`, in mm, of
+// an image at pixelsPerMm; darkness(x, y) from 0 to 255. No value without ink.
+std::optional<QPointF> inkCentreMm(const QImage& image, const QRectF& mm, double pixelsPerMm,
+                                   const std::function<int(QRgb)>& darkness) {
+    const QRect px =
+        QRectF(mm.topLeft() * pixelsPerMm, mm.bottomRight() * pixelsPerMm).toAlignedRect() & image.rect();
+    double weight = 0, x = 0, y = 0;
+    for (int row = px.top(); row <= px.bottom(); ++row) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int col = px.left(); col <= px.right(); ++col) {
+            const int dark = darkness(line[col]);
+            if (dark < 16)
+                continue;
+            weight += dark;
+            x += dark * (col + 0.5);
+            y += dark * (row + 0.5);
+        }
+    }
+    if (weight == 0)
+        return std::nullopt;
+    return QPointF(x / weight / pixelsPerMm, y / weight / pixelsPerMm);
+}
+
+// The window's preview and the PDF its print run writes put every box's content in the same place:
+// the ink inside each box, measured in millimetres on the preview picture and on the PDF's first
+// page rendered by poppler, within half a millimetre, on the four postcards and two envelopes in
+// both directions.
+TEST_F(PrintAddressTest, ThePreviewShowsThePrintedPageWithinHalfAMillimetre) {
+    records.Items(0)->CommonInsertStr_1 = cp("謹賀新年");
+    senders.Items(0)->SenderAddress_1 = cp("大阪府大阪市北区梅田１－１");
+    senders.Items(0)->SenderZip_1 = "530";
+    senders.Items(0)->SenderZip_2 = "0001";
+    window->Prepare(records, senders);
+    child<QCheckBox>(*window, "CheckBoxPrintSender")->click();
+    child<QCheckBox>(*window, "CBCostom")->click();
+    child<QCheckBox>(*window, "CBInsertStr_1")->click();
+    const std::pair<const char*, int> papers[] = {{"SpeedButtonPaper1", 1}, {"SpeedButtonPaper2", 2},
+                                                  {"SpeedButtonPaper3", 3}, {"SpeedButtonPaper4", 4},
+                                                  {"SBTyou3", 6},           {"SBKaku2", 9}};
+    constexpr int kRasterDpi = 300;
+    for (const auto& [button, kind] : papers)
+        for (const char* direction : {"RadioButtonTate", "RadioButtonYoko"}) {
+            const PaperInfo& paper = PaperOf(kind);
+            printer.metrics = {0, 0, 600, 600, paper.widthMm, paper.heightMm};
+            paperButton(button)->click();
+            child<QRadioButton>(*window, direction)->click();
+            const std::string where = std::string(paper.name) + " " + direction;
+            const QImage preview = window->Preview().Layer();
+            const LayoutBoxes boxes = window->Preview().Boxes();
+
+            printer.pdfPath = QString::fromStdString(dir.File("preview.pdf"));
+            printer.setupAnswers = {true};
+            child<QPushButton>(*window, "BtnPrint")->click();
+            ASSERT_FALSE(printer.sheets.empty()) << where;
+            const CliResult raster =
+                RunProgram("pdftoppm",
+                           {"-f", "1", "-l", "1", "-r", std::to_string(kRasterDpi), "-gray", "-png",
+                            "-singlefile", dir.File("preview.pdf"), dir.File("page")},
+                           dir.Str());
+            ASSERT_EQ(raster.code, 0) << raster.err;
+            const QImage printed =
+                QImage(QString::fromStdString(dir.File("page.png"))).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(printed.isNull()) << where;
+
+            const double previewScale = PreviewScale(kind, paper.widthMm, paper.heightMm);
+            const std::pair<const char*, BoxPx> inBoxes[] = {{"code", boxes.PostCode},
+                                                             {"address", boxes.Address},
+                                                             {"name", boxes.Name},
+                                                             {"sender", boxes.Sender},
+                                                             {"sender code", boxes.SenderPostCode},
+                                                             {"barcode", boxes.Customer},
+                                                             {"insert", boxes.InsertStr[0]}};
+            int compared = 0;
+            for (const auto& [what, box] : inBoxes) {
+                const QRectF mm(box.left / previewScale, box.top / previewScale, box.width / previewScale,
+                                box.height / previewScale);
+                const auto shown =
+                    inkCentreMm(preview, mm, previewScale, [](QRgb p) { return qAlpha(p) - qGray(p); });
+                const auto onPaper =
+                    inkCentreMm(printed, mm, kRasterDpi / 25.4, [](QRgb p) { return 255 - qGray(p); });
+                ASSERT_EQ(shown.has_value(), onPaper.has_value()) << where << " " << what;
+                if (!shown)
+                    continue;
+                ++compared;
+                EXPECT_NEAR(shown->x(), onPaper->x(), 0.5) << where << " " << what;
+                EXPECT_NEAR(shown->y(), onPaper->y(), 0.5) << where << " " << what;
+            }
+            EXPECT_GE(compared, 6) << where;
+        }
 }
 
 TEST_F(PrintAddressTest, SevenRecordsOnATwoByThreeSheetMakeTwoSheets) {

@@ -329,6 +329,10 @@ TEST_F(CupsPrintTest, PrintersListsTheQueueWithItsSizesAndTheListIsReadAgain) {
     EXPECT_NE(r.out.find("jpn_hagaki_100x148mm"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("100 × 148 mm"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("119 × 277"), std::string::npos) << r.out;
+    // The list lost to a full disk is a failure.
+    const int lost =
+        std::system((ShellQuote(ZORVANE_CLI) + " printers </dev/null >/dev/full 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(lost) && WEXITSTATUS(lost) == 1) << lost;
 
     // A queue named "PDF", added while the choice exists, is a printer like any other; the built-in
     // writer stays its own last entry.

@@ -10,6 +10,7 @@
 
 #include "AddressListColumns.h"
 #include "AddressListSorter.h"
+#include "GreetingSeason.h"
 #include "TestRecords.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST(AddressListColumns, TextsOfAFullRecord) {
     };
     for (const auto& [column, text] : expected)
         EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, column)), text) << "column " << column;
-    EXPECT_EQ(AddressListColumns::Text(r, 14), std::to_string(r.PersonalAge()));
+    r.CommonBirthday = bornYearsAgo(41);
+    EXPECT_EQ(AddressListColumns::Text(r, 14), "41");
 
     r.CommonPrintCheck = false;
     r.CommonUseTypePersonal = false;
@@ -54,7 +56,16 @@ TEST(AddressListColumns, TextsOfAFullRecord) {
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 43)), "会社用");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 15)), "未設定");
 
-    EXPECT_EQ(AddressListColumns::Count(), 46);
+    // 喪中 for the season ahead, at the end.
+    EXPECT_EQ(AddressListColumns::Text(r, 46), "");
+    const int year = GreetingSeason::GreetedYear(today());
+    GreetingSeason::AddMourning(r, makeDate(year - 2, 12, 1), "");
+    EXPECT_EQ(AddressListColumns::Text(r, 46), ""); // the season before
+    GreetingSeason::AddMourning(r, makeDate(year - 1, 12, 1), "");
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Text(r, 46)), "●");
+
+    EXPECT_EQ(AddressListColumns::Count(), 47);
+    EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(46)), "喪中");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(9)), "FAX");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(16)), "フリガナ");
     EXPECT_EQ(sjis::toUtf8(AddressListColumns::Header(36)), "連名４敬称");
@@ -118,6 +129,13 @@ TEST_F(SortTest, MarksUseTypeAgeSexAndDates) {
     c->CommonBirthday = makeDate(now.year - 9, 1, 1);
     EXPECT_EQ(sorted(column(RecordItemId::PersonalAge), true), (Names{"c", "a", "b"}));
     EXPECT_EQ(sorted(column(RecordItemId::CommonBirthday), true), (Names{"b", "a", "c"}));
+    // A birthday never set shows empty, age too, yet sorts as the stored day zero: the oldest.
+    TUserInfo* d = add("d");
+    EXPECT_EQ(AddressListColumns::Text(*d, column(RecordItemId::CommonBirthday)), "");
+    EXPECT_EQ(AddressListColumns::Text(*d, column(RecordItemId::PersonalAge)), "");
+    EXPECT_EQ(sorted(column(RecordItemId::CommonBirthday), true), (Names{"d", "b", "a", "c"}));
+    EXPECT_EQ(sorted(column(RecordItemId::PersonalAge), false)[0], "d");
+    book.Delete(book.Count() - 1);
 
     // The enumeration names: tsFemale, tsMale, tsNone.
     a->PersonalSex = TThSex::tsNone;

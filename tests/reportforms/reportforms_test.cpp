@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Cp932Text.h"
 #include "CustomPrintItems.h"
 #include "IniFile.h"
 #include "PictureButton.h"
@@ -34,13 +35,11 @@
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
 #include "WidgetTestSupport.h"
+#include "WriteTargets.h"
+#include "fileio.h"
 #include "sjis.h"
 
 namespace {
-
-std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 PagePicture page(int w, int h) {
     PagePicture p;
@@ -181,6 +180,38 @@ TEST_F(ReportDialogTest, ListPrintsToPdfAfterTheStartQuestion) {
     child<QPushButton>(dialog, "BtnPreview")->click();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// The PDF goes only into a regular file or the file behind a link; anything else the save dialog
+// names is refused with the reason, left as it was, and the dialog stays open.
+TEST_F(ReportDialogTest, APdfIsPrintedOnlyToARegularFile) {
+    TFormCustomPrint custom;
+    TFormPrintAllAddressList dialog(DataFolder(dir.Str()), &preview, &custom);
+    dialog.Prepare(records);
+    choosePdf(dialog);
+    for (const WriteTarget& t : MakeWriteTargets(dir, ".pdf")) {
+        SCOPED_TRACE(t.path);
+        dialog.show();
+        messages.answers = {true};
+        files.saveAnswers = {QString::fromStdString(t.path)};
+        child<QPushButton>(dialog, "BtnPrintStart")->click();
+        const QStringList shown = messages.take();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown[0], "印刷を開始しますか？");
+        if (t.accepted) {
+            EXPECT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+            std::string bytes;
+            ASSERT_TRUE(readWholeFile(t.holder, bytes));
+            EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+            EXPECT_FALSE(dialog.isVisible());
+        } else {
+            ASSERT_EQ(shown.size(), 2);
+            EXPECT_EQ(shown[1].toStdString(),
+                      t.path + ": " + (t.dangling() ? DanglingLinkMessage : NotARegularFileMessage));
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        EXPECT_EQ(WriteTarget::KindOf(t.path), t.accepted && t.kind == 0 ? S_IFREG : t.kind);
+    }
 }
 
 TEST_F(ReportDialogTest, ItemDialogComposesAndSavesAUserLayout) {

@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "Cp932Text.h"
 #include "UnitUserInfo.h"
 #include "sjis.h"
 
 namespace report_test {
 
-inline std::string cp(const std::string& utf8) {
-    return sjis::fromUtf8(utf8);
-}
+using ::cp;
 
 // A marked private customer "姓 名".
 inline TUserInfo* addCustomer(TUserInfoList& list, const std::string& family,

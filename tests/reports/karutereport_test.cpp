@@ -42,7 +42,7 @@ TEST(KaruteReportTest, TwoSheetsToAPageTheLowerOneThirtySixRowsAndY0Down) {
     ASSERT_EQ(lower.size(), 2u);
     EXPECT_TRUE(first.All("外 太郎").empty());
     const KaruteGeometry& g = report.Geometry();
-    EXPECT_EQ(g.m, 10);
+    EXPECT_EQ(g.rowPitch, 10);
     EXPECT_EQ(upper[0].y, 58 + 10 + 1); // heading in row 1, 12-point bold
     EXPECT_TRUE(upper[0].font.bold);
     EXPECT_EQ(upper[0].font.heightDev, 12);

@@ -11,11 +11,6 @@
 
 namespace {
 
-// A birthday that makes the record exactly `years` old today.
-TDateTime bornYearsAgo(int years) {
-    return makeDate(decodeDate(today()).year - years, 1, 1);
-}
-
 SearchCondition cond(const char* item, const char* op, const char* value) {
     const int index = SearchItems::IndexOf(cp(item));
     EXPECT_GE(index, 0) << item;

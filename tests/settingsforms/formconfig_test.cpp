@@ -1,5 +1,6 @@
 #include "UnitFormConfig.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -127,8 +128,8 @@ TEST_F(FormConfigTest, ShowingFillsEveryTabAndTheEnabledStates) {
 
     // Switches off: their fields are disabled and grey.
     auto* account = control<QLineEdit>("EditSMTPAccount");
-    const QColor grey = account->style()->standardPalette().color(QPalette::Button);
-    const QColor white = account->style()->standardPalette().color(QPalette::Base);
+    const QColor grey = QApplication::palette().color(QPalette::Button);
+    const QColor white(Qt::white);
     EXPECT_FALSE(account->isEnabled());
     EXPECT_EQ(account->palette().color(QPalette::Base), grey);
     for (const char* name :
@@ -307,31 +308,45 @@ TEST_F(FormConfigTest, ListsChangeOnlyWithSave) {
 }
 
 TEST_F(FormConfigTest, AnItemAlreadyInTheListIsRefused) {
+    ASSERT_TRUE(writeFileAtomic(folder.NameTitleFileName(), sjis::fromUtf8("様\r\n殿\r\n")));
     struct Case {
         const char* button;
+        const char* list;
         int row; // selected before an edit
         const char* typed;
         QStringList shown;
         QStringList after;
     };
     const Case cases[] = {
-        {"BtnAddCategory_1", -1, "会社", {"「会社」は既に分類１にあります"}, {"友達", "会社"}},
-        {"BtnEditCategory_1", 0, "会社", {"「会社」は既に分類１にあります"}, {"友達", "会社"}},
-        {"BtnEditCategory_1", 1, "会社", {}, {"友達", "会社"}}, // an item may keep its own name
-        {"BtnAddCategory_1", -1, "会社 ", {}, {"友達", "会社", "会社 "}},
-        {"BtnAddCategory_2", -1, "会社", {}, {"年賀状", "会社"}}, // the other list is another list
+        {"BtnAddCategory_1",
+         "LBCategory_1",
+         -1,
+         "会社",
+         {"「会社」は既に分類１にあります"},
+         {"友達", "会社"}},
+        {"BtnEditCategory_1",
+         "LBCategory_1",
+         0,
+         "会社",
+         {"「会社」は既に分類１にあります"},
+         {"友達", "会社"}},
+        {"BtnEditCategory_1", "LBCategory_1", 1, "会社", {}, {"友達", "会社"}}, // an item may keep its name
+        {"BtnAddCategory_1", "LBCategory_1", -1, "会社 ", {}, {"友達", "会社", "会社 "}},
+        {"BtnAddCategory_2", "LBCategory_2", -1, "会社", {}, {"年賀状", "会社"}}, // another list
+        {"BtnAddTitle", "LBTitle", -1, "様", {"「様」は既に敬称一覧にあります"}, {"様", "殿"}},
+        {"BtnEditTitle", "LBTitle", 1, "様", {"「様」は既に敬称一覧にあります"}, {"様", "殿"}},
+        {"BtnAddTitle", "LBTitle", -1, "様方", {}, {"様", "殿", "様方"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " " + c.typed);
         show();
-        const QString list = QString::fromLatin1(c.button).contains("_2") ? "LBCategory_2" : "LBCategory_1";
         if (c.row >= 0)
-            control<QListWidget>(list.toLatin1().constData())->setCurrentRow(c.row);
+            control<QListWidget>(c.list)->setCurrentRow(c.row);
         inputs = {QString::fromUtf8(c.typed)};
         control<QPushButton>(c.button)->click();
         prompts.clear();
         EXPECT_EQ(messages.take(), c.shown);
-        EXPECT_EQ(items(list.toLatin1().constData()), c.after);
+        EXPECT_EQ(items(c.list), c.after);
         control<QPushButton>("BtnCancel")->click();
     }
 }

@@ -29,6 +29,19 @@ public:
         return answer;
     }
 
+    int choose(QWidget*, const QString& text, const QStringList& buttons, int defaultButton) override {
+        record(MessageKind::Question, text);
+        choiceButtons.push_back(buttons);
+        choiceDefaults.push_back(defaultButton);
+        if (choices.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return static_cast<int>(buttons.size()) - 1;
+        }
+        const int answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
+
     // The texts shown since the last call.
     QStringList take() {
         QStringList out = texts;
@@ -39,7 +52,10 @@ public:
 
     QStringList texts; // in the order shown
     std::vector<MessageKind> kinds;
-    std::deque<bool> answers; // Yes (true) or No for the coming questions
+    std::deque<bool> answers;               // Yes (true) or No for the coming questions
+    std::deque<int> choices;                // the button pressed for the coming questions with named buttons
+    std::vector<QStringList> choiceButtons; // the buttons of every such question asked
+    std::vector<int> choiceDefaults;
 
 private:
     void record(MessageKind kind, const QString& text) {

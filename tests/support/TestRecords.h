@@ -4,18 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "Cp932Text.h"
 #include "UnitUserInfo.h"
 #include "datetime.h"
 #include "sjis.h"
-
-inline std::string cp(const char* utf8) {
-    return sjis::fromUtf8(utf8);
-}
 
 inline TDateTime makeDate(int year, int month, int day) {
     TDateTime value = 0;
     tryEncodeDate(year, month, day, value);
     return value;
+}
+
+// The day `years` years before today: a birthday whose age today is exactly `years` (29 February
+// becomes the 28th, which gives the same age).
+inline TDateTime bornYearsAgo(int years) {
+    DateParts d = decodeDate(today());
+    if (d.month == 2 && d.day == 29)
+        d.day = 28;
+    return makeDate(d.year - years, d.month, d.day);
 }
 
 // A record with a reading, a name and categories; other items empty.
