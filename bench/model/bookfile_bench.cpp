@@ -1,6 +1,7 @@
 // The book file against the disk: in one run, `cat` of a book to /dev/null and `cp` of it, then
 // load and save of the same book, at 1,000, 100,000 and 300,000 realistic records, with the peak
-// memory of each step and the ratios load/cat, save/cp and peak/file size.
+// memory of each step and the ratios load/cat, save/cp and peak/file size, and the time to free a
+// loaded book and to load one again into the memory it left.
 // Goals on a 2-core machine: load within 10 x cat, save within 5 x cp, peak within 2.5 x the file,
 // time and memory growing linearly with the records.
 // Every load and save runs in a child process of its own, so that its peak memory is its own.
@@ -179,7 +180,9 @@ int runSave(const std::string& path, int count) {
     std::_Exit(0); // freeing the book is not part of the save
 }
 
-// Child: loads the book once. Prints "<seconds> <peak KB> <KB at start> <records> <seconds to free>".
+// Child: loads the book, frees it and loads it again, as when one book is opened after another: a
+// free that leaves work to the allocator shows in the second load. Prints "<seconds> <peak KB>
+// <KB at start> <records> <seconds to free> <seconds of the second load>".
 int runLoad(const std::string& path) {
     const long atStart = statusKb("VmRSS:");
     resetPeak();
@@ -194,7 +197,14 @@ int runLoad(const std::string& path) {
     const int records = book.Count();
     start = std::chrono::steady_clock::now();
     book.Clear();
-    std::printf("%.6f %ld %ld %d %.6f\n", loaded, peak, atStart, records, SecondsSince(start));
+    const double freed = SecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    if (!book.LoadFromFile(path) || book.Count() != records) {
+        std::fprintf(stderr, "second load failed\n");
+        return 1;
+    }
+    const double again = SecondsSince(start);
+    std::printf("%.6f %ld %ld %d %.6f %.6f\n", loaded, peak, atStart, records, freed, again);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -239,7 +249,7 @@ std::string runSelf(const std::string& self, std::vector<std::string> args) {
 struct Figures {
     int records = 0;
     double fileMb = 0;
-    double catS = 0, cpS = 0, loadS = 0, saveS = 0, freeS = 0;
+    double catS = 0, cpS = 0, loadS = 0, saveS = 0, freeS = 0, reloadS = 0;
     double loadPeakMb = 0, savePeakMb = 0, bookMb = 0;
 };
 
@@ -257,7 +267,7 @@ bool measure(const std::string& self, const std::string& dir, int count, Figures
     f.bookMb = (before - atStart) / 1024.0;
     f.fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
 
-    std::vector<double> cat, cp, load, freed;
+    std::vector<double> cat, cp, load, freed, reload;
     double loadPeak = 0;
     runProgram({"cat", path}); // the book is in the page cache for every step alike
     for (int run = 0; run < kRuns; ++run) {
@@ -265,13 +275,14 @@ bool measure(const std::string& self, const std::string& dir, int count, Figures
         std::filesystem::remove(copy);
         cp.push_back(runProgram({"cp", path, copy}));
         int records = 0;
-        double freeS = 0;
-        if (std::sscanf(runSelf(self, {"--load", path}).c_str(), "%lf %ld %ld %d %lf", &seconds, &peak,
-                        &atStart, &records, &freeS) != 5 ||
+        double freeS = 0, reloadS = 0;
+        if (std::sscanf(runSelf(self, {"--load", path}).c_str(), "%lf %ld %ld %d %lf %lf", &seconds, &peak,
+                        &atStart, &records, &freeS, &reloadS) != 6 ||
             records != count)
             return false;
         load.push_back(seconds);
         freed.push_back(freeS);
+        reload.push_back(reloadS);
         loadPeak = std::max(loadPeak, (peak - atStart) / 1024.0);
     }
     std::filesystem::remove(copy);
@@ -281,6 +292,7 @@ bool measure(const std::string& self, const std::string& dir, int count, Figures
     f.cpS = median(cp);
     f.loadS = median(load);
     f.freeS = median(freed);
+    f.reloadS = median(reload);
     f.loadPeakMb = loadPeak;
     return true;
 }
@@ -317,23 +329,23 @@ int main(int argc, char** argv) {
     std::printf("medians of %d runs; peaks are above the process's size at start; the save's peak holds the "
                 "book it saves\n\n",
                 kRuns);
-    std::printf("%9s %8s | %7s %8s %8s | %7s %8s %8s | %9s %6s | %9s %6s %9s | %8s\n", "records", "file MB",
-                "cat ms", "load ms", "load/cat", "cp ms", "save ms", "save/cp", "load peak", "/file",
-                "save peak", "/file", "book MB", "free ms");
+    std::printf("%9s %8s | %7s %8s %8s | %7s %8s %8s | %9s %6s | %9s %6s %9s | %8s %9s\n", "records",
+                "file MB", "cat ms", "load ms", "load/cat", "cp ms", "save ms", "save/cp", "load peak",
+                "/file", "save peak", "/file", "book MB", "free ms", "reload ms");
     for (const Figures& f : all)
         std::printf("%9d %8.1f | %7.1f %8.1f %7.1fx | %7.1f %8.1f %7.1fx | %6.1f MB %5.2fx | %6.1f MB %5.2fx "
-                    "%9.1f | %8.1f\n",
+                    "%9.1f | %8.1f %9.1f\n",
                     f.records, f.fileMb, f.catS * 1e3, f.loadS * 1e3, f.loadS / f.catS, f.cpS * 1e3,
                     f.saveS * 1e3, f.saveS / f.cpS, f.loadPeakMb, f.loadPeakMb / f.fileMb, f.savePeakMb,
-                    f.savePeakMb / f.fileMb, f.bookMb, f.freeS * 1e3);
+                    f.savePeakMb / f.fileMb, f.bookMb, f.freeS * 1e3, f.reloadS * 1e3);
     std::printf("\nper record and per byte (linear growth keeps these flat):\n");
-    std::printf("%9s %12s %12s %12s %12s %14s\n", "records", "load us/rec", "save us/rec", "load ns/B",
-                "save ns/B", "book B/rec");
+    std::printf("%9s %12s %12s %12s %12s %12s %14s\n", "records", "load us/rec", "save us/rec", "free us/rec",
+                "load ns/B", "save ns/B", "book B/rec");
     for (const Figures& f : all) {
         const double bytes = f.fileMb * 1024 * 1024;
-        std::printf("%9d %12.2f %12.2f %12.2f %12.2f %14.0f\n", f.records, f.loadS * 1e6 / f.records,
-                    f.saveS * 1e6 / f.records, f.loadS * 1e9 / bytes, f.saveS * 1e9 / bytes,
-                    f.bookMb * 1024 * 1024 / f.records);
+        std::printf("%9d %12.2f %12.2f %12.2f %12.2f %12.2f %14.0f\n", f.records, f.loadS * 1e6 / f.records,
+                    f.saveS * 1e6 / f.records, f.freeS * 1e6 / f.records, f.loadS * 1e9 / bytes,
+                    f.saveS * 1e9 / bytes, f.bookMb * 1024 * 1024 / f.records);
     }
     std::printf("\ngoals: load/cat <= 10, save/cp <= 5, peak/file <= 2.5\n");
     return 0;

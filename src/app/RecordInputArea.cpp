@@ -198,8 +198,7 @@ RecordInputArea::ContactControls RecordInputArea::BuildContactRows(QWidget* page
     ContactControls c;
     c.zip1 = Cp932LineEdit(page, name("Edit", "Zip_1"), 3);
     c.zip2 = Cp932LineEdit(page, name("Edit", "Zip_2"), 4);
-    HalfWidthZipCodeWhileTyping(c.zip1);
-    HalfWidthZipCodeWhileTyping(c.zip2);
+    HalfWidthZipCodeFieldsWhileTyping(c.zip1, c.zip2);
     c.zipButton = button(QStringLiteral("〒"), "Zip");
     grid->addWidget(c.zipButton, row, 0);
     grid->addLayout(zipRow(c.zip1, c.zip2), row++, 1);

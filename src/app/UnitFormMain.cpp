@@ -246,10 +246,11 @@ QWidget* TFormMain::BuildRecordBoxes() {
 // The dialogs of this window, created once and reused.
 void TFormMain::CreateDialogs() {
     FFormSender = new TFormSender(this);
-    // The sender's code fields take full-width digits as the record's do.
-    for (const char* name : {"EditZip_1", "EditZip_2"})
-        if (auto* zip = FFormSender->findChild<QLineEdit*>(QLatin1String(name)))
-            HalfWidthZipCodeWhileTyping(zip);
+    // The sender's code fields take full-width digits and a whole code as the record's do.
+    auto* senderZip1 = FFormSender->findChild<QLineEdit*>(QStringLiteral("EditZip_1"));
+    auto* senderZip2 = FFormSender->findChild<QLineEdit*>(QStringLiteral("EditZip_2"));
+    if (senderZip1 && senderZip2)
+        HalfWidthZipCodeFieldsWhileTyping(senderZip1, senderZip2);
     FFormPasswordAuth = new TFormPasswordAuth(this);
     FFormEditPassword = new TFormEditPassword(this);
     FFormAddData = new TFormAddData(this);

@@ -4,6 +4,7 @@
 #include "sjis.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -227,6 +228,21 @@ void TUserInfoList::DeleteMany(const std::vector<int>& indices) {
     FreeRecords(records);
 }
 
+namespace {
+
+// glibc keeps small freed blocks aside unmerged until a large block is asked for, and a record
+// leaves about ten of them. Left for the next load of a book to merge, they cost more than the
+// frees themselves, a walk over the whole heap per block size; a large request every few hundred
+// records merges each batch while its memory is still in the cache.
+constexpr std::size_t kRecordsPerMerge = 256;
+
+void MergeFreedBlocks() {
+    void* volatile block = std::malloc(4096); // volatile: the request must really be made
+    std::free(block);
+}
+
+} // namespace
+
 // Frees a batch of records: every list that holds one of them drops the whole batch in one pass,
 // since one search per record would be quadratic when a view shows the whole book. The batch is
 // marked in the records themselves rather than looked up in a set: a book of 100,000 records is
@@ -241,9 +257,14 @@ void TUserInfoList::FreeRecords(const std::vector<TUserInfo*>& records) {
     }
     for (TUserInfoList* list : holders)
         std::erase_if(list->FItems, [](TUserInfo* r) { return r->FFreeing; });
-    for (TUserInfo* record : records) {
-        record->FHolders.clear();
-        delete record;
+    // Last first: a loaded book lies in the heap in its own order, so the freed memory merges
+    // into one free end rather than into a list of holes.
+    std::size_t freed = 0;
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        (*it)->FHolders.clear();
+        delete *it;
+        if (++freed % kRecordsPerMerge == 0)
+            MergeFreedBlocks();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "sjis.h"
 
+#include <algorithm>
+
 namespace {
 
 ZipLookupResult lookup(const std::string& dictFile, const ZipLineSearch& search) {
@@ -42,6 +44,21 @@ std::string HalfWidthZipCode(std::string_view code) {
             out += ch;
     });
     return out;
+}
+
+bool SplitWholeZipCode(std::string_view typed, std::string& zip1, std::string& zip2) {
+    static const std::string mark = sjis::fromUtf8("〒");
+    std::string code = sjis::trim(HalfWidthZipCode(typed));
+    if (code.starts_with(mark))
+        code = sjis::trim(std::string_view(code).substr(mark.size()));
+    if (code.size() == 8 && code[3] == '-')
+        code.erase(3, 1);
+    if (code.size() != 7 ||
+        !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    zip1 = code.substr(0, 3);
+    zip2 = code.substr(3);
+    return true;
 }
 
 ZipLookupResult ListByZip(const std::string& dictFile, std::string_view zip1, std::string_view zip2) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "UnitFormExport.h"
 #include "UnitFormImport.h"
 #include "UnitFormSearch.h"
+#include "UnitFormSender.h"
 #include "WindowPlacement.h"
 #include "WriteTargets.h"
 #include "fileio.h"
@@ -701,6 +703,19 @@ TEST_F(SenderButtonTest, OkWritesTheSendersAndCancelKeepsThem) {
     TSenderInfoList reread;
     ASSERT_TRUE(LoadSenderFile(toLocalPath(senderFile), reread));
     EXPECT_EQ(reread.Items(0)->SenderName_1, cp("山田"));
+}
+
+// The sender dialog's code fields behave as the record's: a whole code in the upper one fills both.
+TEST_F(SenderButtonTest, TheSenderCodeFieldsSplitAWholeCode) {
+    makeForm();
+    auto* sender = form->findChild<TFormSender*>();
+    ASSERT_NE(sender, nullptr);
+    auto* upper = sender->findChild<QLineEdit*>("EditZip_1");
+    auto* lower = sender->findChild<QLineEdit*>("EditZip_2");
+    ASSERT_TRUE(upper && lower);
+    upper->insert(QString::fromUtf8("２６０－００１３"));
+    EXPECT_EQ(upper->text(), "260");
+    EXPECT_EQ(lower->text(), "0013");
 }
 
 } // namespace

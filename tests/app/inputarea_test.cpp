@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
 #include <QInputMethodEvent>
@@ -272,6 +273,47 @@ TEST_F(InputAreaTest, CodeFieldsMakeFullWidthDigitsAndDashesHalfWidth) {
         EXPECT_EQ(edit(c.control)->text(), QString::fromUtf8(c.stored)) << c.control;
         EXPECT_EQ(r.*c.item, c.stored) << c.control;
     }
+}
+
+TEST_F(InputAreaTest, AWholeCodePastedIntoTheUpperFieldFillsBothAndIsStored) {
+    clickRow(0);
+    TUserInfo& r = *record(0);
+    struct Case {
+        const char *block, *page;
+        std::string TUserInfo::*zip1;
+        std::string TUserInfo::*zip2;
+    } cases[] = {
+        {"Personal", "TabSheetPersonal", &TUserInfo::PerSonalZip_1, &TUserInfo::PerSonalZip_2},
+        {"Office", "TabSheetOffice", &TUserInfo::OfficeZip_1, &TUserInfo::OfficeZip_2},
+    };
+    for (const Case& c : cases) {
+        control<QTabWidget>("PGPrintType")->setCurrentWidget(widget(c.page));
+        QLineEdit* upper = edit(("Edit" + std::string(c.block) + "Zip_1").c_str());
+        QLineEdit* lower = edit(("Edit" + std::string(c.block) + "Zip_2").c_str());
+        markSaved();
+        upper->setFocus();
+        upper->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("２６０－００１３"));
+        upper->paste();
+        EXPECT_EQ(upper->text(), "260") << c.block;
+        EXPECT_EQ(lower->text(), "0013") << c.block;
+        EXPECT_EQ(r.*c.zip1, "260") << c.block;
+        EXPECT_EQ(r.*c.zip2, "0013") << c.block;
+        EXPECT_FALSE(form->Saved()) << c.block;
+    }
+    // And through the file: the book saved holds the split code.
+    const QString path = dir.filePath("split.ZVN");
+    dialogs.saveAnswers.push_back(path);
+    form->SaveFile();
+    TUserInfoList reread;
+    ASSERT_TRUE(reread.LoadFromFile(toLocalPath(path)));
+    const TUserInfo* saved = nullptr;
+    for (int i = 0; i < reread.Count(); ++i)
+        if (reread.Items(i)->PerSonalName_1 == r.PerSonalName_1)
+            saved = reread.Items(i);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->PerSonalZip_1 + "-" + saved->PerSonalZip_2, "260-0013");
+    EXPECT_EQ(saved->OfficeZip_1 + "-" + saved->OfficeZip_2, "260-0013");
 }
 
 TEST_F(InputAreaTest, PageSwitchSetsTheUseTypeAndTheListShowsItAtOnce) {

@@ -46,6 +46,40 @@ TEST(TUserInfoListTest, DeletingSeveralThroughTheViewFreesExactlyThose) {
     EXPECT_EQ(b.view.Count(), 0);
 }
 
+// A batch of many records (the free works through them in runs of a few hundred) held by the book,
+// a view of all and a view holding some twice: whatever is freed leaves every list, the rest stays.
+TEST(TUserInfoListTest, FreeingALargeBatchLeavesEveryListConsistent) {
+    constexpr int count = 1000;
+    TUserInfoList book;
+    TUserInfoList all(TUserInfoList::Ownership::Reference);
+    TUserInfoList some(TUserInfoList::Ownership::Reference);
+    for (int i = 0; i < count; ++i) {
+        auto r = std::make_unique<TUserInfo>();
+        r->PerSonalName_1 = std::to_string(i);
+        r->PerSonalAddress_1 = std::string(40, 'x'); // a text of its own memory, as addresses are
+        TUserInfo* record = book.Add(std::move(r));
+        all.Add(record);
+        if (i % 10 == 0) {
+            some.Add(record);
+            some.Add(record);
+        }
+    }
+    std::vector<int> odd;
+    for (int i = 1; i < count; i += 2)
+        odd.push_back(i);
+    all.DeleteMany(odd);
+    ASSERT_EQ(book.Count(), count / 2);
+    ASSERT_EQ(all.Count(), count / 2);
+    EXPECT_EQ(some.Count(), 2 * count / 10); // every tenth is even and survives, twice
+    for (int i = 0; i < book.Count(); ++i) {
+        EXPECT_EQ(book.Items(i)->PerSonalName_1, std::to_string(2 * i));
+        EXPECT_EQ(all.Items(i), book.Items(i));
+    }
+    book.Clear();
+    EXPECT_EQ(all.Count(), 0);
+    EXPECT_EQ(some.Count(), 0);
+}
+
 TEST(TUserInfoListTest, PermuteReordersWithoutTouchingTheBook) {
     BookAndView b;
     b.view.Permute({2, 0, 3, 1});

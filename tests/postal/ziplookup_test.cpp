@@ -65,6 +65,42 @@ TEST(HalfWidthZipCode, DigitsAndDashesOnly) {
     EXPECT_EQ(HalfWidthZipCode(cp("ハ")), cp("ハ"));
 }
 
+TEST(SplitWholeZipCode, OnlyAWholeCodeIsSplit) {
+    struct Case {
+        const char* typed;
+        bool whole;
+        const char *zip1, *zip2;
+    } cases[] = {
+        {"260-0013", true, "260", "0013"},
+        {"2600013", true, "260", "0013"},
+        {"２６０－００１３", true, "260", "0013"},
+        {"２６０００１３", true, "260", "0013"},
+        {"２６０ー００１３", true, "260", "0013"},
+        {"２6０-００1３", true, "260", "0013"},
+        {" 260-0013\r\n", true, "260", "0013"}, // a line copied with its end
+        {"〒260-0013", true, "260", "0013"},
+        {"〒 １００－０００５", true, "100", "0005"},
+        {"260", false, "", ""},
+        {"2600", false, "", ""},
+        {"260-001", false, "", ""},
+        {"260-00134", false, "", ""},
+        {"26000134", false, "", ""},
+        {"26-00013", false, "", ""},
+        {"260--0013", false, "", ""},
+        {"260 0013", false, "", ""},
+        {"260-0013〒", false, "", ""},
+        {"２６０－００１３　千葉県", false, "", ""},
+        {"abc-defg", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string zip1 = "old", zip2 = "old";
+        EXPECT_EQ(SplitWholeZipCode(cp(c.typed), zip1, zip2), c.whole) << c.typed;
+        EXPECT_EQ(zip1, c.whole ? c.zip1 : "old") << c.typed;
+        EXPECT_EQ(zip2, c.whole ? c.zip2 : "old") << c.typed;
+    }
+}
+
 TEST_F(ZipLookupTest, ByAddressFindsTheLineWithoutACommaToo) {
     ZipLookupResult r = ListByAddress(dict, cp("ｊｐ"));
     EXPECT_EQ(codes(r), (std::vector<std::string>{"100-0005"}));
