@@ -7,5 +7,6 @@
 // opened.
 int runQtCommand(const char* name, int argc, char** argv);
 
-// What the module exports: the command of that name, or -1 when it has none.
+// What the module exports: the command table's row of that name that needs Qt, run; -1 when it has
+// none.
 extern "C" int zorvane_cli_run_qt_command(const char* name, int argc, char** argv);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EFileError.h"
 #include "ReadResult.h"
 #include "WriteResult.h"
 #include "datetime.h"
