@@ -13,9 +13,15 @@ struct CliCommand {
     int (*run)(int argc, char** argv); // gets the arguments after the name; returns the exit code
 };
 
-// A command that needs Qt is defined in the module only, so its run function is declared with this:
-// in zorvane-cli itself the table's pointer stays null and the command runs through the module.
+// A command that needs Qt is defined in the module only, so its run function is declared with this.
+// Outside the module it is a weak reference: in zorvane-cli itself the table's pointer stays null
+// and the row runs through the module. Inside, the definition is an ordinary one, so that a second
+// definition of a command fails the link instead of one of them being picked.
+#ifdef ZORVANE_CLI_BUILDING_QT_MODULE
+#define ZORVANE_QT_COMMAND
+#else
 #define ZORVANE_QT_COMMAND [[gnu::weak]]
+#endif
 
 const std::vector<CliCommand>& CliCommands();
 
