@@ -693,6 +693,11 @@ void TFormPrintAddress::PrinterSetup() {
 }
 
 void TFormPrintAddress::PrintStart() {
+    if (FBeforePrint && !FBeforePrint(this, PrintRecords())) {
+        ListViewPrint->viewport()->update(); // the check may have corrected what the list shows
+        RefreshPreview();
+        return;
+    }
     std::optional<LabelSheet> label;
     if (FPaperKind == 0) {
         label = SelectedLabel();

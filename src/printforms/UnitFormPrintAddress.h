@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,11 @@ public:
     std::optional<LabelSheet> SelectedLabel() const;
     const std::vector<const TUserInfo*>& PrintRecords() const;
     LayoutPreview& Preview() const { return *FPreview; }
+
+    // Asked by 印刷 with the records to print, before the printer is chosen; false stops the run (the
+    // main window offers the address check here).
+    using BeforePrint = std::function<bool(QWidget* parent, const std::vector<const TUserInfo*>& records)>;
+    void SetBeforePrint(BeforePrint check) { FBeforePrint = std::move(check); }
 
     void RefreshPreview();
     void SaveConfig();
@@ -106,6 +112,7 @@ private:
     int CheckedPaperButton() const;
 
     DataFolder FFolder;
+    BeforePrint FBeforePrint;
     LayoutPreview* FPreview = nullptr;
     PrintListModel* FPrintList = nullptr;
     QButtonGroup* FPaperGroup = nullptr;
