@@ -342,7 +342,7 @@ QWidget* TFormMain::BuildToolbar() {
                                  QStringLiteral("郵便番号辞書を更新します"));
 
     // The yearly clean-up before the cards: both checks under one button, beside the dictionary's.
-    PngBtnTidy = makeButton(PanelMenu, "PngBtnTidy", "zipupdate", QStringLiteral("データ整理"),
+    PngBtnTidy = makeButton(PanelMenu, "PngBtnTidy", "tidy", QStringLiteral("データ整理"),
                             QStringLiteral("住所を郵便番号辞書と照らし合わせ、重複した顧客を探します"));
     PngBtnTidy->setPopupMode(QToolButton::InstantPopup);
     auto* tidyMenu = new QMenu(PngBtnTidy);
