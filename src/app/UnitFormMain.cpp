@@ -1218,6 +1218,7 @@ void TFormMain::OpenAddressCheck(QWidget* parent, const TUserInfoList& records, 
     form->SetTarget(records, checker, markedOnly, [this] {
         SetSaved(false);
         RebuildView();
+        SortByReading(); // as the list was, not in the book's order
     });
     FModalRunner(*form);
 }
@@ -1230,6 +1231,7 @@ void TFormMain::CheckDuplicates() {
     form->SetTarget(FUserInfoList, [this] {
         SetSaved(false);
         RebuildView();
+        SortByReading(); // as the list was, not in the book's order
     });
     FModalRunner(*form);
 }

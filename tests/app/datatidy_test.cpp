@@ -27,6 +27,7 @@ protected:
         ASSERT_TRUE(
             QFile::copy(QStringLiteral(ZORVANE_SOURCE_DATA_DIR "/zip/zip.dat"), dataDir + "/zip/zip.dat"));
         TUserInfoList book;
+        book.Add(makeRecord("ワタナベ", "渡辺")); // first in the book, last in the list
         // Two wrong codes for the check, the first one marked for printing.
         otherTown(book.Add(makeRecord("アオキ", "青木")), "東京都千代田区大手町1-1")->CommonPrintCheck = true;
         otherTown(book.Add(makeRecord("イトウ", "伊藤")), "東京都千代田区霞が関1-3-1");
@@ -79,6 +80,7 @@ TEST_F(DataTidyTest, TheAddressCheckFixesTwoCodesAndTheBookIsChanged) {
     EXPECT_EQ(zipOf(record("青木")), "100-0004");
     EXPECT_EQ(zipOf(record("伊藤")), "100-0013");
     EXPECT_FALSE(form->Saved());
+    EXPECT_EQ(names(), (QStringList{"青木", "伊藤", "山田 太郎", "渡辺"})); // still by reading
     EXPECT_TRUE(shownTitle().contains("*"));
     int zipColumn = 0;
     while (zipColumn < list()->model()->columnCount() &&
@@ -139,10 +141,10 @@ TEST_F(DataTidyTest, MergingADuplicateFromTheMenu) {
         return int(QDialog::Rejected);
     });
     control<QAction>("ActionDuplicates")->trigger();
-    EXPECT_EQ(form->UserInfoList().Count(), 3);
+    EXPECT_EQ(form->UserInfoList().Count(), 4);
     EXPECT_EQ(record("山田")->PerSonalMail_1, "taro@example.jp");
     EXPECT_FALSE(form->Saved());
-    EXPECT_EQ(list()->model()->rowCount(), 3);
+    EXPECT_EQ(names(), (QStringList{"青木", "伊藤", "山田 太郎", "渡辺"}));
 }
 
 TEST_F(DataTidyTest, APhonesVCardIsImportedAfterTheDuplicateQuestion) {
@@ -154,7 +156,7 @@ TEST_F(DataTidyTest, APhonesVCardIsImportedAfterTheDuplicateQuestion) {
     messages.answers = {true};
     clickButton("pngBtnImport");
     EXPECT_EQ(messages.take(), (QStringList{question, "1件の追加を完了しました"}));
-    EXPECT_EQ(form->UserInfoList().Count(), 4);
+    EXPECT_EQ(form->UserInfoList().Count(), 5);
     EXPECT_TRUE(names().contains("佐藤 一郎"));
     EXPECT_FALSE(form->Saved());
 
@@ -166,14 +168,14 @@ TEST_F(DataTidyTest, APhonesVCardIsImportedAfterTheDuplicateQuestion) {
     ASSERT_EQ(said.size(), 2);
     EXPECT_TRUE(said[0].startsWith("取り込む 2 件のうち 2 件は")) << said[0].toStdString();
     EXPECT_EQ(said[1], "2件の追加を完了しました");
-    EXPECT_EQ(form->UserInfoList().Count(), 6);
+    EXPECT_EQ(form->UserInfoList().Count(), 7);
     EXPECT_EQ(names().count("山田 太郎"), 2);
 
     // A feature phone's Shift-JIS file with nobody in the book yet: no question.
     dialogs.openAnswers = {fixture("feature-phone-2.1.vcf")};
     clickButton("pngBtnImport");
     EXPECT_EQ(messages.take(), QStringList{"2件の追加を完了しました"});
-    EXPECT_EQ(form->UserInfoList().Count(), 8);
+    EXPECT_EQ(form->UserInfoList().Count(), 9);
 }
 
 TEST_F(DataTidyTest, AVCardThatCannotBeHeldIsNamedAndNothingIsAdded) {
@@ -183,7 +185,7 @@ TEST_F(DataTidyTest, AVCardThatCannotBeHeldIsNamedAndNothingIsAdded) {
     clickButton("pngBtnImport");
     EXPECT_EQ(messages.take(),
               QStringList{"2件目の連絡先「途中」が END:VCARD で終わっていないため、インポートできません"});
-    EXPECT_EQ(form->UserInfoList().Count(), 3);
+    EXPECT_EQ(form->UserInfoList().Count(), 4);
     EXPECT_TRUE(form->Saved());
 }
 
