@@ -1,5 +1,6 @@
 #include "UnitFormMain.h"
 
+#include "AddressCheckBeforePrint.h"
 #include "ImportedRecords.h"
 #include "UnitFormAddressCheck.h"
 #include "UnitFormDuplicates.h"
@@ -30,6 +31,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "AddressListColumns.h"
@@ -298,6 +300,9 @@ void TFormMain::CreateDialogs() {
         GBHistory->Fill();
         FListModel->RefreshRows();
     });
+    FFormPrintAddress->SetBeforePrint([this](QWidget* parent, const std::vector<const TUserInfo*>& records) {
+        return CheckBeforePrint(parent, records);
+    });
     FAddDataPrompt = [this]() -> std::optional<NewRecordNames> {
         if (!FFormAddData->Execute())
             return std::nullopt;
@@ -351,7 +356,7 @@ QWidget* TFormMain::BuildToolbar() {
                                  QStringLiteral("郵便番号辞書を更新します"));
 
     // The yearly clean-up before the cards: both checks under one button, beside the dictionary's.
-    PngBtnTidy = makeButton(PanelMenu, "PngBtnTidy", "zipupdate", QStringLiteral("データ整理"),
+    PngBtnTidy = makeButton(PanelMenu, "PngBtnTidy", "tidy", QStringLiteral("データ整理"),
                             QStringLiteral("住所を郵便番号辞書と照らし合わせ、重複した顧客を探します"));
     PngBtnTidy->setPopupMode(QToolButton::InstantPopup);
     auto* tidyMenu = new QMenu(PngBtnTidy);
@@ -1244,12 +1249,37 @@ void TFormMain::CheckAddresses() {
     byReading.Sort([](const TUserInfo& a, const TUserInfo& b) {
         return a.PersonalFullNameKana().compare(b.PersonalFullNameKana());
     });
-    auto* form = new TFormAddressCheck(this);
+    OpenAddressCheck(this, byReading, checker, false);
+}
+
+bool TFormMain::CheckBeforePrint(QWidget* parent, const std::vector<const TUserInfo*>& records) {
+    AddressChecker checker;
+    // Without a dictionary there is nothing to compare with, and the print is not held up for it.
+    if (!checker.Load(FDataFolder.ZipFileName()))
+        return true;
+    return OfferAddressCheckBeforePrint(parent, checker, records, [&] {
+        // The print window holds the records read-only; the check writes the book's own, in print order.
+        std::unordered_map<const TUserInfo*, TUserInfo*> own;
+        for (int i = 0; i < FUserInfoList.Count(); ++i)
+            own.emplace(FUserInfoList.Items(i), FUserInfoList.Items(i));
+        TUserInfoList printed(TUserInfoList::Ownership::Reference);
+        for (const TUserInfo* record : records)
+            if (const auto found = own.find(record); found != own.end())
+                printed.Add(found->second);
+        OpenAddressCheck(parent, printed, checker, true);
+    });
+}
+
+void TFormMain::OpenAddressCheck(QWidget* parent, const TUserInfoList& records, const AddressChecker& checker,
+                                 bool markedOnly) {
+    auto* form = new TFormAddressCheck(parent);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    // A fix writes the record: the input area must not show it as it was.
     ClearInputArea();
-    form->SetTarget(byReading, checker, false, [this] {
+    form->SetTarget(records, checker, markedOnly, [this] {
         SetSaved(false);
         RebuildView();
+        SortByReading(); // as the list was, not in the book's order
     });
     FModalRunner(*form);
 }
@@ -1262,6 +1292,7 @@ void TFormMain::CheckDuplicates() {
     form->SetTarget(FUserInfoList, [this] {
         SetSaved(false);
         RebuildView();
+        SortByReading(); // as the list was, not in the book's order
     });
     FModalRunner(*form);
 }
