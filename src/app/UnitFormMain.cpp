@@ -347,9 +347,9 @@ QWidget* TFormMain::BuildToolbar() {
     PngBtnDirectMail = makeButton(PanelMenu, "PngBtnDirectMail", "mail", QStringLiteral("一斉メール"),
                                   QStringLiteral("表示中の顧客にメールを送信します"));
     pngBtnImport = makeButton(PanelMenu, "pngBtnImport", "import", QStringLiteral("CSV取込"),
-                              QStringLiteral("CSVファイルから顧客データを取り込みます"));
+                              QStringLiteral("CSVファイルまたはvCard (.vcf) から顧客データを取り込みます"));
     pngBtnExport = makeButton(PanelMenu, "pngBtnExport", "export", QStringLiteral("CSV出力"),
-                              QStringLiteral("顧客データをCSVファイルに書き出します"));
+                              QStringLiteral("顧客データをCSVファイルまたはvCardに書き出します"));
     pngBtnNew = makeButton(PanelMenu, "pngBtnNew", "new", QStringLiteral("新規作成"),
                            QStringLiteral("新しい住所録を作成します"), QKeySequence(QKeySequence::New));
     PngBtnZipUpdate = makeButton(PanelMenu, "PngBtnZipUpdate", "zipupdate", QStringLiteral("郵便番号更新"),
