@@ -5,6 +5,7 @@
 #include "UnitFormAddressCheck.h"
 #include "UnitFormDuplicates.h"
 #include "UnitUserInfo.h"
+#include "datetime.h"
 #include "sjis.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     again->PerSonalTel_2 = first.PerSonalTel_1.empty() ? "090-1234-5678" : first.PerSonalTel_1;
     again->PerSonalTel_1 = first.PerSonalTel_1;
     again->PerSonalMail_1 = "new.address@example.jp";
+    again->CommonRegistDate = nowDateTime();
 
     TFormAddressCheck check;
     check.SetTarget(book, checker, false, {});

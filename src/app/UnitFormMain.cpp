@@ -1,5 +1,6 @@
 #include "UnitFormMain.h"
 
+#include "AddressCheckBeforePrint.h"
 #include "ImportedRecords.h"
 #include "UnitFormAddressCheck.h"
 #include "UnitFormDuplicates.h"
@@ -30,6 +31,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "AddressListColumns.h"
@@ -295,6 +297,9 @@ void TFormMain::CreateDialogs() {
         GBHistory->Fill();
         FListModel->RefreshRows();
     });
+    FFormPrintAddress->SetBeforePrint([this](QWidget* parent, const std::vector<const TUserInfo*>& records) {
+        return CheckBeforePrint(parent, records);
+    });
     FAddDataPrompt = [this]() -> std::optional<NewRecordNames> {
         if (!FFormAddData->Execute())
             return std::nullopt;
@@ -339,16 +344,16 @@ QWidget* TFormMain::BuildToolbar() {
     PngBtnDirectMail = makeButton(PanelMenu, "PngBtnDirectMail", "mail", QStringLiteral("一斉メール"),
                                   QStringLiteral("表示中の顧客にメールを送信します"));
     pngBtnImport = makeButton(PanelMenu, "pngBtnImport", "import", QStringLiteral("CSV取込"),
-                              QStringLiteral("CSVファイルから顧客データを取り込みます"));
+                              QStringLiteral("CSVファイルまたはvCard (.vcf) から顧客データを取り込みます"));
     pngBtnExport = makeButton(PanelMenu, "pngBtnExport", "export", QStringLiteral("CSV出力"),
-                              QStringLiteral("顧客データをCSVファイルに書き出します"));
+                              QStringLiteral("顧客データをCSVファイルまたはvCardに書き出します"));
     pngBtnNew = makeButton(PanelMenu, "pngBtnNew", "new", QStringLiteral("新規作成"),
                            QStringLiteral("新しい住所録を作成します"), QKeySequence(QKeySequence::New));
     PngBtnZipUpdate = makeButton(PanelMenu, "PngBtnZipUpdate", "zipupdate", QStringLiteral("郵便番号更新"),
                                  QStringLiteral("郵便番号辞書を更新します"));
 
     // The yearly clean-up before the cards: both checks under one button, beside the dictionary's.
-    PngBtnTidy = makeButton(PanelMenu, "PngBtnTidy", "zipupdate", QStringLiteral("データ整理"),
+    PngBtnTidy = makeButton(PanelMenu, "PngBtnTidy", "tidy", QStringLiteral("データ整理"),
                             QStringLiteral("住所を郵便番号辞書と照らし合わせ、重複した顧客を探します"));
     PngBtnTidy->setPopupMode(QToolButton::InstantPopup);
     auto* tidyMenu = new QMenu(PngBtnTidy);
@@ -1251,12 +1256,37 @@ void TFormMain::CheckAddresses() {
     byReading.Sort([](const TUserInfo& a, const TUserInfo& b) {
         return a.PersonalFullNameKana().compare(b.PersonalFullNameKana());
     });
-    auto* form = new TFormAddressCheck(this);
+    OpenAddressCheck(this, byReading, checker, false);
+}
+
+bool TFormMain::CheckBeforePrint(QWidget* parent, const std::vector<const TUserInfo*>& records) {
+    AddressChecker checker;
+    // Without a dictionary there is nothing to compare with, and the print is not held up for it.
+    if (!checker.Load(FDataFolder.ZipFileName()))
+        return true;
+    return OfferAddressCheckBeforePrint(parent, checker, records, [&] {
+        // The print window holds the records read-only; the check writes the book's own, in print order.
+        std::unordered_map<const TUserInfo*, TUserInfo*> own;
+        for (int i = 0; i < FUserInfoList.Count(); ++i)
+            own.emplace(FUserInfoList.Items(i), FUserInfoList.Items(i));
+        TUserInfoList printed(TUserInfoList::Ownership::Reference);
+        for (const TUserInfo* record : records)
+            if (const auto found = own.find(record); found != own.end())
+                printed.Add(found->second);
+        OpenAddressCheck(parent, printed, checker, true);
+    });
+}
+
+void TFormMain::OpenAddressCheck(QWidget* parent, const TUserInfoList& records, const AddressChecker& checker,
+                                 bool markedOnly) {
+    auto* form = new TFormAddressCheck(parent);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    // A fix writes the record: the input area must not show it as it was.
     ClearInputArea();
-    form->SetTarget(byReading, checker, false, [this] {
+    form->SetTarget(records, checker, markedOnly, [this] {
         SetSaved(false);
         RebuildView();
+        SortByReading(); // as the list was, not in the book's order
     });
     FModalRunner(*form);
 }
@@ -1269,6 +1299,7 @@ void TFormMain::CheckDuplicates() {
     form->SetTarget(FUserInfoList, [this] {
         SetSaved(false);
         RebuildView();
+        SortByReading(); // as the list was, not in the book's order
     });
     FModalRunner(*form);
 }

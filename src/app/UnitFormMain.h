@@ -14,6 +14,7 @@
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
 
+class AddressChecker;
 class AddressListModel;
 class BookAccess;
 struct BookOpenPrompts;
@@ -129,6 +130,9 @@ public:
     void PrintButtonClick();
     // データ整理: the address check against the dictionary and the duplicate check, over the whole book.
     void CheckAddresses();
+    // What the address print window asks before printing: the address check for the customers to
+    // print when some disagree with the dictionary (see OfferAddressCheckBeforePrint).
+    bool CheckBeforePrint(QWidget* parent, const std::vector<const TUserInfo*>& records);
     void ImportVCard(const std::string& bytes);
     void CheckDuplicates();
     // What the print button runs: the choice (its modal result) and the window of each answer. The
@@ -196,6 +200,9 @@ private:
     void LoadChoiceLists();
     AddressListFilter CurrentFilter() const;
     void ResetFiltersAndTab();
+    // The address check window over `records`, shown through the modal runner.
+    void OpenAddressCheck(QWidget* parent, const TUserInfoList& records, const AddressChecker& checker,
+                          bool markedOnly);
     // The book's saved state, shown in the title bar.
     void SetSaved(bool saved);
     void SortView(int column, bool ascending);

@@ -42,6 +42,23 @@ std::vector<CustomerAddressProblem> CheckCustomerAddresses(const AddressChecker&
     return problems;
 }
 
+AddressBlock PrintedBlock(const TUserInfo& record) {
+    return record.CommonUseTypePersonal ? AddressBlock::Personal : AddressBlock::Office;
+}
+
+int CountPrintedDisagreements(const AddressChecker& checker, const std::vector<const TUserInfo*>& records) {
+    int count = 0;
+    for (const TUserInfo* record : records) {
+        const bool personal = PrintedBlock(*record) == AddressBlock::Personal;
+        const AddressCheckResult result =
+            personal ? checker.Check(record->PerSonalZip_1, record->PerSonalZip_2, record->PerSonalAddress_1)
+                     : checker.Check(record->OfficeZip_1, record->OfficeZip_2, record->OfficeAddress_1);
+        if (result.Disagrees())
+            ++count;
+    }
+    return count;
+}
+
 bool ApplyAddressFix(TUserInfo& record, AddressBlock block, AddressFix fix, const ZipRow& candidate) {
     const BlockFields f = fieldsOf(record, block);
     if (fix == AddressFix::WriteCode) {

@@ -26,6 +26,13 @@ const std::string& BlockAddress1(const TUserInfo& record, AddressBlock block);
 std::vector<CustomerAddressProblem> CheckCustomerAddresses(const AddressChecker& checker,
                                                            const TUserInfoList& records, bool markedOnly);
 
+// The block a print run addresses: the personal one for a customer addressed privately, the office
+// one otherwise.
+AddressBlock PrintedBlock(const TUserInfo& record);
+// How many of the records a print run would address with a code or an address line 1 that
+// disagrees with the dictionary (only the block that is printed counts).
+int CountPrintedDisagreements(const AddressChecker& checker, const std::vector<const TUserInfo*>& records);
+
 // Writes the candidate into the block as the fix says; false when nothing changed.
 bool ApplyAddressFix(TUserInfo& record, AddressBlock block, AddressFix fix, const ZipRow& candidate);
 

@@ -55,16 +55,18 @@ TFormAddressCheck::TFormAddressCheck(QWidget* parent) : QDialog(parent) {
     GridProblems->setHorizontalHeaderLabels({QStringLiteral("フリガナ"), QStringLiteral("名前"),
                                              QStringLiteral("区分"), QStringLiteral("郵便番号"),
                                              QStringLiteral("住所１"), QStringLiteral("食い違い"),
-                                             QStringLiteral("辞書の候補"), QString()});
+                                             QStringLiteral("辞書の候補"), QStringLiteral("修正")});
     GridProblems->verticalHeader()->setVisible(false);
     GridProblems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridProblems->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridProblems->setAlternatingRowColors(true);
     GridProblems->horizontalHeader()->setStretchLastSection(false);
     const int em = fontMetrics().horizontalAdvance(QChar(0x3042));
-    const int widths[ColCount] = {8, 6, 3, 6, 16, 12, 22, 4};
+    const int widths[ColCount] = {8, 6, 3, 6, 16, 12, 21, 5};
     for (int c = 0; c < ColCount; ++c)
         GridProblems->setColumnWidth(c, widths[c] * em);
+    // The address takes what the window has left, so the fix buttons stay in sight.
+    GridProblems->horizontalHeader()->setSectionResizeMode(ColAddress, QHeaderView::Stretch);
     layout->addWidget(GridProblems, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -72,7 +74,7 @@ TFormAddressCheck::TFormAddressCheck(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(CBMarkedOnly, &QCheckBox::toggled, this, [this] { Refill(); });
-    resize(78 * em, 30 * em);
+    resize(84 * em, 30 * em);
 }
 
 void TFormAddressCheck::SetTarget(const TUserInfoList& records, const AddressChecker& checker,

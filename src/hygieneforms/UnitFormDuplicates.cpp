@@ -52,7 +52,7 @@ TFormDuplicates::TFormDuplicates(QWidget* parent) : QDialog(parent) {
     GridPairs->horizontalHeader()->setStretchLastSection(true);
     GridPairs->setColumnWidth(0, 16 * em);
     GridPairs->setColumnWidth(1, 16 * em);
-    layout->addWidget(GridPairs, 2);
+    layout->addWidget(GridPairs, 1);
 
     GridCompare = new QTableWidget(static_cast<int>(std::size(kCompared)), 2, this);
     GridCompare->setObjectName(QStringLiteral("GridCompare"));
@@ -60,6 +60,9 @@ TFormDuplicates::TFormDuplicates(QWidget* parent) : QDialog(parent) {
     GridCompare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridCompare->setSelectionMode(QAbstractItemView::NoSelection);
     GridCompare->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Rows as high as one line, so that the whole comparison fits without scrolling.
+    GridCompare->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    GridCompare->setMinimumHeight((GridCompare->rowCount() + 1) * (fontMetrics().height() + 8) + 6);
     QStringList labels;
     for (const RecordItemId id : kCompared)
         labels << QString::fromStdString(sjis::toUtf8(RecordItems::Of(id).label));
@@ -92,7 +95,7 @@ TFormDuplicates::TFormDuplicates(QWidget* parent) : QDialog(parent) {
     connect(BtnKeepSecond, &QPushButton::clicked, this, &TFormDuplicates::KeepSecond);
     connect(BtnMerge, &QPushButton::clicked, this, &TFormDuplicates::Merge);
     connect(BtnDifferent, &QPushButton::clicked, this, &TFormDuplicates::MarkDifferent);
-    resize(60 * em, 40 * em);
+    resize(60 * em, 44 * em);
 }
 
 void TFormDuplicates::SetTarget(TUserInfoList& book, std::function<void()> changed) {

@@ -1,5 +1,6 @@
 #include "AddressCheck.h"
 
+#include <algorithm>
 #include <array>
 
 #include "ZipLookup.h"
@@ -161,5 +162,41 @@ AddressCheckResult AddressChecker::Check(std::string_view zip1, std::string_view
 }
 
 std::string AddressChecker::FixedAddress(std::string_view address1, const ZipRow& candidate) {
-    return candidate.Address + std::string(address1.substr(DictionaryPartLength(address1)));
+    // The candidate replaces the beginning of the address that spells it most nearly (fewest
+    // characters added, left out or changed), never more than the part before the first digit. A
+    // code's dictionary address may be a whole city ("東京都多摩市"), and the town after it, written
+    // before the house number, must stay: "東京都多磨市落合1-1" becomes "東京都多摩市落合1-1".
+    std::vector<std::string> wanted;
+    sjis::forEachChar(FoldAddress(candidate.Address),
+                      [&](std::string_view c, std::size_t) { wanted.emplace_back(c); });
+    std::vector<std::string> given;  // folded, empty for a blank
+    std::vector<std::size_t> starts; // byte offset of each character of the address
+    const std::string_view part = address1.substr(0, DictionaryPartLength(address1));
+    sjis::forEachChar(part, [&](std::string_view c, std::size_t at) {
+        given.push_back(FoldAddress(c));
+        starts.push_back(at);
+    });
+    starts.push_back(part.size());
+
+    // distance[j]: from the candidate's first i characters to the address's first j (row by row).
+    const std::size_t n = given.size();
+    std::vector<std::size_t> distance(n + 1), next(n + 1);
+    for (std::size_t j = 0; j <= n; ++j)
+        distance[j] = j == 0 ? 0 : distance[j - 1] + (given[j - 1].empty() ? 0 : 1);
+    for (const std::string& c : wanted) {
+        next[0] = distance[0] + 1;
+        for (std::size_t j = 1; j <= n; ++j) {
+            const std::size_t skip = next[j - 1] + (given[j - 1].empty() ? 0 : 1);
+            const std::size_t add = distance[j] + 1;
+            const std::size_t change = distance[j - 1] + (given[j - 1] == c ? 0 : 1);
+            next[j] = std::min({skip, add, change});
+        }
+        std::swap(distance, next);
+    }
+    // Of equally near beginnings the shortest, so that more of what the user wrote stays.
+    std::size_t best = 0;
+    for (std::size_t j = 1; j <= n; ++j)
+        if (distance[j] < distance[best])
+            best = j;
+    return candidate.Address + std::string(address1.substr(starts[best]));
 }

@@ -55,8 +55,9 @@ public:
     // The code in its two parts as a record holds them (half- or full-width digits, a "-" allowed).
     AddressCheckResult Check(std::string_view zip1, std::string_view zip2, std::string_view address1) const;
 
-    // The address with the fix of a WriteAddress candidate: its dictionary part replaced by the
-    // candidate's address, the rest (the house number and what follows) as it was.
+    // The address with the fix of a WriteAddress candidate: the beginning that spells the
+    // candidate's address most nearly replaced by it (within the part before the first digit), the
+    // rest (a town the dictionary does not list, the house number and what follows) as it was.
     static std::string FixedAddress(std::string_view address1, const ZipRow& candidate);
 
 private:

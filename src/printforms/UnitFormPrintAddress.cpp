@@ -725,6 +725,11 @@ void TFormPrintAddress::PrintStart() {
         Messages::instance().error(this, QStringLiteral("印刷対象がありません"));
         return;
     }
+    if (FBeforePrint && !FBeforePrint(this, PrintRecords())) {
+        ListViewPrint->viewport()->update(); // the check may have corrected what the list shows
+        RefreshPreview();
+        return;
+    }
     std::optional<LabelSheet> label;
     if (FPaperKind == 0) {
         label = SelectedLabel();

@@ -60,6 +60,11 @@ public:
     void SetSentRecorder(SentRecorder recorder) { FSentRecorder = std::move(recorder); }
     LayoutPreview& Preview() const { return *FPreview; }
 
+    // Asked by 印刷 with the records to print, before the printer is chosen; false stops the run (the
+    // main window offers the address check here).
+    using BeforePrint = std::function<bool(QWidget* parent, const std::vector<const TUserInfo*>& records)>;
+    void SetBeforePrint(BeforePrint check) { FBeforePrint = std::move(check); }
+
     void RefreshPreview();
     void SaveConfig();
     void LoadConfig(int paperKind);
@@ -118,6 +123,7 @@ private:
     int CheckedPaperButton() const;
 
     DataFolder FFolder;
+    BeforePrint FBeforePrint;
     LayoutPreview* FPreview = nullptr;
     PrintListModel* FPrintList = nullptr;
     QButtonGroup* FPaperGroup = nullptr;

@@ -127,6 +127,53 @@ TEST(AddressCheck, FixesTouchOnlyTheirPart) {
     EXPECT_TRUE(CheckCustomerAddresses(shipped(), book, false).empty());
 }
 
+TEST(AddressCheck, TheAddressFixReplacesOnlyWhatSpellsTheCandidate) {
+    struct Case {
+        const char* address;
+        const char* candidate;
+        const char* fixed;
+    };
+    const Case cases[] = {
+        {"東京都千代田区丸之内2-7-2", "東京都千代田区丸の内", "東京都千代田区丸の内2-7-2"},
+        {"千代田区丸の内1-1", "東京都千代田区丸の内", "東京都千代田区丸の内1-1"},
+        {"東京都 千代田区 丸之内１丁目", "東京都千代田区丸の内", "東京都千代田区丸の内１丁目"},
+        // A whole city as the code's address: the town written after it stays.
+        {"東京都多磨市落合1-1", "東京都多摩市", "東京都多摩市落合1-1"},
+        {"多磨市 落合1-1", "東京都多摩市", "東京都多摩市 落合1-1"},
+        // The 丁目 in kanji before the first digit is not the dictionary's.
+        {"東京都千代田区丸之内一丁目1", "東京都千代田区丸の内", "東京都千代田区丸の内一丁目1"},
+        {"1-1", "東京都千代田区丸の内", "東京都千代田区丸の内1-1"},
+        {"", "東京都千代田区丸の内", "東京都千代田区丸の内"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sjis::toUtf8(AddressChecker::FixedAddress(cp(c.address), {"", cp(c.candidate)})), c.fixed)
+            << c.address;
+}
+
+TEST(AddressCheck, BeforePrintingOnlyThePrintedBlockCounts) {
+    TUserInfoList book;
+    TUserInfo* home = book.Add(makeRecord("ア", "甲")); // addressed at home, the office block wrong
+    home->CommonUseTypePersonal = true;
+    home->PerSonalZip_1 = "100";
+    home->PerSonalZip_2 = "0004";
+    home->PerSonalAddress_1 = cp("東京都千代田区大手町1-1");
+    home->OfficeZip_1 = "999";
+    home->OfficeZip_2 = "9999";
+    home->OfficeAddress_1 = cp("東京都千代田区大手町1-1");
+    TUserInfo* office = book.Add(makeRecord("イ", "乙")); // addressed at the office, which is wrong
+    office->OfficeZip_1 = "100";
+    office->OfficeZip_2 = "0005";
+    office->OfficeAddress_1 = cp("東京都千代田区大手町1-1");
+    TUserInfo* both = book.Add(makeRecord("ウ", "丙")); // both blocks wrong: one customer
+    both->CommonUseTypePersonal = true;
+    both->PerSonalAddress_1 = cp("東京都千代田区大手町1-1");
+    both->OfficeZip_1 = "999";
+    both->OfficeZip_2 = "9999";
+    EXPECT_EQ(CountPrintedDisagreements(shipped(), {home}), 0);
+    EXPECT_EQ(CountPrintedDisagreements(shipped(), {home, office, both}), 2);
+    EXPECT_EQ(CountPrintedDisagreements(shipped(), {}), 0);
+}
+
 TEST(AddressCheck, AMissingDictionaryIsAFailure) {
     AddressChecker checker;
     EXPECT_FALSE(checker.Load("/nonexistent/zip.dat"));

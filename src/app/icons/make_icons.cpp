@@ -39,6 +39,38 @@ void badgePlus(QPainter& p, QPointF centre) {
     p.drawLine(centre + QPointF(0, -6), centre + QPointF(0, 6));
 }
 
+void badgeCheck(QPainter& p, QPointF centre) {
+    p.setPen(outline(Qt::white, 2));
+    p.setBrush(kGreen);
+    p.drawEllipse(centre, 12, 12);
+    p.setPen(outline(Qt::white, 4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(centre + QPointF(-6, 0.5));
+    tick.lineTo(centre + QPointF(-1.5, 5));
+    tick.lineTo(centre + QPointF(6.5, -4.5));
+    p.drawPath(tick);
+}
+
+// A customer's card: a head and shoulders, the name and address lines.
+void card(QPainter& p, QRectF r, const QColor& line, const QColor& figure) {
+    p.setPen(outline(line, 2.5));
+    p.setBrush(kPaper);
+    p.drawRoundedRect(r, 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(figure);
+    const QPointF head = r.topLeft() + QPointF(10, 9);
+    p.drawEllipse(head, 4, 4);
+    QPainterPath body;
+    body.moveTo(head + QPointF(-7, 13));
+    body.cubicTo(head + QPointF(-7, 5), head + QPointF(7, 5), head + QPointF(7, 13));
+    body.closeSubpath();
+    p.drawPath(body);
+    p.setPen(outline(kGrayLight, 2.5));
+    p.drawLine(r.topLeft() + QPointF(21, 8), QPointF(r.right() - 5, r.top() + 8));
+    p.drawLine(r.topLeft() + QPointF(21, 15), QPointF(r.right() - 9, r.top() + 15));
+}
+
 void person(QPainter& p, QPointF head, double scale, const QColor& color) {
     p.setPen(Qt::NoPen);
     p.setBrush(color);
@@ -252,6 +284,13 @@ const std::map<QString, std::function<void(QPainter&)>>& drawings() {
              for (int y : {24, 31, 38})
                  p.drawLine(QPointF(17, y), QPointF(38, y));
              badgePlus(p, {47, 47});
+         }},
+        // データ整理: two cards of the book put in order, the check of the dictionary's verdict.
+        {"tidy",
+         [](QPainter& p) {
+             card(p, QRectF(4, 6, 42, 26), kGrayLight, kGrayLight);
+             card(p, QRectF(12, 20, 44, 28), kBlue, kBlue);
+             badgeCheck(p, {48, 48});
          }},
         {"zipupdate",
          [](QPainter& p) {
