@@ -71,6 +71,14 @@ QGroupBox* group(QWidget* parent, const QString& title, QLayout* inside) {
     return box;
 }
 
+// A box switched off takes the handles with it; the sender's code box goes when the code moves
+// into the sender block.
+bool SwitchesOffABox(const AddressPrintOptions& before, const AddressPrintOptions& after) {
+    return (before.PrintSender && !after.PrintSender) ||
+           (!before.SenderZipInBlock && after.SenderZipInBlock) ||
+           (before.CustomerBarcode && !after.CustomerBarcode) || (before.Stamp != 0 && after.Stamp == 0);
+}
+
 } // namespace
 
 TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
@@ -303,38 +311,38 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     });
     connect(BtnRegistPaper, &QPushButton::clicked, this, &TFormPrintAddress::AddLabel);
     connect(BtnDeletePaper, &QPushButton::clicked, this, &TFormPrintAddress::DeleteLabel);
-    connect(CheckBoxPrintSender, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on)
-            FPreview->HideHandles();
-        RefreshPreview();
+    connect(CheckBoxPrintSender, &QCheckBox::toggled, this,
+            [this](bool on) { Change([on](AddressPrintOptions& o) { o.PrintSender = on; }); });
+    connect(CheckBoxPrintSenderZipSenderArea, &QCheckBox::toggled, this,
+            [this](bool on) { Change([on](AddressPrintOptions& o) { o.SenderZipInBlock = on; }); });
+    connect(CBSenderName, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Change([index](AddressPrintOptions& o) { o.SenderNo = std::max(0, index); });
     });
-    connect(CheckBoxPrintSenderZipSenderArea, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            FPreview->HideHandles();
-        RefreshPreview();
+    connect(CBSenderConfig, &QComboBox::currentIndexChanged, this,
+            [this](int index) { Change([index](AddressPrintOptions& o) { o.SenderOffice = index == 1; }); });
+    for (int i = 0; i < 4; ++i)
+        connect(CBInsertStr[i], &QCheckBox::toggled, this,
+                [this, i](bool on) { Change([i, on](AddressPrintOptions& o) { o.InsertStr[i] = on; }); });
+    connect(CBCostom, &QCheckBox::toggled, this,
+            [this](bool on) { Change([on](AddressPrintOptions& o) { o.CustomerBarcode = on; }); });
+    connect(CBPrintControl, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Change(
+            [index](AddressPrintOptions& o) { o.Control = static_cast<PrintControl>(std::max(0, index)); });
     });
-    connect(CBSenderName, &QComboBox::currentIndexChanged, this, &TFormPrintAddress::RefreshPreview);
-    connect(CBSenderConfig, &QComboBox::currentIndexChanged, this, &TFormPrintAddress::RefreshPreview);
-    for (QCheckBox* box : CBInsertStr)
-        connect(box, &QCheckBox::toggled, this, &TFormPrintAddress::RefreshPreview);
-    connect(CBCostom, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on)
-            FPreview->HideHandles();
-        RefreshPreview();
+    connect(CBStamp, &QComboBox::currentIndexChanged, this,
+            [this](int index) { Change([index](AddressPrintOptions& o) { o.Stamp = std::max(0, index); }); });
+    connect(ListBoxFont, &QListWidget::currentRowChanged, this, [this](int row) {
+        const QListWidgetItem* item = ListBoxFont->item(row);
+        const std::string face = item ? fromQString(item->text()) : std::string();
+        Change([&face](AddressPrintOptions& o) { o.Face = face; });
     });
-    connect(CBPrintControl, &QComboBox::currentIndexChanged, this, &TFormPrintAddress::RefreshPreview);
-    connect(CBStamp, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index == 0)
-            FPreview->HideHandles();
-        RefreshPreview();
-    });
-    connect(ListBoxFont, &QListWidget::currentRowChanged, this, &TFormPrintAddress::RefreshPreview);
     connect(ListViewPrint->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TFormPrintAddress::RefreshPreview);
-    connect(FPreview, &LayoutPreview::BoxesChanged, this, &TFormPrintAddress::RefreshPreview);
+    connect(FPreview, &LayoutPreview::BoxesChanged, this,
+            [this] { Change([this](AddressPrintOptions& o) { o.Boxes = FPreview->Boxes(); }); });
     connect(BtnPrinterSetup, &QPushButton::clicked, this, &TFormPrintAddress::PrinterSetup);
     connect(BtnPrintOffset, &QPushButton::clicked, this,
-            [this] { FPrintOffset->ExecuteFor(QSizeF(FPaperWidthMm, FPaperHeightMm)); });
+            [this] { FPrintOffset->ExecuteFor(QSizeF(FChoices.PaperWidthMm, FChoices.PaperHeightMm)); });
     connect(BtnPrint, &QPushButton::clicked, this, &TFormPrintAddress::PrintStart);
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnSaveLayout, &QPushButton::clicked, this, [this] {
@@ -348,16 +356,15 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
         if (!Messages::instance().question(
                 this, QStringLiteral("保存されたレイアウトを読み込んでよろしいですか？")))
             return;
-        LoadConfig(FPaperKind);
+        LoadConfig(FChoices.PaperKind);
         RefreshPreview();
         Messages::instance().information(this, QStringLiteral("読み込みました"));
     });
 
     // Creation: postcard tab, 郵政, vertical writing, nothing optional; the boxes stay while
     // initialising, then 郵政 is chosen again with its default boxes.
-    FillFonts(true, QString());
-    PaperButtons[0]->setChecked(true);
-    FPreview->SetBoxes(DefaultBoxes(1, true));
+    FChoices.Face = fromQString(FillFonts(true, QString()));
+    FChoices.Boxes = DefaultBoxes(1, true);
     ChoosePaper(1);
     BtnRegistPaper->setEnabled(false);
     BtnDeletePaper->setEnabled(false);
@@ -368,7 +375,7 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
 
 TFormPrintAddress::~TFormPrintAddress() = default;
 
-void TFormPrintAddress::FillFonts(bool vertical, const QString& wanted) {
+QString TFormPrintAddress::FillFonts(bool vertical, const QString& wanted) {
     const QSignalBlocker block(ListBoxFont);
     ListBoxFont->clear();
     ListBoxFont->addItems(PrintFaces(vertical));
@@ -380,21 +387,55 @@ void TFormPrintAddress::FillFonts(bool vertical, const QString& wanted) {
         tries << wanted << (vertical ? QStringLiteral("@") : QString()) + JapaneseFamilyFor(wanted);
     tries << QStringLiteral("@ＭＳ Ｐゴシック") << QStringLiteral("ＭＳ Ｐゴシック")
           << DefaultPrintFace(vertical); // the Japanese face the command line draws it with
-    int row = 0;
-    for (const QString& face : tries) {
-        const QList<QListWidgetItem*> found = ListBoxFont->findItems(face, Qt::MatchExactly);
-        if (!found.isEmpty()) {
-            row = ListBoxFont->row(found.first());
-            break;
-        }
-    }
-    if (ListBoxFont->count() > 0)
-        ListBoxFont->setCurrentRow(row);
+    for (const QString& face : tries)
+        if (!ListBoxFont->findItems(face, Qt::MatchExactly).isEmpty())
+            return face;
+    return ListBoxFont->count() > 0 ? ListBoxFont->item(0)->text() : QString();
 }
 
-int TFormPrintAddress::CheckedPaperButton() const {
-    const int id = FPaperGroup->checkedId();
-    return id > 0 ? id : 1;
+void TFormPrintAddress::ShowChoices() {
+    std::vector<QSignalBlocker> blocked;
+    for (QObject* control : std::initializer_list<QObject*>{
+             RadioButtonTate, RadioButtonYoko, CheckBoxPrintSender, CBSenderName, CBSenderConfig,
+             CheckBoxPrintSenderZipSenderArea, CBCostom, CBPrintControl, CBStamp, ListBoxFont, FPreview})
+        blocked.emplace_back(control);
+    for (QCheckBox* box : CBInsertStr)
+        blocked.emplace_back(box);
+    for (QToolButton* button : PaperButtons)
+        blocked.emplace_back(button);
+
+    if (FChoices.PaperKind > 0)
+        PaperButtons[static_cast<std::size_t>(FChoices.PaperKind - 1)]->setChecked(true);
+    (FChoices.Vertical ? RadioButtonTate : RadioButtonYoko)->setChecked(true);
+    // Faces are compared as they print (CP932), the current row first.
+    const QListWidgetItem* current = ListBoxFont->currentItem();
+    if (!current || fromQString(current->text()) != FChoices.Face) {
+        int row = -1;
+        for (int i = 0; i < ListBoxFont->count() && row < 0; ++i)
+            if (fromQString(ListBoxFont->item(i)->text()) == FChoices.Face)
+                row = i;
+        ListBoxFont->setCurrentRow(row);
+    }
+    FPreview->SetBoxes(FChoices.Boxes);
+    CBPrintControl->setCurrentIndex(static_cast<int>(FChoices.Control));
+    for (int i = 0; i < 4; ++i)
+        CBInsertStr[static_cast<std::size_t>(i)]->setChecked(FChoices.InsertStr[static_cast<std::size_t>(i)]);
+    CBCostom->setChecked(FChoices.CustomerBarcode);
+    CBStamp->setCurrentIndex(FChoices.Stamp);
+    CheckBoxPrintSender->setChecked(FChoices.PrintSender);
+    CBSenderName->setCurrentIndex(FChoices.SenderNo);
+    CBSenderConfig->setCurrentIndex(FChoices.SenderOffice ? 1 : 0);
+    CheckBoxPrintSenderZipSenderArea->setChecked(FChoices.SenderZipInBlock);
+}
+
+void TFormPrintAddress::Change(const std::function<void(AddressPrintOptions&)>& change) {
+    const AddressPrintOptions before = FChoices;
+    change(FChoices);
+    NormaliseForPaper(FChoices);
+    ShowChoices();
+    if (SwitchesOffABox(before, FChoices))
+        FPreview->HideHandles();
+    RefreshPreview();
 }
 
 void TFormPrintAddress::ChoosePaper(int kind) {
@@ -404,43 +445,48 @@ void TFormPrintAddress::ChoosePaper(int kind) {
         return;
     }
     const PaperInfo& paper = PaperOf(kind);
-    FPaperKind = kind;
-    FPaperWidthMm = paper.widthMm;
-    FPaperHeightMm = paper.heightMm;
-    PaperButtons[kind - 1]->setChecked(true);
+    FPostcardKind = kind;
+    FChoices.PaperKind = kind;
+    FChoices.PaperWidthMm = paper.widthMm;
+    FChoices.PaperHeightMm = paper.heightMm;
     ShowPrintList();
     FPreview->SetPanelSize(PreviewPanelSize(kind, paper.widthMm, paper.heightMm));
     const SizePx picture = FPreview->PictureSize();
     FPreview->SetBackground(StationeryPicture(kind, QSize(picture.width, picture.height)));
     if (!FInitialising || !IsPostcard(kind))
-        FPreview->SetBoxes(DefaultBoxes(kind, RadioButtonTate->isChecked()));
+        FChoices.Boxes = DefaultBoxes(kind, FChoices.Vertical);
+    ShowChoices();
     FPreview->HideHandles();
     RefreshPreview();
 }
 
 void TFormPrintAddress::ChooseDirection(bool vertical) {
-    QString face = ListBoxFont->currentItem() ? ListBoxFont->currentItem()->text() : QString();
+    AddressPrintOptions chosen = FChoices;
+    chosen.Vertical = vertical;
+    NormaliseForPaper(chosen); // a label stays horizontal
+    vertical = chosen.Vertical;
+    QString face = toQString(FChoices.Face);
     face.remove(u'@');
-    {
-        const QSignalBlocker a(RadioButtonTate), b(RadioButtonYoko);
-        (vertical ? RadioButtonTate : RadioButtonYoko)->setChecked(true);
-    }
-    FillFonts(vertical, face.isEmpty() ? QString() : (vertical ? QStringLiteral("@") + face : face));
+    FChoices.Vertical = vertical;
+    FChoices.Face = fromQString(
+        FillFonts(vertical, face.isEmpty() ? QString() : (vertical ? QStringLiteral("@") + face : face)));
+    ShowChoices();
     if (PCPrintType->currentIndex() == kPostcardTab)
-        ChoosePaper(CheckedPaperButton());
+        ChoosePaper(FPostcardKind);
     else
         RefreshPreview();
 }
 
 void TFormPrintAddress::TabChanged(int index) {
     if (index == kLabelTab) {
-        FPaperKind = 0;
+        FChoices.PaperKind = 0;
         FPreview->SetBoxVisible(BoxId::Sender, false);
         FPreview->SetBoxVisible(BoxId::SenderPostCode, false);
-        FRememberedVertical = RadioButtonTate->isChecked();
+        FRememberedVertical = FChoices.Vertical;
         if (FRememberedVertical)
             ChooseDirection(false);
-        CheckBoxPrintSender->setChecked(false);
+        NormaliseForPaper(FChoices);
+        ShowChoices();
         FPreview->HideHandles();
         if (ListViewPaper->selectedItems().isEmpty()) {
             if (ListViewPaper->topLevelItemCount() == 0 && TCMaker->currentIndex() != 1) {
@@ -452,12 +498,14 @@ void TFormPrintAddress::TabChanged(int index) {
             }
         }
         SelectLabel();
-        FPreview->SetBoxes(DefaultBoxes(0, false));
+        FChoices.Boxes = DefaultBoxes(0, false);
+        ShowChoices();
         ShowPrintList();
     } else {
-        if (FRememberedVertical != RadioButtonTate->isChecked())
+        FChoices.PaperKind = FPostcardKind;
+        if (FRememberedVertical != FChoices.Vertical)
             ChooseDirection(FRememberedVertical);
-        ChoosePaper(CheckedPaperButton());
+        ChoosePaper(FPostcardKind);
     }
     RefreshPreview();
 }
@@ -514,8 +562,8 @@ void TFormPrintAddress::SelectLabel() {
                           QStringLiteral(" ") + toQString(why));
         return;
     }
-    FPaperWidthMm = label->WidthMm;
-    FPaperHeightMm = label->HeightMm;
+    FChoices.PaperWidthMm = label->WidthMm;
+    FChoices.PaperHeightMm = label->HeightMm;
     FPreview->SetPanelSize(PreviewPanelSize(0, label->WidthMm, label->HeightMm));
     const SizePx picture = FPreview->PictureSize();
     FPreview->SetBackground(StationeryPicture(0, QSize(picture.width, picture.height)));
@@ -560,7 +608,7 @@ void TFormPrintAddress::Prepare(const TUserInfoList& records, const TSenderInfoL
     FSenders = &senders;
     ShowPrintList();
     if (PCPrintType->currentIndex() == kPostcardTab)
-        ChoosePaper(CheckedPaperButton());
+        ChoosePaper(FPostcardKind);
     else
         ChoosePaper(0);
     FPreview->HideHandles();
@@ -593,7 +641,7 @@ int TFormPrintAddress::GreetedYear() const {
 
 void TFormPrintAddress::ShowPrintList() {
     GreetingSeason::MourningSplit split{FMarked, 0};
-    if (FPaperKind == PaperKindByName("年賀"))
+    if (FChoices.PaperKind == PaperKindByName("年賀"))
         split = GreetingSeason::WithoutMourning(FMarked, GreetedYear());
     GBPrintList->setTitle(split.excluded == 0
                               ? QStringLiteral("印刷リスト")
@@ -614,29 +662,8 @@ const TUserInfo* TFormPrintAddress::SelectedRecord() const {
     return PrintRecords()[static_cast<std::size_t>(current.row())];
 }
 
-AddressPrintOptions TFormPrintAddress::Choices() const {
-    AddressPrintOptions o;
-    o.PaperKind = FPaperKind;
-    o.PaperWidthMm = FPaperWidthMm;
-    o.PaperHeightMm = FPaperHeightMm;
-    o.Vertical = RadioButtonTate->isChecked();
-    if (ListBoxFont->currentItem())
-        o.Face = fromQString(ListBoxFont->currentItem()->text());
-    o.Boxes = FPreview->Boxes();
-    o.Control = static_cast<PrintControl>(std::max(0, CBPrintControl->currentIndex()));
-    for (int i = 0; i < 4; ++i)
-        o.InsertStr[i] = CBInsertStr[i]->isChecked();
-    o.CustomerBarcode = CBCostom->isChecked();
-    o.Stamp = std::max(0, CBStamp->currentIndex());
-    o.PrintSender = CheckBoxPrintSender->isChecked();
-    o.SenderNo = std::max(0, CBSenderName->currentIndex());
-    o.SenderOffice = CBSenderConfig->currentIndex() == 1;
-    o.SenderZipInBlock = CheckBoxPrintSenderZipSenderArea->isChecked();
-    return o;
-}
-
 AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
-    AddressPrintOptions o = Choices();
+    AddressPrintOptions o = FChoices;
     NormaliseForPaper(o);
     if (o.PrintSender && FSenders && o.SenderNo < FSenders->Count())
         o.Sender = FSenders->Items(o.SenderNo);
@@ -649,29 +676,29 @@ AddressPrintOptions TFormPrintAddress::Options(int dpiX, int dpiY) const {
 }
 
 void TFormPrintAddress::UpdateFrames() {
-    AddressPrintOptions shown = Choices();
+    AddressPrintOptions shown = FChoices;
     NormaliseForPaper(shown);
-    const bool sender = shown.PrintSender;
-    FPreview->SetBoxVisible(BoxId::Sender, sender);
-    FPreview->SetBoxVisible(BoxId::SenderPostCode, sender && !CheckBoxPrintSenderZipSenderArea->isChecked());
-    FPreview->SetBoxVisible(BoxId::Customer, CBCostom->isChecked());
+    FPreview->SetBoxVisible(BoxId::Sender, shown.PrintSender);
+    FPreview->SetBoxVisible(BoxId::SenderPostCode, shown.PrintSender && !shown.SenderZipInBlock);
+    FPreview->SetBoxVisible(BoxId::Customer, shown.CustomerBarcode);
     for (int i = 0; i < 4; ++i)
         FPreview->SetBoxVisible(static_cast<BoxId>(static_cast<int>(BoxId::Insert1) + i),
-                                CBInsertStr[i]->isChecked());
-    const int stamp = std::max(0, CBStamp->currentIndex());
-    FPreview->SetBoxVisible(BoxId::Stamp, stamp > 0);
-    if (stamp > 0) {
-        const BoxPx fitted = FitStampBox(FPreview->Boxes().Stamp, stamp);
-        if (!(fitted == FPreview->Boxes().Stamp))
+                                shown.InsertStr[static_cast<std::size_t>(i)]);
+    FPreview->SetBoxVisible(BoxId::Stamp, shown.Stamp > 0);
+    if (shown.Stamp > 0) {
+        const BoxPx fitted = FitStampBox(FChoices.Boxes.Stamp, shown.Stamp);
+        if (!(fitted == FChoices.Boxes.Stamp)) {
+            FChoices.Boxes.Stamp = fitted;
             FPreview->SetBox(BoxId::Stamp, fitted);
+        }
     }
 }
 
 void TFormPrintAddress::UpdateBarcodeNote() {
     QString note;
-    if (CBCostom->isChecked()) {
+    if (FChoices.CustomerBarcode) {
         const AddressPrintOptions o = Options();
-        if (FPaperKind == kPaperLabel && !BarcodeOnPage(o))
+        if (o.PaperKind == kPaperLabel && !BarcodeOnPage(o))
             note = QString::fromStdString(LabelWithoutBarcodeNote(o.PaperWidthMm));
         else
             note = QString::fromStdString(BarcodePlacementNote(BarcodePlacementOf(o).Broken(), o.Vertical));
@@ -697,7 +724,7 @@ void TFormPrintAddress::RefreshPreview() {
     painter.setRenderHint(QPainter::TextAntialiasing);
     PrinterChoice& printer = PrinterChoice::instance();
     if (PCPrintType->currentIndex() == kPostcardTab)
-        printer.SetPaper(QSizeF(FPaperWidthMm, FPaperHeightMm), false);
+        printer.SetPaper(QSizeF(FChoices.PaperWidthMm, FChoices.PaperHeightMm), false);
     const PrinterMetrics metrics = printer.Metrics();
     if (record) {
         // The page as the printer gets it, at its resolution, shown smaller: fitted text and
@@ -710,7 +737,7 @@ void TFormPrintAddress::RefreshPreview() {
         PlayPageScaled(page, painter, o.PreviewScale(), dpiX, dpiY);
     }
     if (PCPrintType->currentIndex() == kPostcardTab) // at the boxes' scale, as the page is played
-        DrawPrintableArea(painter, metrics, PreviewScale(FPaperKind, FPaperWidthMm, FPaperHeightMm) * 25.4);
+        DrawPrintableArea(painter, metrics, FChoices.PreviewScale() * 25.4);
     painter.end();
     FPreview->SetLayer(layer);
 }
@@ -731,7 +758,7 @@ void TFormPrintAddress::PrintStart() {
         return;
     }
     std::optional<LabelSheet> label;
-    if (FPaperKind == 0) {
+    if (FChoices.PaperKind == 0) {
         label = SelectedLabel();
         if (!label) {
             Messages::instance().error(this, QStringLiteral("印刷用紙が選択されていません。"));
@@ -764,7 +791,7 @@ void TFormPrintAddress::PrintStart() {
     QApplication::restoreOverrideCursor();
     if (outcome == PrinterChoice::Outcome::Failed)
         Messages::instance().error(this, error);
-    if (outcome == PrinterChoice::Outcome::Printed && FPaperKind == PaperKindByName("年賀") &&
+    if (outcome == PrinterChoice::Outcome::Printed && FChoices.PaperKind == PaperKindByName("年賀") &&
         FSentRecorder) {
         const int count = static_cast<int>(PrintRecords().size());
         if (Messages::instance().question(
@@ -779,12 +806,12 @@ PrintLayout TFormPrintAddress::CurrentLayout() const {
     const int labelRow = item && item->isSelected()
                              ? ListViewPaper->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item))
                              : -1;
-    return LayoutOfOptions(Choices(), TCMaker->currentIndex(), labelRow, FAddresseeSize);
+    return LayoutOfOptions(FChoices, TCMaker->currentIndex(), labelRow, FAddresseeSize);
 }
 
 void TFormPrintAddress::SaveConfig() {
     IniFile ini(FFolder.ConfigFileName());
-    if (const WriteResult written = SavePrintLayout(ini, FPaperKind, CurrentLayout()); !written)
+    if (const WriteResult written = SavePrintLayout(ini, FChoices.PaperKind, CurrentLayout()); !written)
         Messages::instance().error(this, QStringLiteral("レイアウトを保存できませんでした: ") +
                                              QString::fromStdString(written.Text()));
 }
@@ -798,24 +825,30 @@ void TFormPrintAddress::LoadConfig(int paperKind) {
             lines << QString::fromStdString(d);
         Messages::instance().error(this, lines.join(u'\n'));
     }
-    AddressPrintOptions o = Choices();
+    const AddressPrintOptions before = FChoices;
+    AddressPrintOptions o = FChoices;
     o.PaperKind = paperKind;
     ApplyPrintLayout(l, o);
     if (paperKind != 0)
-        ChooseDirection(o.Vertical);
-    CheckBoxPrintSender->setChecked(o.PrintSender);
-    CBCostom->setChecked(o.CustomerBarcode);
-    for (int i = 0; i < 4; ++i)
-        CBInsertStr[i]->setChecked(o.InsertStr[i]);
-    CBStamp->setCurrentIndex(o.Stamp);
-    const QString font = toQString(o.Face);
-    QList<QListWidgetItem*> found = ListBoxFont->findItems(font, Qt::MatchExactly);
-    if (found.isEmpty())
-        found = ListBoxFont->findItems(QStringLiteral("@") + font, Qt::MatchExactly);
-    ListBoxFont->setCurrentRow(found.isEmpty() ? 0 : ListBoxFont->row(found.first()));
-    o.Boxes.Stamp = FPreview->Boxes().Stamp; // the direction may have moved it
-    FPreview->SetBoxes(o.Boxes);
-    CheckBoxPrintSenderZipSenderArea->setChecked(o.SenderZipInBlock);
+        ChooseDirection(o.Vertical); // the direction's faces and boxes
+    o.PaperKind = FChoices.PaperKind;
+    o.PaperWidthMm = FChoices.PaperWidthMm;
+    o.PaperHeightMm = FChoices.PaperHeightMm;
+    o.Vertical = FChoices.Vertical;
+    o.Boxes.Stamp = FChoices.Boxes.Stamp; // the direction may have moved it
+    // The saved face as listed, or else the list's first.
+    std::string listed;
+    for (const std::string& face : {o.Face, "@" + o.Face})
+        for (int i = 0; i < ListBoxFont->count() && listed.empty(); ++i)
+            if (fromQString(ListBoxFont->item(i)->text()) == face)
+                listed = face;
+    if (listed.empty() && ListBoxFont->count() > 0)
+        listed = fromQString(ListBoxFont->item(0)->text());
+    o.Face = listed;
+    FChoices = o;
+    ShowChoices();
+    if (SwitchesOffABox(before, FChoices))
+        FPreview->HideHandles();
     if (paperKind == 0) {
         const int maker = IndexOrFirst(l.LabelMaker, TCMaker->count());
         if (TCMaker->currentIndex() != maker)
@@ -828,8 +861,5 @@ void TFormPrintAddress::LoadConfig(int paperKind) {
         }
     }
     FAddresseeSize = l.AddresseeSize;
-    CBSenderName->setCurrentIndex(o.SenderNo);
-    CBSenderConfig->setCurrentIndex(o.SenderOffice ? 1 : 0);
-    CBPrintControl->setCurrentIndex(static_cast<int>(o.Control));
     RefreshPreview();
 }

@@ -47,7 +47,10 @@ public:
     // ShowFor without the modal loop (tests show the window themselves).
     void Prepare(const TUserInfoList& records, const TSenderInfoList& senders);
 
-    int PaperKind() const { return FPaperKind; }
+    int PaperKind() const { return FChoices.PaperKind; }
+    // The window's choices as its controls show them: the sender switch as ticked, no sender
+    // resolved, no resolution.
+    const AddressPrintOptions& Choices() const { return FChoices; }
     // Everything a page is rendered from, at the given resolution.
     AddressPrintOptions Options(int dpiX = 600, int dpiY = 600) const;
     std::optional<LabelSheet> SelectedLabel() const;
@@ -103,7 +106,12 @@ protected:
 private:
     void ChoosePaper(int kind);
     void ChooseDirection(bool vertical);
-    void FillFonts(bool vertical, const QString& wanted);
+    // Lists the faces of the direction and returns the one to choose for `wanted`.
+    QString FillFonts(bool vertical, const QString& wanted);
+    // Sets every control from the choices, with their signals blocked.
+    void ShowChoices();
+    // One control's change of the choices, the paper's rule applied, then shown and previewed.
+    void Change(const std::function<void(AddressPrintOptions&)>& change);
     void TabChanged(int index);
     void ListLabels();
     void SelectLabel();
@@ -113,14 +121,10 @@ private:
     void SenderChanged();
     void UpdateFrames();
     void UpdateBarcodeNote();
-    // The window's choices as options, read from the controls in this one place: the sender switch
-    // as ticked, no sender resolved, no resolution.
-    AddressPrintOptions Choices() const;
     // The marked records the paper prints: without those in mourning on 年賀.
     void ShowPrintList();
     PrintLayout CurrentLayout() const;
     const TUserInfo* SelectedRecord() const;
-    int CheckedPaperButton() const;
 
     DataFolder FFolder;
     BeforePrint FBeforePrint;
@@ -133,9 +137,8 @@ private:
     const TSenderInfoList* FSenders = nullptr;
     std::vector<const TUserInfo*> FMarked;
     SentRecorder FSentRecorder;
-    int FPaperKind = 1;
-    double FPaperWidthMm = 100;
-    double FPaperHeightMm = 148;
+    AddressPrintOptions FChoices; // what the controls show; every handler changes it
+    int FPostcardKind = 1;        // the postcard tab's paper, kept while labels are shown
     bool FRememberedVertical = true;
     bool FInitialising = false;
     bool FAddresseeSize = false;

@@ -1,6 +1,7 @@
 // The address print window driven by its controls: default boxes per paper and direction, moving
 // and resizing boxes with the mouse, the label tab's rules, the print list and the print run on a
-// recording printer, label sheets, the add-label dialog and saved layouts.
+// recording printer, label sheets, the add-label dialog, saved layouts and the window's choices
+// that every control changes and shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,8 @@
 #include "LayoutPreview.h"
 #include "PaperKind.h"
 #include "PreviewGeometry.h"
+#include "PrintLayoutConfig.h"
+#include "QtText.h"
 #include "RecordedMessages.h"
 #include "RecordingPrinter.h"
 #include "TempDir.h"
@@ -43,6 +46,7 @@
 
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -54,6 +58,31 @@ void writePaperFile(const std::string& path) {
     ASSERT_TRUE(AppendUserLabel(lines, sheet));
     ASSERT_TRUE(AppendUserLabel(lines, broken));
     ASSERT_TRUE(WritePaperFile(path, lines));
+}
+
+// The names of the fields in which two sets of choices differ.
+std::set<std::string> changedFields(const AddressPrintOptions& a, const AddressPrintOptions& b) {
+    std::set<std::string> names;
+    auto field = [&names](const char* name, bool same) {
+        if (!same)
+            names.insert(name);
+    };
+    field("PaperKind", a.PaperKind == b.PaperKind);
+    field("PaperSize", a.PaperWidthMm == b.PaperWidthMm && a.PaperHeightMm == b.PaperHeightMm);
+    field("Vertical", a.Vertical == b.Vertical);
+    field("Face", a.Face == b.Face);
+    field("Boxes", a.Boxes == b.Boxes);
+    field("Control", a.Control == b.Control);
+    field("InsertStr", a.InsertStr == b.InsertStr);
+    field("CustomerBarcode", a.CustomerBarcode == b.CustomerBarcode);
+    field("Stamp", a.Stamp == b.Stamp);
+    field("PrintSender", a.PrintSender == b.PrintSender);
+    field("SenderNo", a.SenderNo == b.SenderNo);
+    field("SenderOffice", a.SenderOffice == b.SenderOffice);
+    field("SenderZipInBlock", a.SenderZipInBlock == b.SenderZipInBlock);
+    field("Sender", a.Sender == b.Sender);
+    field("Resolution", a.DpiX == b.DpiX && a.DpiY == b.DpiY && a.Margin == b.Margin);
+    return names;
 }
 
 // Every text drawn on a sheet, joined.
@@ -613,6 +642,125 @@ TEST_F(PrintAddressTest, LayoutsAreSavedAndLoadedPerPaper) {
     child<QPushButton>(*window, "BtnSaveLayout")->click();
     EXPECT_EQ(IniFile(dir.File("config.ini")).ReadInteger("PRINT_CONF0", "P_MAKER", -1), 0);
     EXPECT_EQ(IniFile(dir.File("config.ini")).ReadInteger("PRINT_CONF0", "P_INDEX", -1), 1);
+}
+
+// Each control changes the field of the window's choices it stands for and nothing else, except
+// where a choice brings its defaults: a paper its size and boxes, a direction its faces and boxes,
+// a mark the shape of its box.
+TEST_F(PrintAddressTest, EachControlChangesItsOwnChoice) {
+    using Fields = std::set<std::string>;
+    auto drag = [this](const char* name) {
+        QWidget* box = frame(name);
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(box, QPoint(12, 9));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(12, 9));
+    };
+    const std::tuple<const char*, std::function<void()>, Fields> changes[] = {
+        {"sender", [&] { child<QCheckBox>(*window, "CheckBoxPrintSender")->click(); }, {"PrintSender"}},
+        {"sender no", [&] { child<QComboBox>(*window, "CBSenderName")->setCurrentIndex(2); }, {"SenderNo"}},
+        {"sender use",
+         [&] { child<QComboBox>(*window, "CBSenderConfig")->setCurrentIndex(1); },
+         {"SenderOffice"}},
+        {"sender code",
+         [&] { child<QCheckBox>(*window, "CheckBoxPrintSenderZipSenderArea")->click(); },
+         {"SenderZipInBlock"}},
+        {"insert 3", [&] { child<QCheckBox>(*window, "CBInsertStr_3")->click(); }, {"InsertStr"}},
+        {"barcode", [&] { child<QCheckBox>(*window, "CBCostom")->click(); }, {"CustomerBarcode"}},
+        {"control", [&] { child<QComboBox>(*window, "CBPrintControl")->setCurrentIndex(3); }, {"Control"}},
+        {"mark", [&] { child<QComboBox>(*window, "CBStamp")->setCurrentIndex(2); }, {"Stamp", "Boxes"}},
+        {"face", [&] { child<QListWidget>(*window, "ListBoxFont")->setCurrentRow(1); }, {"Face"}},
+        {"box", [&] { drag("ShapeName"); }, {"Boxes"}},
+        {"direction",
+         [&] { child<QRadioButton>(*window, "RadioButtonYoko")->click(); },
+         {"Vertical", "Face", "Boxes"}},
+        {"paper", [&] { paperButton("SBTyou3")->click(); }, {"PaperKind", "PaperSize", "Boxes"}},
+    };
+    for (const auto& [what, change, fields] : changes) {
+        const AddressPrintOptions before = window->Choices();
+        change();
+        EXPECT_EQ(changedFields(before, window->Choices()), fields) << what;
+    }
+    // the controls show the choices
+    const AddressPrintOptions& c = window->Choices();
+    EXPECT_TRUE(c.PrintSender && c.SenderOffice && c.SenderZipInBlock && c.CustomerBarcode);
+    EXPECT_EQ(c.SenderNo, 2);
+    EXPECT_EQ(c.InsertStr, (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_EQ(c.Control, PrintControl::CompanyPostPositionDono);
+    EXPECT_EQ(c.Stamp, 2);
+    EXPECT_EQ(c.PaperKind, 6);
+    EXPECT_FALSE(c.Vertical);
+    EXPECT_EQ(c.Boxes, window->Preview().Boxes());
+    EXPECT_EQ(c.Face, fromQString(child<QListWidget>(*window, "ListBoxFont")->currentItem()->text()));
+
+    // On labels the direction is horizontal and no sender prints: 縦書き clicked changes nothing.
+    chooseLabel("二列三段");
+    EXPECT_FALSE(window->Choices().Vertical);
+    EXPECT_FALSE(window->Choices().PrintSender);
+    const AddressPrintOptions onLabel = window->Choices();
+    child<QRadioButton>(*window, "RadioButtonTate")->click();
+    EXPECT_EQ(changedFields(onLabel, window->Choices()), Fields{});
+    EXPECT_TRUE(child<QRadioButton>(*window, "RadioButtonYoko")->isChecked());
+    EXPECT_FALSE(child<QListWidget>(*window, "ListBoxFont")->currentItem()->text().startsWith(u'@'));
+}
+
+// A saved layout loaded into the window shows in its controls, is the window's choices and saves
+// back as it was read.
+TEST_F(PrintAddressTest, ALoadedLayoutIsShownAndSavedBackAsItWas) {
+    paperButton("SBTyou3Y")->click();
+    QListWidget* fonts = child<QListWidget>(*window, "ListBoxFont");
+    ASSERT_GE(fonts->count(), 2);
+    PrintLayout saved;
+    saved.Vertical = true;
+    saved.PrintSender = true;
+    saved.PrintCustomer = true;
+    saved.InsertStr = {true, false, false, true};
+    saved.StampNo = 3;
+    saved.Font = fromQString(fonts->item(1)->text()).substr(1); // "@" + this face is listed
+    saved.Boxes = DefaultBoxes(8, true);
+    saved.Boxes.Address.left += 7;
+    saved.Boxes.Name.height -= 11;
+    saved.Boxes.Stamp = {};
+    saved.ZipPrintState = true;
+    saved.AddresseeSize = true;
+    saved.SenderNo = 3;
+    saved.SenderUseType = 1;
+    saved.PrintControlNo = 2;
+    {
+        IniFile ini(dir.File("config.ini"));
+        ASSERT_TRUE(SavePrintLayout(ini, 8, saved));
+    }
+    messages.answers = {true};
+    child<QPushButton>(*window, "BtnLoadLayout")->click();
+    messages.take();
+
+    AddressPrintOptions expected = DefaultAddressPrintOptions(8, true, 600);
+    ApplyPrintLayout(saved, expected);
+    expected.Face = fromQString(fonts->item(1)->text());
+    const AddressPrintOptions& shown = window->Choices();
+    EXPECT_EQ(changedFields(expected, shown), std::set<std::string>{"Boxes"}); // the mark box is fitted
+    LayoutBoxes boxes = shown.Boxes;
+    boxes.Stamp = {};
+    EXPECT_EQ(boxes, saved.Boxes);
+    EXPECT_EQ(shown.Boxes, window->Preview().Boxes());
+    EXPECT_TRUE(child<QRadioButton>(*window, "RadioButtonTate")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*window, "CheckBoxPrintSender")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*window, "CheckBoxPrintSenderZipSenderArea")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*window, "CBCostom")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*window, "CBInsertStr_1")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*window, "CBInsertStr_2")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(*window, "CBInsertStr_4")->isChecked());
+    EXPECT_EQ(child<QComboBox>(*window, "CBStamp")->currentIndex(), 3);
+    EXPECT_EQ(child<QComboBox>(*window, "CBSenderName")->currentIndex(), 3);
+    EXPECT_EQ(child<QComboBox>(*window, "CBSenderConfig")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(*window, "CBPrintControl")->currentIndex(), 2);
+    EXPECT_EQ(fonts->currentRow(), 1);
+
+    messages.answers = {true};
+    child<QPushButton>(*window, "BtnSaveLayout")->click();
+    PrintLayout again = LoadPrintLayout(IniFile(dir.File("config.ini")), 8);
+    PrintLayout listed = saved;
+    listed.Font = expected.Face; // saved as the listed face
+    EXPECT_EQ(again, listed);
 }
 
 } // namespace
