@@ -66,18 +66,30 @@ BoxPx box(const std::string& text) {
     return b;
 }
 
-// Boxes that moved from the table: made room below or under the name for the barcode (box index:
-// 1 address, 2 name, 3 sender, 4 sender code, 6–9 insertion texts, 10 mark).
-bool movedForTheBarcode(const std::string& paper, const std::string& dir, int box) {
+// Boxes that moved from the table: made room below or under the name for the barcode, or took the
+// mark off the sender, the insertion texts or the label's code line (box index: 1 address, 2 name,
+// 3 sender, 4 sender code, 6–9 insertion texts, 10 mark).
+bool movedFromTheTable(const std::string& paper, const std::string& dir, int box) {
     const struct {
         const char* paper;
         const char* dir;
         std::vector<int> boxes;
     } moved[] = {
-        {"郵政", "縦", {1, 2, 3}},           {"エコー", "横", {3, 4, 6, 7, 8, 9}},
-        {"年賀", "横", {3, 6, 7, 8, 9}},     {"長形2号", "横", {6, 7, 8, 9, 10}},
-        {"長形3号", "横", {6, 7, 8, 9, 10}}, {"長形4号", "横", {6, 7, 8, 9, 10}},
+        {"郵政", "縦", {1, 2, 3}},
+        {"エコー", "横", {3, 4, 6, 7, 8, 9}},
+        {"年賀", "横", {3, 6, 7, 8, 9}},
+        {"長形2号", "横", {6, 7, 8, 9, 10}},
+        {"長形3号", "横", {6, 7, 8, 9, 10}},
+        {"長形4号", "横", {6, 7, 8, 9, 10}},
         {"長形3号(横)", "横", {6, 7, 8, 9}},
+        {"エコー", "縦", {10}},
+        {"年賀", "縦", {10}},
+        {"長形2号", "縦", {10}},
+        {"長形3号", "縦", {10}},
+        {"長形4号", "縦", {10}},
+        {"長形3号(横)", "縦", {10}},
+        {"角形3号", "縦", {10}},
+        {"labels", "–", {10}},
     };
     for (const auto& m : moved)
         if (paper == m.paper && dir == m.dir)
@@ -100,7 +112,7 @@ TEST(DefaultBoxes, EveryRowOfTheTableBesidesTheMovedBoxes) {
                                   boxes.InsertStr[0], boxes.InsertStr[1],   boxes.InsertStr[2],
                                   boxes.InsertStr[3], boxes.Stamp};
         for (int i = 0; i < 11; ++i) {
-            if ((i == 0 && kind != kPaperLabel) || i == 5 || movedForTheBarcode(c[0], c[1], i))
+            if ((i == 0 && kind != kPaperLabel) || i == 5 || movedFromTheTable(c[0], c[1], i))
                 continue;
             if (c[0] == "角形3号") {
                 // The table's boxes were drawn on a 216 × 227 preview (426 px wide); on the true
@@ -266,3 +278,58 @@ TEST(StampMarks, ListAndPictureAspect) {
 }
 
 } // namespace
+
+// A chosen mark lands on blank paper: on every paper and direction, with every other element of
+// the page switched on, the default mark box shaped for each mark of the page's direction (labels
+// are written horizontally) lies inside the page and over no other element as it is printed.
+TEST(DefaultBoxes, TheMarkCoversNoOtherElementOnEveryPaperAndDirection) {
+    struct Page {
+        int kind;
+        bool vertical;
+        double labelWidthMm = 0, labelHeightMm = 0;
+    };
+    std::vector<Page> pages;
+    for (int kind = 1; kind <= 10; ++kind)
+        for (bool vertical : {true, false})
+            pages.push_back({kind, vertical});
+    // the delivered labels' widest, lowest, narrowest and a sheet-sized one
+    for (const auto& [w, h] :
+         {std::pair{86.4, 42.3}, {60.0, 20.0}, {38.1, 21.2}, {42.0, 74.25}, {210.0, 297.0}})
+        pages.push_back({kPaperLabel, false, w, h});
+    for (const Page& page : pages) {
+        AddressPrintOptions o =
+            DefaultAddressPrintOptions(page.kind == kPaperLabel ? 1 : page.kind, page.vertical, 600);
+        if (page.kind == kPaperLabel) {
+            o.PaperKind = kPaperLabel;
+            o.PaperWidthMm = page.labelWidthMm;
+            o.PaperHeightMm = page.labelHeightMm;
+            o.Boxes = DefaultBoxes(kPaperLabel, false);
+        }
+        o.PrintSender = true;
+        o.CustomerBarcode = true;
+        o.InsertStr = {true, true, true, true};
+        NormaliseForPaper(o);
+        // every element but the mark, where it is printed
+        const BarcodePlacement printed = BarcodePlacementOf(o);
+        std::vector<RectMm> others = printed.Others;
+        others.insert(others.end(), {printed.Address, printed.Name, printed.Barcode});
+        const std::string where =
+            (page.kind == kPaperLabel
+                 ? std::to_string(page.labelWidthMm) + " × " + std::to_string(page.labelHeightMm) + " label"
+                 : std::string(PaperOf(page.kind).name)) +
+            (o.Vertical ? " 縦" : " 横");
+        for (int stamp = 1; stamp <= kStampCount; ++stamp) {
+            if (StampIsVertical(stamp) != o.Vertical)
+                continue;
+            const RectDev d = BoxMm(FitStampBox(o.Boxes.Stamp, stamp), o.PreviewScale(), false);
+            const RectMm mark{double(d.left), double(d.top), double(d.width), double(d.height)};
+            EXPECT_TRUE(mark.left >= 0 && mark.top >= 0 && mark.right() <= o.PaperWidthMm &&
+                        mark.bottom() <= o.PaperHeightMm)
+                << where << ", " << StampCaption(stamp);
+            for (std::size_t i = 0; i < others.size(); ++i)
+                EXPECT_FALSE(mark.Intersects(others[i]))
+                    << where << ", " << StampCaption(stamp) << ": element " << i << " at " << others[i].left
+                    << "," << others[i].top << " " << others[i].width << " × " << others[i].height;
+        }
+    }
+}
