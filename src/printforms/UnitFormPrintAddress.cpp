@@ -761,8 +761,15 @@ void TFormPrintAddress::PrintStart() {
     QApplication::restoreOverrideCursor();
     if (outcome == PrinterChoice::Outcome::Failed)
         Messages::instance().error(this, error);
+    // Asked only while some printed customer lacks the entry: a reprint of recorded cards asks nothing.
+    const auto unrecorded = [this] {
+        for (const TUserInfo* record : PrintRecords())
+            if (!GreetingSeason::SentFor(*record, GreetedYear()))
+                return true;
+        return false;
+    };
     if (outcome == PrinterChoice::Outcome::Printed && FPaperKind == PaperKindByName("年賀") &&
-        FSentRecorder) {
+        FSentRecorder && unrecorded()) {
         const int count = static_cast<int>(PrintRecords().size());
         if (Messages::instance().question(
                 this, QString::fromStdString(GreetingSeason::RecordSentQuestion(count, GreetedYear()))))

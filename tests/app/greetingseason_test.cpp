@@ -130,6 +130,14 @@ TEST_F(GreetingSeasonWindowTest, ANewYearPrintRunRecordsTheSentCardsInTheBook) {
     EXPECT_TRUE(GreetingSeason::SentFor(named("上野"), year));
     EXPECT_EQ(named("伊藤").CommonHistoryObjectList.Count(), 2); // in mourning: not printed, nothing added
     EXPECT_EQ(named("青木").CommonHistoryObjectList.Count(), 1); // recorded already
+
+    // Printed again: everybody printed has the entry, so nothing is asked and nothing added.
+    const int entries = named("上野").CommonHistoryObjectList.Count();
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    EXPECT_EQ(printer.sheets.size(), 2u);
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_EQ(named("上野").CommonHistoryObjectList.Count(), entries);
 }
 
 } // namespace
