@@ -269,6 +269,9 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     fontAndList->addWidget(fontBox, 2);
     GBPrintList = group(this, QStringLiteral("印刷リスト"), listRow);
     GBPrintList->setObjectName(QStringLiteral("GBPrintList"));
+    // The caption grows with 喪中のため N 件を除きました; the column keeps the window's width for it
+    // instead of pushing against the preview.
+    GBPrintList->setSizePolicy(QSizePolicy::Ignored, GBPrintList->sizePolicy().verticalPolicy());
     fontAndList->addWidget(GBPrintList, 3);
     right->addLayout(fontAndList, 1);
     auto* buttonGrid = new QGridLayout;
