@@ -1,5 +1,6 @@
 #include "RecordHistoryBox.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -33,9 +34,15 @@ RecordHistoryBox::RecordHistoryBox(QWidget* parent) : QGroupBox(QStringLiteral("
     LVHistory->verticalHeader()->setDefaultSectionSize(LVHistory->fontMetrics().height() + 6);
     QHeaderView* header = LVHistory->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The box is narrow beside the pictures: the date and the item take what their texts need (the
+    // longest item the program writes is 年賀状送付), the content the rest, never a sideways scroll
+    // on a 1366 × 768 screen.
+    const QFontMetrics metrics = LVHistory->fontMetrics();
+    header->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("内容")) + 12);
+    header->setDefaultSectionSize(header->minimumSectionSize());
     header->setSectionResizeMode(0, QHeaderView::Fixed);
-    header->resizeSection(0, 80);
-    header->resizeSection(1, 120);
+    header->resizeSection(0, metrics.horizontalAdvance(QStringLiteral("0000/00/00")) + 12);
+    header->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("年賀状送付")) + 14);
     header->setStretchLastSection(true);
     header->setSectionsClickable(false);
 

@@ -362,9 +362,11 @@ int runPrintAddressCommand(int argc, char** argv) {
     // The cards are out: the book is written after the same check as any other write.
     if (const int code = writeCheck.BeforeWrite(a.force); code != ExitOk)
         return code;
-    GreetingSeason::RecordSentInBook(book, marked, greetedYear, today());
-    if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
-        return code;
-    printError(GreetingSeason::RecordedSentMessage(static_cast<int>(marked.size()), greetedYear));
+    const int added = GreetingSeason::RecordSentInBook(book, marked, greetedYear, today());
+    if (added > 0) // a run that records nothing new leaves the file as it was
+        if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
+            return code;
+    printError(
+        GreetingSeason::RecordedSentMessage(added, static_cast<int>(marked.size()) - added, greetedYear));
     return ExitOk;
 }

@@ -164,8 +164,14 @@ std::string RecordSentQuestion(int count, int year) {
            "年』を記録しますか？";
 }
 
-std::string RecordedSentMessage(int count, int year) {
-    return withCount("%1 件の履歴に『年賀状送付 ", count) + std::to_string(year) + "年』を記録しました";
+std::string RecordedSentMessage(int added, int already, int year) {
+    const std::string entry = "『年賀状送付 " + std::to_string(year) + "年』";
+    if (added == 0)
+        return withCount("印刷した %1 件の履歴には", already) + entry + "が記録済みです";
+    std::string text = withCount("%1 件の履歴に", added) + entry + "を記録しました";
+    if (already > 0)
+        text += withCount("（%1 件は記録済みでした）", already);
+    return text;
 }
 
 } // namespace GreetingSeason

@@ -52,6 +52,8 @@ MourningSplit WithoutMourning(const std::vector<const TUserInfo*>& records, int 
 // UTF-8 messages the window and the command line share.
 std::string ExcludedMessage(int excluded); // 喪中のため N 件を除きました
 std::string RecordSentQuestion(int count, int year); // 印刷した N 件の履歴に『年賀状送付 YYYY年』を…
-std::string RecordedSentMessage(int count, int year); // N 件の履歴に『年賀状送付 YYYY年』を記録しました
+// N 件の履歴に『年賀状送付 YYYY年』を記録しました, naming those that held it already (`already`), so
+// a second run does not claim to have recorded what was there.
+std::string RecordedSentMessage(int added, int already, int year);
 
 } // namespace GreetingSeason

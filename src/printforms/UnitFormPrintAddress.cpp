@@ -277,6 +277,9 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     fontAndList->addWidget(fontBox, 2);
     GBPrintList = group(this, QStringLiteral("印刷リスト"), listRow);
     GBPrintList->setObjectName(QStringLiteral("GBPrintList"));
+    // The caption grows with 喪中のため N 件を除きました; the column keeps the window's width for it
+    // instead of pushing against the preview.
+    GBPrintList->setSizePolicy(QSizePolicy::Ignored, GBPrintList->sizePolicy().verticalPolicy());
     fontAndList->addWidget(GBPrintList, 3);
     right->addLayout(fontAndList, 1);
     auto* buttonGrid = new QGridLayout;
@@ -791,8 +794,15 @@ void TFormPrintAddress::PrintStart() {
     QApplication::restoreOverrideCursor();
     if (outcome == PrinterChoice::Outcome::Failed)
         Messages::instance().error(this, error);
+    // Asked only while some printed customer lacks the entry: a reprint of recorded cards asks nothing.
+    const auto unrecorded = [this] {
+        for (const TUserInfo* record : PrintRecords())
+            if (!GreetingSeason::SentFor(*record, GreetedYear()))
+                return true;
+        return false;
+    };
     if (outcome == PrinterChoice::Outcome::Printed && FChoices.PaperKind == PaperKindByName("年賀") &&
-        FSentRecorder) {
+        FSentRecorder && unrecorded()) {
         const int count = static_cast<int>(PrintRecords().size());
         if (Messages::instance().question(
                 this, QString::fromStdString(GreetingSeason::RecordSentQuestion(count, GreetedYear()))))

@@ -3,7 +3,11 @@
 #include "GuiTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "GreetingSeason.h"
@@ -110,6 +114,23 @@ TEST_F(GreetingSeasonWindowTest, TheMourningCardIsRecordedWithAnOptionalNote) {
     EXPECT_EQ(list()->model()->index(names().indexOf("青木"), mourningColumn()).data().toString(), "");
 }
 
+// On a 1366 × 768 screen the history's three columns fit its box: the content of an entry (who
+// passed away, which year's card) is read without scrolling sideways.
+TEST_F(GreetingSeasonWindowTest, TheHistoryColumnsFitTheBoxOnASmallScreen) {
+    form->resize(1180, 680);
+    selectNamed("青木");
+    QApplication::processEvents();
+    auto* table = control<QTableWidget>("LVHistory");
+    ASSERT_EQ(table->rowCount(), 1);
+    const QHeaderView* header = table->horizontalHeader();
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(header->length(), table->viewport()->width());
+    // The item column holds the longest item the program writes, the content keeps the most room.
+    EXPECT_GE(header->sectionSize(1),
+              table->fontMetrics().horizontalAdvance(QStringLiteral("年賀状送付")) + 8);
+    EXPECT_GT(header->sectionSize(2), header->sectionSize(1));
+}
+
 TEST_F(GreetingSeasonWindowTest, ANewYearPrintRunRecordsTheSentCardsInTheBook) {
     RecordingPrinter printer;
     GreetingSeason::AddMourning(named("伊藤"), inSeason, "");
@@ -130,6 +151,14 @@ TEST_F(GreetingSeasonWindowTest, ANewYearPrintRunRecordsTheSentCardsInTheBook) {
     EXPECT_TRUE(GreetingSeason::SentFor(named("上野"), year));
     EXPECT_EQ(named("伊藤").CommonHistoryObjectList.Count(), 2); // in mourning: not printed, nothing added
     EXPECT_EQ(named("青木").CommonHistoryObjectList.Count(), 1); // recorded already
+
+    // Printed again: everybody printed has the entry, so nothing is asked and nothing added.
+    const int entries = named("上野").CommonHistoryObjectList.Count();
+    printer.setupAnswers = {true};
+    child<QPushButton>(*window, "BtnPrint")->click();
+    EXPECT_EQ(printer.sheets.size(), 2u);
+    EXPECT_TRUE(messages.take().isEmpty());
+    EXPECT_EQ(named("上野").CommonHistoryObjectList.Count(), entries);
 }
 
 } // namespace

@@ -215,13 +215,24 @@ TEST_F(PrintAddressTest, NewYearCardsLeaveOutTheMourningAndRecordTheSent) {
     std::filesystem::remove(lock);
 
     // Recorded for the printed customer only, once however often the cards are printed.
+    EXPECT_EQ(r.err, "喪中のため 1 件を除きました\n1 件の履歴に『年賀状送付 2026年』を記録しました\n");
+    const auto written = std::filesystem::last_write_time(book);
     r = with({"--greeting-year", "2026", "--record-sent"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "1\n");
-    EXPECT_EQ(r.err, "喪中のため 1 件を除きました\n1 件の履歴に『年賀状送付 2026年』を記録しました\n");
+    // The second run says the entry was there, and leaves the file alone.
+    EXPECT_EQ(r.err,
+              "喪中のため 1 件を除きました\n印刷した 1 件の履歴には『年賀状送付 2026年』が記録済みです\n");
+    EXPECT_EQ(std::filesystem::last_write_time(book), written);
     EXPECT_EQ(sentEntries("青木"), 1);
     EXPECT_EQ(sentEntries("渡辺"), 0); // in mourning
     EXPECT_EQ(sentEntries("中村"), 0); // not marked
+
+    // Two printed, one of them recorded before: the count is the new entries.
+    r = with({"--greeting-year", "2026", "--include-mourning", "--record-sent"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "1 件の履歴に『年賀状送付 2026年』を記録しました（1 件は記録済みでした）\n");
+    EXPECT_EQ(sentEntries("渡辺"), 1);
 
     // Everybody marked in mourning: nothing to print.
     mourn("青木");

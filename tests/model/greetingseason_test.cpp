@@ -141,6 +141,11 @@ TEST(GreetingSeason, APrintRunLeavesOutTheMourningAndCountsThem) {
     EXPECT_EQ(WithoutMourning(marked, 2025).excluded, 1);
     EXPECT_EQ(ExcludedMessage(2), "喪中のため 2 件を除きました");
     EXPECT_EQ(RecordSentQuestion(3, 2026), "印刷した 3 件の履歴に『年賀状送付 2026年』を記録しますか？");
+    // What a run recorded: only the new entries count as recorded.
+    EXPECT_EQ(RecordedSentMessage(3, 0, 2026), "3 件の履歴に『年賀状送付 2026年』を記録しました");
+    EXPECT_EQ(RecordedSentMessage(2, 1, 2026),
+              "2 件の履歴に『年賀状送付 2026年』を記録しました（1 件は記録済みでした）");
+    EXPECT_EQ(RecordedSentMessage(0, 3, 2026), "印刷した 3 件の履歴には『年賀状送付 2026年』が記録済みです");
 }
 
 } // namespace

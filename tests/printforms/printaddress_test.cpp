@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -304,6 +305,37 @@ TEST_F(PrintAddressTest, OnlyMarkedRecordsAreListedAndPrintedOnePageEach) {
     EXPECT_TRUE(sheetText(printer.sheets[3]).contains("大野"));
     for (const PagePicture& sheet : printer.sheets)
         EXPECT_FALSE(sheetText(sheet).contains("江藤"));
+}
+
+// The caption of the print list grows with the count of the left out; the column keeps its place
+// beside the preview and the caption is read whole.
+TEST_F(PrintAddressTest, TheMourningCaptionLeavesTheColumnsInPlace) {
+    TDate thisSeason = 0;
+    ASSERT_TRUE(tryEncodeDate(window->GreetedYear() - 1, 12, 1, thisSeason));
+    for (int i = 0; i < 12; ++i) {
+        auto r = std::make_unique<TUserInfo>();
+        r->PerSonalName_1 = cp("喪中");
+        r->CommonUseTypePersonal = true;
+        r->CommonPrintCheck = true;
+        GreetingSeason::AddMourning(*r, thisSeason, "");
+        records.Add(std::move(r));
+    }
+    window->Prepare(records, senders);
+    // A caption's size reaches the window's layout one nested layout per event round.
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    settle();
+    QGroupBox* box = child<QGroupBox>(*window, "GBPrintList");
+    const QRect before(box->mapTo(window.get(), QPoint(0, 0)), box->size());
+    paperButton("SpeedButtonPaper3")->click(); // 年賀
+    settle();
+    EXPECT_EQ(box->title(), "印刷リスト（喪中のため 12 件を除きました）");
+    const QRect after(box->mapTo(window.get(), QPoint(0, 0)), box->size());
+    EXPECT_EQ(after, before);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width());
+    EXPECT_LE(after.right(), window->width());
 }
 
 // 年賀 leaves the customers in mourning for the greeted year out of the list and the run and says
