@@ -4,6 +4,7 @@
 //   cmake --build build --target make_docs_cardseason
 //   QT_QPA_PLATFORM=offscreen build/bench/app/make_docs_cardseason docs
 #include "DataFolder.h"
+#include "DocsPictures.h"
 #include "GreetingSeason.h"
 #include "UnitFormMain.h"
 #include "UnitUserInfo.h"
@@ -19,14 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-bool save(QWidget& window, const QString& path) {
-    QApplication::processEvents();
-    if (window.grab().save(path))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
-    return false;
-}
 
 TUserInfo* named(TUserInfoList& book, const char* name) {
     for (int i = 0; i < book.Count(); ++i)
@@ -85,12 +78,12 @@ int main(int argc, char** argv) {
             form.SelectRow(row);
     QApplication::processEvents();
     list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
-    if (!save(form, out + "/card-season-mourning.png"))
+    if (!SaveWindow(form, out + "/card-season-mourning.png"))
         return 1;
 
     form.findChild<QComboBox*>(QStringLiteral("CBGreetingCards"))->setCurrentIndex(1);
     form.SelectRow(0);
     QApplication::processEvents();
     list->horizontalScrollBar()->setValue(0);
-    return save(form, out + "/card-season-filter.png") ? 0 : 1;
+    return SaveWindow(form, out + "/card-season-filter.png") ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 //   build/bench/printforms/make_docs_printwindow docs
 #include "AddressPagePicture.h"
 #include "AddressPrintOptions.h"
+#include "DocsPictures.h"
 #include "PageCompose.h"
 #include "PlayPage.h"
 #include "StationeryPictures.h"
@@ -27,14 +28,6 @@
 
 namespace {
 
-bool save(QWidget& window, const QString& path) {
-    QApplication::processEvents();
-    if (window.grab().save(path))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
-    return false;
-}
-
 // The first record on a 年賀 card with the sender and the barcode, as printed, over the card's
 // picture at 10 pixels per millimetre (254 dpi).
 bool saveCardOverStationery(const TUserInfo& record, const TSenderInfo& sender, const QString& path) {
@@ -49,10 +42,7 @@ bool saveCardOverStationery(const TUserInfo& record, const TSenderInfo& sender, 
         QPainter p(&image);
         PlayPage(page, p);
     }
-    if (image.save(path))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
-    return false;
+    return SavePicture(image, path);
 }
 
 } // namespace
@@ -93,14 +83,14 @@ int main(int argc, char** argv) {
     window.show();
     window.findChild<QToolButton*>(QStringLiteral("SpeedButtonPaper3"))->click();
     window.findChild<QCheckBox*>(QStringLiteral("CheckBoxPrintSender"))->click();
-    if (!save(window, out + QStringLiteral("/printwindow-postcard.png")))
+    if (!SaveWindow(window, out + QStringLiteral("/printwindow-postcard.png")))
         return 1;
     window.findChild<QToolButton*>(QStringLiteral("SBTyou3"))->click();
-    if (!save(window, out + QStringLiteral("/printwindow-envelope.png")))
+    if (!SaveWindow(window, out + QStringLiteral("/printwindow-envelope.png")))
         return 1;
     window.findChild<QTabWidget*>(QStringLiteral("PCPrintType"))->setCurrentIndex(1);
     auto* labels = window.findChild<QTreeWidget*>(QStringLiteral("ListViewPaper"));
     if (labels->topLevelItemCount() > 6) // a 2 × 5 sheet of 86.4 × 50.8 mm labels
         labels->setCurrentItem(labels->topLevelItem(6));
-    return save(window, out + QStringLiteral("/printwindow-labels.png")) ? 0 : 1;
+    return SaveWindow(window, out + QStringLiteral("/printwindow-labels.png")) ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "BookLoading.h"
 
+#include <filesystem>
+
 #include "AddressListColumns.h"
 #include "AddressListFilter.h"
 #include "AddressListSorter.h"
@@ -39,6 +41,13 @@ int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserIn
     if (const ReadResult loaded = book.LoadFromFile(path); !loaded)
         return reportFailure(loaded);
     return ExitOk;
+}
+
+int OpenBookToImport(const std::string& path, const CommandArgs& args, TUserInfoList& book) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing))
+        return ExitOk;
+    return OpenBookForCommand(path, args, book);
 }
 
 int OpenShownBook(const std::string& path, const CommandArgs& args, TUserInfoList& book, TUserInfoList& view,

@@ -9,6 +9,10 @@ class TUserInfoList;
 // one. Returns ExitOk, or the exit code after printing the reason.
 int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserInfoList& book);
 
+// The same for the imports, which create a book that does not exist yet: such a book stays empty
+// and the save makes it.
+int OpenBookToImport(const std::string& path, const CommandArgs& args, TUserInfoList& book);
+
 // The same, then fills `view` with the records the main window lists after opening the book
 // (tab 全, no display filter, unless `filter` says otherwise) in its order.
 int OpenShownBook(const std::string& path, const CommandArgs& args, TUserInfoList& book, TUserInfoList& view,

@@ -15,6 +15,7 @@
 #include "MessageTexts.h"
 #include "SearchPredicate.h"
 #include "UnitUserInfo.h"
+#include "UseTypeOption.h"
 #include "VCardExport.h"
 #include "datetime.h"
 #include "fileio.h"
@@ -77,16 +78,9 @@ int runImportCsvCommand(int argc, char** argv) {
         return ExitFailure;
     }
     import.skipFirstLine = args.has("--skip-first-line");
-    if (args.has("--use-type")) {
-        const std::string useType = args.value("--use-type");
-        if (useType == "個人用") {
-            import.useType = ImportUseType::Personal;
-        } else if (useType == "会社用") {
-            import.useType = ImportUseType::Office;
-        } else {
-            printError("--use-type は 個人用 か 会社用 です: " + useType);
-            return ExitFailure;
-        }
+    if (!readUseType(args, import.useType, error)) {
+        printError(error);
+        return ExitFailure;
     }
     TextEncoding encoding = TextEncoding::Auto;
     if (args.has("--encoding")) {
@@ -105,12 +99,9 @@ int runImportCsvCommand(int argc, char** argv) {
     BookWriteCheck check;
     if (const int code = check.Begin(bookPath, force); code != ExitOk)
         return code;
-    // A book that does not exist yet is created.
     TUserInfoList book;
-    std::error_code missing;
-    if (std::filesystem::exists(bookPath, missing))
-        if (const int code = OpenBookForCommand(bookPath, args, book); code != ExitOk)
-            return code;
+    if (const int code = OpenBookToImport(bookPath, args, book); code != ExitOk)
+        return code;
 
     std::string bytes;
     if (const ReadResult read = readWholeFile(csvPath, bytes); !read) {

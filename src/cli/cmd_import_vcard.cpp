@@ -1,6 +1,5 @@
 #include "cmd_import_vcard.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "BookLoading.h"
@@ -9,6 +8,7 @@
 #include "Duplicates.h"
 #include "MessageTexts.h"
 #include "UnitUserInfo.h"
+#include "UseTypeOption.h"
 #include "VCardImport.h"
 #include "fileio.h"
 #include "sjis.h"
@@ -28,28 +28,18 @@ int runImportVCardCommand(int argc, char** argv) {
     }
     const std::string& bookPath = args.positional[0];
     ImportUseType useType = ImportUseType::NoCheck;
-    if (args.has("--use-type")) {
-        const std::string name = args.value("--use-type");
-        if (name == "個人用") {
-            useType = ImportUseType::Personal;
-        } else if (name == "会社用") {
-            useType = ImportUseType::Office;
-        } else {
-            printError("--use-type は 個人用 か 会社用 です: " + name);
-            return ExitFailure;
-        }
+    if (!readUseType(args, useType, error)) {
+        printError(error);
+        return ExitFailure;
     }
 
     const bool force = args.has("--force");
     BookWriteCheck check;
     if (const int code = check.Begin(bookPath, force); code != ExitOk)
         return code;
-    // A book that does not exist yet is created, as import-csv does.
     TUserInfoList book;
-    std::error_code missing;
-    if (std::filesystem::exists(bookPath, missing))
-        if (const int code = OpenBookForCommand(bookPath, args, book); code != ExitOk)
-            return code;
+    if (const int code = OpenBookToImport(bookPath, args, book); code != ExitOk)
+        return code;
 
     std::string bytes;
     if (const ReadResult read = readWholeFile(args.positional[1], bytes); !read) {

@@ -54,6 +54,23 @@ int openForReading(const std::string& path, ReadResult& result, std::uint64_t* s
     return fd;
 }
 
+ReadResult readToEnd(int fd, const std::string& path, const std::function<void(std::string_view)>& onPiece) {
+    char buf[65536];
+    for (;;) {
+        const long n = readRetrying(fd, buf, sizeof buf);
+        if (n < 0) {
+            const ReadResult failed = ReadResult::FromErrno(path, errno);
+            ::close(fd);
+            return failed;
+        }
+        if (n == 0)
+            break;
+        onPiece(std::string_view(buf, static_cast<std::size_t>(n)));
+    }
+    ::close(fd);
+    return ReadResult::Success(path);
+}
+
 ReadResult readWholeFile(const std::string& path, std::string& out) {
     ReadResult result;
     std::uint64_t size = 0;
@@ -62,19 +79,9 @@ ReadResult readWholeFile(const std::string& path, std::string& out) {
         return result;
     std::string data;
     data.reserve(static_cast<std::size_t>(size));
-    char buf[65536];
-    for (;;) {
-        const long n = readRetrying(fd, buf, sizeof buf);
-        if (n < 0) {
-            result = ReadResult::FromErrno(path, errno);
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        data.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    if (const ReadResult read = readToEnd(fd, path, [&](std::string_view piece) { data.append(piece); });
+        !read)
+        return read;
     out = std::move(data);
     return result;
 }

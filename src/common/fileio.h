@@ -23,6 +23,10 @@ int openForReading(const std::string& path, ReadResult& result, std::uint64_t* s
 // read(2), again as long as a signal interrupts it: bytes read, 0 at the end, -1 with errno.
 long readRetrying(int fd, char* buffer, std::size_t size);
 
+// Reads an open descriptor to its end, each piece read handed to `onPiece`, then closes it; a read
+// that fails closes it too and returns the failure, naming `path`.
+ReadResult readToEnd(int fd, const std::string& path, const std::function<void(std::string_view)>& onPiece);
+
 // Reads a whole file.
 ReadResult readWholeFile(const std::string& path, std::string& out);
 // The same, except that a file that does not exist reads as empty: settings and list files that

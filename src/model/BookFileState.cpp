@@ -4,7 +4,6 @@
 
 #include <openssl/evp.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -19,20 +18,12 @@ ReadResult BookFileState::Take(const std::string& path, BookFileState& state) {
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     EVP_DigestInit_ex(md.get(), EVP_sha256(), nullptr);
     std::uint64_t size = 0;
-    char buffer[1 << 16];
-    for (;;) {
-        const long n = readRetrying(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            result = ReadResult::FromErrno(path, errno);
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        EVP_DigestUpdate(md.get(), buffer, static_cast<std::size_t>(n));
-        size += static_cast<std::uint64_t>(n);
-    }
-    ::close(fd);
+    const auto digest = [&](std::string_view piece) {
+        EVP_DigestUpdate(md.get(), piece.data(), piece.size());
+        size += piece.size();
+    };
+    if (const ReadResult read = readToEnd(fd, path, digest); !read)
+        return read;
     unsigned int length = 0;
     EVP_DigestFinal_ex(md.get(), state.sha256.data(), &length);
     state.exists = true;

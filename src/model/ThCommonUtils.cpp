@@ -15,6 +15,18 @@ std::int32_t checkedLength(std::size_t size) {
     return static_cast<std::int32_t>(size);
 }
 
+// The length before a string's bytes. One of zero or less is an empty string, which `out` then
+// already is; false when the length itself cannot be read.
+bool readLength(ByteReader& in, std::string& out, std::size_t& length) {
+    std::int32_t stored = 0;
+    if (!in.ReadInt32(stored))
+        return false;
+    length = stored > 0 ? static_cast<std::size_t>(stored) : 0;
+    if (length == 0)
+        out.clear();
+    return true;
+}
+
 bool isStoredKind(int kind) {
     return kind >= TPicture::Bitmap && kind <= TPicture::Png;
 }
@@ -33,14 +45,10 @@ void TthCommonUtils::WriteString(std::string_view scrambled, ByteWriter& out) {
 }
 
 bool TthCommonUtils::ReadString(ByteReader& in, std::string& out) {
-    std::int32_t length = 0;
-    if (!in.ReadInt32(length))
+    std::size_t length = 0;
+    if (!readLength(in, out, length))
         return false;
-    if (length <= 0) {
-        out.clear();
-        return true;
-    }
-    return in.ReadBytes(static_cast<std::size_t>(length), out);
+    return length == 0 || in.ReadBytes(length, out);
 }
 
 void TthCommonUtils::WriteText(std::string_view text, ByteWriter& out) {
@@ -49,16 +57,14 @@ void TthCommonUtils::WriteText(std::string_view text, ByteWriter& out) {
 }
 
 bool TthCommonUtils::ReadText(ByteReader& in, std::string& out) {
-    std::int32_t length = 0;
-    if (!in.ReadInt32(length))
+    std::size_t length = 0;
+    if (!readLength(in, out, length))
         return false;
-    if (length <= 0) {
-        out.clear();
+    if (length == 0)
         return true;
-    }
     // Straight from the read buffer into the text, unscrambled on the way.
     std::string_view bytes;
-    if (!in.ReadView(static_cast<std::size_t>(length), bytes))
+    if (!in.ReadView(length, bytes))
         return false;
     out.assign(bytes);
     ScrambleTo(out.data(), out.size(), out.data());

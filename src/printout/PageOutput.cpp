@@ -15,13 +15,21 @@ QString fileError(const QFileDevice& file) {
     return file.fileName() + QStringLiteral(": ") + file.errorString();
 }
 
-class PdfFileJob : public PrintJob {
+// What both jobs share: the sheets through one PdfPageWriter into a file of type File that the job
+// owns. The file is declared before the writer, so the writer goes first.
+template <class File> class PdfJob : public PrintJob {
 public:
-    PdfFileJob(const QString& path, QSizeF sheetMm, int dpi, PrintFonts* fonts)
-        : FFile(path), FSheetMm(sheetMm), FDpi(dpi), FFonts(fonts) {}
+    bool AddSheet(const PagePicture& sheet) override { return FWriter->AddPage(sheet); }
+    QString Error() const override { return FError.isEmpty() ? FWriter->Error() : FError; }
 
-    bool Open(QString* error) {
-        if (!FFile.open(QIODevice::WriteOnly)) {
+protected:
+    template <class... FileArgs>
+    PdfJob(QSizeF sheetMm, int dpi, PrintFonts* fonts, FileArgs&&... fileArgs)
+        : FFile(std::forward<FileArgs>(fileArgs)...), FSheetMm(sheetMm), FDpi(dpi), FFonts(fonts) {}
+
+    // After the file's own open(): the writer into it, or false with the file's error.
+    bool StartWriter(bool opened, QString* error) {
+        if (!opened) {
             if (error)
                 *error = fileError(FFile);
             return false;
@@ -29,19 +37,12 @@ public:
         FWriter = std::make_unique<PdfPageWriter>(&FFile, FSheetMm, FDpi, FFonts);
         return true;
     }
-    bool AddSheet(const PagePicture& sheet) override { return FWriter->AddPage(sheet); }
-    bool Finish() override {
-        if (!FWriter->Finish())
-            return false;
-        if (FFile.commit())
-            return true;
+    bool FileFailed() {
         FError = fileError(FFile);
         return false;
     }
-    QString Error() const override { return FError.isEmpty() ? FWriter->Error() : FError; }
 
-private:
-    QSaveFile FFile;
+    File FFile;
     QSizeF FSheetMm;
     int FDpi;
     PrintFonts* FFonts;
@@ -49,30 +50,32 @@ private:
     QString FError;
 };
 
-// A PDF in a temporary file that lp reads when the job is finished; removed afterwards.
-class CupsJob : public PrintJob {
+class PdfFileJob : public PdfJob<QSaveFile> {
 public:
-    CupsJob(CupsJobSettings settings, QSizeF sheetMm, int dpi, PrintFonts* fonts)
-        : FSettings(std::move(settings)), FFile(QDir::tempPath() + QStringLiteral("/hakumo-XXXXXX.pdf")),
-          FSheetMm(sheetMm), FDpi(dpi), FFonts(fonts) {}
+    PdfFileJob(const QString& path, QSizeF sheetMm, int dpi, PrintFonts* fonts)
+        : PdfJob(sheetMm, dpi, fonts, path) {}
 
-    bool Open(QString* error) {
-        if (!FFile.open()) {
-            if (error)
-                *error = fileError(FFile);
-            return false;
-        }
-        FWriter = std::make_unique<PdfPageWriter>(&FFile, FSheetMm, FDpi, FFonts);
-        return true;
-    }
-    bool AddSheet(const PagePicture& sheet) override { return FWriter->AddPage(sheet); }
+    bool Open(QString* error) { return StartWriter(FFile.open(QIODevice::WriteOnly), error); }
     bool Finish() override {
         if (!FWriter->Finish())
             return false;
-        if (!FFile.flush()) {
-            FError = fileError(FFile);
+        return FFile.commit() || FileFailed();
+    }
+};
+
+// A PDF in a temporary file that lp reads when the job is finished; removed afterwards.
+class CupsJob : public PdfJob<QTemporaryFile> {
+public:
+    CupsJob(CupsJobSettings settings, QSizeF sheetMm, int dpi, PrintFonts* fonts)
+        : PdfJob(sheetMm, dpi, fonts, QDir::tempPath() + QStringLiteral("/hakumo-XXXXXX.pdf")),
+          FSettings(std::move(settings)) {}
+
+    bool Open(QString* error) { return StartWriter(FFile.open(), error); }
+    bool Finish() override {
+        if (!FWriter->Finish())
             return false;
-        }
+        if (!FFile.flush())
+            return FileFailed();
         FFile.close();
         const PaperMedia media = MediaForSheet(FSheetMm.width(), FSheetMm.height());
         std::vector<std::string> options = LpMediaOptions(media);
@@ -87,16 +90,9 @@ public:
         FError = QString::fromStdString(error);
         return false;
     }
-    QString Error() const override { return FError.isEmpty() ? FWriter->Error() : FError; }
 
 private:
     CupsJobSettings FSettings;
-    QTemporaryFile FFile;
-    QSizeF FSheetMm;
-    int FDpi;
-    PrintFonts* FFonts;
-    std::unique_ptr<PdfPageWriter> FWriter;
-    QString FError;
 };
 
 template <class Job, class... Args> std::unique_ptr<PrintJob> opened(QString* error, Args&&... args) {

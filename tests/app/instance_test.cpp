@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ProgramEnvironment.h"
 #include "UnitUserInfo.h"
 
 #include <QDeadlineTimer>
@@ -23,15 +24,8 @@ class InstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        QDir().mkpath(home.filePath("runtime"));
-        QFile::setPermissions(home.filePath("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+        env = ProgramEnvironment(home.filePath("runtime"), home.filePath("data"));
         env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        env.insert("ZORVANE_DATA_DIR", home.filePath("data"));
-        env.insert("ZORVANE_MESSAGES", "stderr");
     }
     void TearDown() override {
         for (QProcess* p : started) {

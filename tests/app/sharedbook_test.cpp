@@ -2,6 +2,7 @@
 // of this test. The second opener learns who has it; a save after the other's save asks; a killed
 // window's lock is cleared by the next start.
 #include "GuiTestSupport.h"
+#include "ProgramEnvironment.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -26,14 +27,7 @@ protected:
         book.Add(makeRecord("ヤマダ タロウ", "山田 太郎"));
         path = writeBook(book, "共有.ZVN");
         lock = path + ".lock";
-        QDir().mkpath(dir.filePath("runtime"));
-        QFile::setPermissions(dir.filePath("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
-        env.insert("ZORVANE_DATA_DIR", dir.filePath("other-data"));
-        env.insert("ZORVANE_MESSAGES", "stderr");
+        env = ProgramEnvironment(dir.filePath("runtime"), dir.filePath("other-data"));
     }
     void TearDown() override {
         if (window.state() != QProcess::NotRunning) {

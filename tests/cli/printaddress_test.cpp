@@ -9,6 +9,7 @@
 #include "PreviewGeometry.h"
 #include "PrintLayoutConfig.h"
 #include "SenderFile.h"
+#include "StandInLp.h"
 #include "TempDir.h"
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
@@ -375,14 +376,7 @@ TEST_F(PrintAddressTest, RefusalsAndNothingMarked) {
 // --printer hands the PDF to CUPS's lp; a stand-in lp on PATH records what it was given.
 TEST_F(PrintAddressTest, PrinterGetsThePdfThroughLp) {
     writeBook();
-    std::filesystem::create_directories(dir.File("bin"));
-    const std::string lp = dir.File("bin/lp");
-    std::ofstream(lp) << "#!/bin/sh\n"
-                         "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
-                         "for last; do :; done\n"
-                         "cp \"$last\" \"$(dirname \"$0\")/spooled.pdf\"\n"
-                         "exit ${LP_EXIT:-0}\n";
-    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    WriteStandInLp(dir.File("bin"));
     auto print = [&](const std::string& env) {
         return RunProgram(ZORVANE_CLI, {"print-address", dir.File("book.ZVN"), "--printer", "Office-Printer"},
                           dir.Str(), "",

@@ -2,6 +2,7 @@
 // files, read back with poppler's pdftotext and pdfinfo.
 #include "CliRun.h"
 #include "SenderFile.h"
+#include "StandInLp.h"
 #include "TempDir.h"
 #include "UnitSenderInfo.h"
 #include "UnitUserInfo.h"
@@ -178,13 +179,7 @@ TEST_F(PrintReportsTest, NothingMarkedOrBadOptions) {
 // the dialogs' job title and A4 in the report's orientation.
 TEST_F(PrintReportsTest, ReportsGoToAPrinterAsA4WithTheirJobTitles) {
     writeBook();
-    std::filesystem::create_directories(dir.File("bin"));
-    const std::string lp = dir.File("bin/lp");
-    std::ofstream(lp) << "#!/bin/sh\n"
-                         "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
-                         "for last; do :; done\n"
-                         "cp \"$last\" \"$(dirname \"$0\")/spooled.pdf\"\n";
-    std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+    WriteStandInLp(dir.File("bin"));
     struct Case {
         std::vector<std::string> args;
         const char* title;

@@ -1,19 +1,11 @@
 // The address check against the dictionary the program ships.
 #include "CustomerAddressCheck.h"
+#include "ShippedAddressChecker.h"
 #include "TestRecords.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const AddressChecker& shipped() {
-    static const AddressChecker checker = [] {
-        AddressChecker c;
-        EXPECT_TRUE(c.Load(std::string(ZORVANE_SOURCE_DATA_DIR) + "/zip/zip.dat"));
-        return c;
-    }();
-    return checker;
-}
 
 std::string candidatesOf(const AddressCheckResult& r) {
     return sjis::toUtf8(CandidatesText(r.candidates));
@@ -76,7 +68,7 @@ TEST(AddressCheck, AgainstTheShippedDictionary) {
         {"999", "9999", "東京都千代田区丸之内1-1", V::CodeUnknown, F::None, ""},
     };
     for (const Case& c : cases) {
-        const AddressCheckResult r = shipped().Check(cp(c.zip1), cp(c.zip2), cp(c.address));
+        const AddressCheckResult r = shippedAddressChecker().Check(cp(c.zip1), cp(c.zip2), cp(c.address));
         EXPECT_EQ(r.verdict, c.verdict) << c.zip1 << c.zip2 << " " << c.address;
         EXPECT_EQ(r.fix, c.fix) << c.zip1 << c.zip2 << " " << c.address;
         EXPECT_EQ(candidatesOf(r), c.candidates) << c.zip1 << c.zip2 << " " << c.address;
@@ -111,11 +103,12 @@ TEST(AddressCheck, FixesTouchOnlyTheirPart) {
     fine->PerSonalAddress_1 = cp("東京都千代田区大手町1-1");
     fine->CommonPrintCheck = true;
 
-    std::vector<CustomerAddressProblem> problems = CheckCustomerAddresses(shipped(), book, false);
+    std::vector<CustomerAddressProblem> problems =
+        CheckCustomerAddresses(shippedAddressChecker(), book, false);
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0].record, wrongCode);
     EXPECT_EQ(problems[1].block, AddressBlock::Office);
-    EXPECT_TRUE(CheckCustomerAddresses(shipped(), book, true).empty()); // only the marked one
+    EXPECT_TRUE(CheckCustomerAddresses(shippedAddressChecker(), book, true).empty()); // only the marked one
 
     for (const CustomerAddressProblem& p : problems)
         EXPECT_TRUE(ApplyAddressFix(*p.record, p.block, p.result.fix, p.result.candidates.front()));
@@ -124,7 +117,7 @@ TEST(AddressCheck, FixesTouchOnlyTheirPart) {
     EXPECT_EQ(sjis::toUtf8(wrongCode->PerSonalAddress_2), "大手町ビル3階");
     EXPECT_EQ(sjis::toUtf8(wrongTown->OfficeAddress_1), "東京都千代田区丸の内2-7-2 JPタワー");
     EXPECT_EQ(wrongTown->OfficeZip_1 + wrongTown->OfficeZip_2, "1000005");
-    EXPECT_TRUE(CheckCustomerAddresses(shipped(), book, false).empty());
+    EXPECT_TRUE(CheckCustomerAddresses(shippedAddressChecker(), book, false).empty());
 }
 
 TEST(AddressCheck, TheAddressFixReplacesOnlyWhatSpellsTheCandidate) {
@@ -169,9 +162,9 @@ TEST(AddressCheck, BeforePrintingOnlyThePrintedBlockCounts) {
     both->PerSonalAddress_1 = cp("東京都千代田区大手町1-1");
     both->OfficeZip_1 = "999";
     both->OfficeZip_2 = "9999";
-    EXPECT_EQ(CountPrintedDisagreements(shipped(), {home}), 0);
-    EXPECT_EQ(CountPrintedDisagreements(shipped(), {home, office, both}), 2);
-    EXPECT_EQ(CountPrintedDisagreements(shipped(), {}), 0);
+    EXPECT_EQ(CountPrintedDisagreements(shippedAddressChecker(), {home}), 0);
+    EXPECT_EQ(CountPrintedDisagreements(shippedAddressChecker(), {home, office, both}), 2);
+    EXPECT_EQ(CountPrintedDisagreements(shippedAddressChecker(), {}), 0);
 }
 
 TEST(AddressCheck, AMissingDictionaryIsAFailure) {

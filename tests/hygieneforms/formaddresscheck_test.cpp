@@ -10,20 +10,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "ShippedAddressChecker.h"
 #include "TestRecords.h"
 #include "UnitFormAddressCheck.h"
 #include "WidgetTestSupport.h"
 
 namespace {
-
-const AddressChecker& shipped() {
-    static const AddressChecker checker = [] {
-        AddressChecker c;
-        EXPECT_TRUE(c.Load(std::string(ZORVANE_SOURCE_DATA_DIR) + "/zip/zip.dat"));
-        return c;
-    }();
-    return checker;
-}
 
 TUserInfo* addCustomer(TUserInfoList& book, const char* kana, const char* name, const char* zip1,
                        const char* zip2, const char* address1, const char* address2 = "") {
@@ -54,7 +46,7 @@ protected:
         fine->OfficeZip_1 = "999";
         fine->OfficeZip_2 = "9999";
         fine->OfficeAddress_1 = cp("東京都千代田区大手町2-1");
-        window.SetTarget(book, shipped(), false, [this] { ++changes; });
+        window.SetTarget(book, shippedAddressChecker(), false, [this] { ++changes; });
         window.show();
     }
 
