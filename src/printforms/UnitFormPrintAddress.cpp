@@ -13,6 +13,7 @@
 #include "PlayPage.h"
 #include "PrintFonts.h"
 #include "PrintListModel.h"
+#include "PrintListView.h"
 #include "PrinterChoice.h"
 #include "PrinterOutput.h"
 #include "QtText.h"
@@ -222,7 +223,7 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     fontRow->addWidget(ListBoxFont);
 
     FPrintList = new PrintListModel(this);
-    ListViewPrint = new QTableView(this);
+    ListViewPrint = new PrintListView(this);
     ListViewPrint->setObjectName(QStringLiteral("ListViewPrint"));
     ListViewPrint->setModel(FPrintList);
     ListViewPrint->setShowGrid(true);
@@ -231,7 +232,6 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     ListViewPrint->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewPrint->verticalHeader()->hide();
     ListViewPrint->verticalHeader()->setDefaultSectionSize(20);
-    ListViewPrint->horizontalHeader()->setDefaultSectionSize(90);
     auto* listRow = new QVBoxLayout;
     listRow->addWidget(ListViewPrint);
 

@@ -12,17 +12,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "CliRun.h"
@@ -305,6 +309,61 @@ TEST_F(PrintAddressTest, OnlyMarkedRecordsAreListedAndPrintedOnePageEach) {
     EXPECT_TRUE(sheetText(printer.sheets[3]).contains("大野"));
     for (const PagePicture& sheet : printer.sheets)
         EXPECT_FALSE(sheetText(sheet).contains("江藤"));
+}
+
+// The list is narrow beside the preview: reading, name and honorific fit its width without a
+// sideways scroll; the honorific and the name are read whole, a reading too long for what is left
+// is elided and shows its whole text as a tool tip, one that fits shows none.
+TEST_F(PrintAddressTest, ThePrintListColumnsFitTheListWithoutScrollingSideways) {
+    const auto add = [this](const char* kana1, const char* kana2, const char* name1, const char* name2,
+                            const char* honorific) {
+        auto r = std::make_unique<TUserInfo>();
+        r->PerSonalKana_1 = cp(kana1);
+        r->PerSonalKana_2 = cp(kana2);
+        r->PerSonalName_1 = cp(name1);
+        r->PerSonalName_2 = cp(name2);
+        r->PerSonalHonorificTitle = cp(honorific);
+        r->CommonUseTypePersonal = true;
+        r->CommonPrintCheck = true;
+        records.Add(std::move(r));
+    };
+    add("スズキ", "イチロウ", "鈴木", "一郎", "様");
+    add("ムシャノコウジ", "サネアツマロノスケ", "武者小路", "実篤", "先生");
+    window->Prepare(records, senders);
+    QApplication::processEvents();
+    auto* list = child<QTableView>(*window, "ListViewPrint");
+    const QHeaderView* header = list->horizontalHeader();
+    const QFontMetrics metrics = list->fontMetrics();
+    const int suzuki = list->model()->rowCount() - 2, long_ = suzuki + 1;
+    ASSERT_EQ(list->model()->index(suzuki, 0).data().toString(), "スズキ イチロウ");
+
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(header->length(), list->viewport()->width());
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(list->isColumnHidden(column)) << column;
+    EXPECT_TRUE(list->isColumnHidden(3)); // 郵便番号 and what follows: no room beside the preview
+    const auto fits = [&](int row, int column) {
+        return metrics.horizontalAdvance(list->model()->index(row, column).data().toString()) + 6 <=
+               header->sectionSize(column);
+    };
+    EXPECT_TRUE(fits(long_, 2)); // 先生
+    EXPECT_GE(header->sectionSize(2), metrics.horizontalAdvance(QStringLiteral("敬称")) + 6);
+    EXPECT_TRUE(fits(long_, 1)); // 武者小路 実篤
+    EXPECT_TRUE(fits(suzuki, 0));
+    EXPECT_FALSE(fits(long_, 0));
+
+    // A shown tip hides only after a delay: the cells without one are asked first.
+    const auto tipAt = [&](int row, int column) {
+        const QPoint at = list->visualRect(list->model()->index(row, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(suzuki, 0), "");
+    EXPECT_EQ(tipAt(long_, 1), "");
+    EXPECT_EQ(tipAt(long_, 0), "ムシャノコウジ サネアツマロノスケ");
+    QToolTip::hideText();
 }
 
 // The caption of the print list grows with the count of the left out; the column keeps its place
