@@ -1278,16 +1278,20 @@ bool TFormMain::CheckBeforePrint(QWidget* parent, const std::vector<const TUserI
 }
 
 void TFormMain::OpenAddressCheck(QWidget* parent, const TUserInfoList& records, const AddressChecker& checker,
-                                 bool markedOnly) {
+                                 bool beforePrint) {
     auto* form = new TFormAddressCheck(parent);
     form->setAttribute(Qt::WA_DeleteOnClose);
     // A fix writes the record: the input area must not show it as it was.
     ClearInputArea();
-    form->SetTarget(records, checker, markedOnly, [this] {
+    auto changed = [this] {
         SetSaved(false);
         RebuildView();
         SortByReading(); // as the list was, not in the book's order
-    });
+    };
+    if (beforePrint)
+        form->SetPrintTarget(records, checker, changed);
+    else
+        form->SetTarget(records, checker, false, changed);
     FModalRunner(*form);
 }
 

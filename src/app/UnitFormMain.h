@@ -200,9 +200,10 @@ private:
     void LoadChoiceLists();
     AddressListFilter CurrentFilter() const;
     void ResetFiltersAndTab();
-    // The address check window over `records`, shown through the modal runner.
+    // The address check window over `records`, shown through the modal runner; before a print run
+    // it lists only the blocks that are printed.
     void OpenAddressCheck(QWidget* parent, const TUserInfoList& records, const AddressChecker& checker,
-                          bool markedOnly);
+                          bool beforePrint);
     // The book's saved state, shown in the title bar.
     void SetSaved(bool saved);
     void SortView(int column, bool ascending);

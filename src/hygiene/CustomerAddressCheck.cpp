@@ -15,6 +15,12 @@ BlockFields fieldsOf(TUserInfo& r, AddressBlock block) {
     return {&r.OfficeZip_1, &r.OfficeZip_2, &r.OfficeAddress_1};
 }
 
+AddressCheckResult checkBlock(const AddressChecker& checker, const TUserInfo& r, AddressBlock block) {
+    return block == AddressBlock::Personal
+               ? checker.Check(r.PerSonalZip_1, r.PerSonalZip_2, r.PerSonalAddress_1)
+               : checker.Check(r.OfficeZip_1, r.OfficeZip_2, r.OfficeAddress_1);
+}
+
 } // namespace
 
 std::string BlockZipText(const TUserInfo& record, AddressBlock block) {
@@ -33,8 +39,7 @@ std::vector<CustomerAddressProblem> CheckCustomerAddresses(const AddressChecker&
         if (markedOnly && !record.CommonPrintCheck)
             continue;
         for (const AddressBlock block : {AddressBlock::Personal, AddressBlock::Office}) {
-            const BlockFields f = fieldsOf(record, block);
-            AddressCheckResult result = checker.Check(*f.zip1, *f.zip2, *f.address1);
+            AddressCheckResult result = checkBlock(checker, record, block);
             if (result.Disagrees())
                 problems.push_back({&record, block, std::move(result)});
         }
@@ -48,15 +53,23 @@ AddressBlock PrintedBlock(const TUserInfo& record) {
 
 int CountPrintedDisagreements(const AddressChecker& checker, const std::vector<const TUserInfo*>& records) {
     int count = 0;
-    for (const TUserInfo* record : records) {
-        const bool personal = PrintedBlock(*record) == AddressBlock::Personal;
-        const AddressCheckResult result =
-            personal ? checker.Check(record->PerSonalZip_1, record->PerSonalZip_2, record->PerSonalAddress_1)
-                     : checker.Check(record->OfficeZip_1, record->OfficeZip_2, record->OfficeAddress_1);
-        if (result.Disagrees())
+    for (const TUserInfo* record : records)
+        if (checkBlock(checker, *record, PrintedBlock(*record)).Disagrees())
             ++count;
-    }
     return count;
+}
+
+std::vector<CustomerAddressProblem> CheckPrintedAddresses(const AddressChecker& checker,
+                                                          const TUserInfoList& records) {
+    std::vector<CustomerAddressProblem> problems;
+    for (int i = 0; i < records.Count(); ++i) {
+        TUserInfo& record = *records.Items(i);
+        const AddressBlock block = PrintedBlock(record);
+        AddressCheckResult result = checkBlock(checker, record, block);
+        if (result.Disagrees())
+            problems.push_back({&record, block, std::move(result)});
+    }
+    return problems;
 }
 
 bool ApplyAddressFix(TUserInfo& record, AddressBlock block, AddressFix fix, const ZipRow& candidate) {

@@ -32,6 +32,10 @@ AddressBlock PrintedBlock(const TUserInfo& record);
 // How many of the records a print run would address with a code or an address line 1 that
 // disagrees with the dictionary (only the block that is printed counts).
 int CountPrintedDisagreements(const AddressChecker& checker, const std::vector<const TUserInfo*>& records);
+// Those disagreements themselves, at most one a record, in list order: what the check opened before
+// a print run lists, so that it shows as many as the question named.
+std::vector<CustomerAddressProblem> CheckPrintedAddresses(const AddressChecker& checker,
+                                                          const TUserInfoList& records);
 
 // Writes the candidate into the block as the fix says; false when nothing changed.
 bool ApplyAddressFix(TUserInfo& record, AddressBlock block, AddressFix fix, const ZipRow& candidate);

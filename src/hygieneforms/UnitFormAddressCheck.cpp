@@ -82,10 +82,22 @@ void TFormAddressCheck::SetTarget(const TUserInfoList& records, const AddressChe
     FRecords = &records;
     FChecker = &checker;
     FChanged = std::move(changed);
+    FPrintedBlocks = false;
+    CBMarkedOnly->show();
     {
         const QSignalBlocker block(CBMarkedOnly);
         CBMarkedOnly->setChecked(markedOnly);
     }
+    Refill();
+}
+
+void TFormAddressCheck::SetPrintTarget(const TUserInfoList& records, const AddressChecker& checker,
+                                       std::function<void()> changed) {
+    FRecords = &records;
+    FChecker = &checker;
+    FChanged = std::move(changed);
+    FPrintedBlocks = true;
+    CBMarkedOnly->hide(); // the records are those to print already
     Refill();
 }
 
@@ -94,8 +106,10 @@ int TFormAddressCheck::RowCount() const {
 }
 
 void TFormAddressCheck::Refill() {
-    FProblems = FRecords && FChecker ? CheckCustomerAddresses(*FChecker, *FRecords, CBMarkedOnly->isChecked())
-                                     : std::vector<CustomerAddressProblem>();
+    FProblems.clear();
+    if (FRecords && FChecker)
+        FProblems = FPrintedBlocks ? CheckPrintedAddresses(*FChecker, *FRecords)
+                                   : CheckCustomerAddresses(*FChecker, *FRecords, CBMarkedOnly->isChecked());
     GridProblems->setRowCount(0);
     GridProblems->setRowCount(static_cast<int>(FProblems.size()));
     for (int row = 0; row < GridProblems->rowCount(); ++row) {
@@ -128,11 +142,19 @@ void TFormAddressCheck::Refill() {
         GridProblems->setCellWidget(row, ColFix, fix);
     }
     GridProblems->resizeColumnToContents(ColFix);
-    LblSummary->setText(
-        FProblems.empty()
-            ? QStringLiteral("すべての郵便番号と住所が郵便番号辞書と一致しています。")
-            : QStringLiteral("郵便番号辞書と一致しない住所が %1 件あります。候補を選んで修正できます。")
-                  .arg(FProblems.size()));
+    if (FPrintedBlocks)
+        LblSummary->setText(
+            FProblems.empty()
+                ? QStringLiteral("印刷する宛名はすべて郵便番号辞書と一致しています。")
+                : QStringLiteral(
+                      "印刷する宛名のうち %1 件が郵便番号辞書と一致しません。候補を選んで修正できます。")
+                      .arg(FProblems.size()));
+    else
+        LblSummary->setText(
+            FProblems.empty()
+                ? QStringLiteral("すべての郵便番号と住所が郵便番号辞書と一致しています。")
+                : QStringLiteral("郵便番号辞書と一致しない住所が %1 件あります。候補を選んで修正できます。")
+                      .arg(FProblems.size()));
 }
 
 void TFormAddressCheck::FixRow(int row) {

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include "UnitFormAddressCheck.h"
@@ -109,7 +111,7 @@ TEST_F(DataTidyTest, BeforePrintingTheCheckShowsTheCustomersToPrint) {
     form->SetModalRunner([&](QDialog& dialog) {
         ++checks;
         auto& check = dynamic_cast<TFormAddressCheck&>(dialog);
-        EXPECT_TRUE(child<QCheckBox>(check, "CBMarkedOnly")->isChecked());
+        EXPECT_TRUE(child<QCheckBox>(check, "CBMarkedOnly")->isHidden()); // the printed, nothing else
         EXPECT_EQ(check.RowCount(), 1);
         fixFirstRow(check);
         return int(QDialog::Rejected);
@@ -125,6 +127,49 @@ TEST_F(DataTidyTest, BeforePrintingTheCheckShowsTheCustomersToPrint) {
     // Now they agree: the print goes on without a question.
     EXPECT_TRUE(form->CheckBeforePrint(form.get(), printed));
     EXPECT_TRUE(messages.take().isEmpty());
+}
+
+// A customer printed at home whose office block also disagrees, and one printed at the office
+// whose home block disagrees: the question counts the printed blocks and the check shows just
+// those; from the menu every disagreeing block is listed still.
+TEST_F(DataTidyTest, BeforePrintingTheCheckShowsAsManyRowsAsTheQuestionCounts) {
+    TUserInfo* aoki = record("青木"); // printed at home, which disagrees
+    aoki->OfficeZip_1 = "100";
+    aoki->OfficeZip_2 = "0005";
+    aoki->OfficeAddress_1 = cp("東京都千代田区霞が関1-3-1");
+    TUserInfo* ito = record("伊藤"); // printed at the office, which agrees
+    ito->CommonPrintCheck = true;
+    ito->CommonUseTypePersonal = false;
+    ito->OfficeZip_1 = "100";
+    ito->OfficeZip_2 = "0013";
+    ito->OfficeAddress_1 = cp("東京都千代田区霞が関1-3-1");
+    const std::vector<const TUserInfo*> printed = form->UserInfoList().Marked();
+    ASSERT_EQ(printed.size(), 2u);
+
+    QStringList rows;
+    QString summary;
+    form->SetModalRunner([&](QDialog& dialog) {
+        auto& check = dynamic_cast<TFormAddressCheck&>(dialog);
+        auto* grid = child<QTableWidget>(check, "GridProblems");
+        for (int row = 0; row < check.RowCount(); ++row)
+            rows << grid->item(row, 1)->text() + " " + grid->item(row, 2)->text();
+        summary = child<QLabel>(check, "LblSummary")->text();
+        return int(QDialog::Rejected);
+    });
+    messages.choices = {0};
+    EXPECT_FALSE(form->CheckBeforePrint(form.get(), printed));
+    const QStringList asked = messages.take();
+    ASSERT_EQ(asked.size(), 1);
+    const QRegularExpressionMatch counted =
+        QRegularExpression(QStringLiteral("うち (\\d+) 件")).match(asked[0]);
+    ASSERT_TRUE(counted.hasMatch()) << asked[0].toStdString();
+    EXPECT_EQ(counted.captured(1).toInt(), rows.size());
+    EXPECT_EQ(rows, QStringList{"青木 個人"});
+    EXPECT_EQ(summary, "印刷する宛名のうち 1 件が郵便番号辞書と一致しません。候補を選んで修正できます。");
+
+    rows.clear();
+    control<QAction>("ActionCheckAddresses")->trigger();
+    EXPECT_EQ(rows, (QStringList{"青木 個人", "青木 会社", "伊藤 個人"}));
 }
 
 TEST_F(DataTidyTest, MergingADuplicateFromTheMenu) {

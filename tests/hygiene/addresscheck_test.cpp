@@ -165,6 +165,16 @@ TEST(AddressCheck, BeforePrintingOnlyThePrintedBlockCounts) {
     EXPECT_EQ(CountPrintedDisagreements(shippedAddressChecker(), {home}), 0);
     EXPECT_EQ(CountPrintedDisagreements(shippedAddressChecker(), {home, office, both}), 2);
     EXPECT_EQ(CountPrintedDisagreements(shippedAddressChecker(), {}), 0);
+
+    // The check opened before printing lists those same blocks, one a customer; the full check
+    // also lists the blocks that are not printed.
+    const std::vector<CustomerAddressProblem> printed = CheckPrintedAddresses(shippedAddressChecker(), book);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0].record, office);
+    EXPECT_EQ(printed[0].block, AddressBlock::Office);
+    EXPECT_EQ(printed[1].record, both);
+    EXPECT_EQ(printed[1].block, AddressBlock::Personal);
+    EXPECT_EQ(CheckCustomerAddresses(shippedAddressChecker(), book, false).size(), 4u);
 }
 
 TEST(AddressCheck, AMissingDictionaryIsAFailure) {
