@@ -13,7 +13,6 @@ constexpr int kHonorificColumn = 2;
 } // namespace
 
 PrintListView::PrintListView(QWidget* parent) : QTableView(parent) {
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     QHeaderView* header = horizontalHeader();
@@ -25,11 +24,8 @@ void PrintListView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     if (!model)
         return;
-    for (int column = kShownColumns; column < model->columnCount(); ++column)
-        setColumnHidden(column, true);
     QHeaderView* header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(kReadingColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(QHeaderView::Interactive);
     connect(model, &QAbstractItemModel::modelReset, this, &PrintListView::FitColumns);
     FitColumns();
 }
@@ -50,6 +46,7 @@ void PrintListView::FitColumns() {
     QHeaderView* header = horizontalHeader();
     header->resizeSection(kHonorificColumn, honorific);
     header->resizeSection(kNameColumn, name);
+    header->resizeSection(kReadingColumn, std::max(0, room - name));
 }
 
 void PrintListView::resizeEvent(QResizeEvent* event) {

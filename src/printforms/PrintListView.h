@@ -1,8 +1,8 @@
 #pragma once
-// The print list beside the preview: a narrow box, so it shows the reading, the name and the
-// honorific and sizes them to its width instead of scrolling sideways. The honorific and the name
-// take what their texts need, the reading the rest; a cell that still does not fit is elided and
-// shows its whole text as a tool tip.
+// The print list beside the preview: a narrow box, so its first view holds exactly the reading,
+// the name and the honorific, sized to its width; the other columns follow to the right. The
+// honorific and the name take what their texts need, the reading the rest; a cell that still does
+// not fit is elided and shows its whole text as a tool tip.
 #include <QTableView>
 
 class PrintListView : public QTableView {
@@ -11,7 +11,7 @@ public:
     explicit PrintListView(QWidget* parent = nullptr);
 
     void setModel(QAbstractItemModel* model) override;
-    // The leading columns the list shows; the others stay in the model, hidden.
+    // The leading columns sized to the list's width; the others keep their own widths.
     static constexpr int kShownColumns = 3;
     void FitColumns();
 

@@ -314,7 +314,7 @@ TEST_F(PrintAddressTest, OnlyMarkedRecordsAreListedAndPrintedOnePageEach) {
 // The list is narrow beside the preview: reading, name and honorific fit its width without a
 // sideways scroll; the honorific and the name are read whole, a reading too long for what is left
 // is elided and shows its whole text as a tool tip, one that fits shows none.
-TEST_F(PrintAddressTest, ThePrintListColumnsFitTheListWithoutScrollingSideways) {
+TEST_F(PrintAddressTest, ThePrintListsFirstViewHoldsReadingNameAndHonorific) {
     const auto add = [this](const char* kana1, const char* kana2, const char* name1, const char* name2,
                             const char* honorific) {
         auto r = std::make_unique<TUserInfo>();
@@ -337,12 +337,14 @@ TEST_F(PrintAddressTest, ThePrintListColumnsFitTheListWithoutScrollingSideways) 
     const int suzuki = list->model()->rowCount() - 2, long_ = suzuki + 1;
     ASSERT_EQ(list->model()->index(suzuki, 0).data().toString(), "スズキ イチロウ");
 
-    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
-    EXPECT_LE(header->length(), list->viewport()->width());
-    for (int column = 0; column < 3; ++column)
+    // The first view holds the reading, the name and the honorific exactly; 郵便番号 and the
+    // other columns follow to the right.
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
+              list->viewport()->width());
+    EXPECT_EQ(header->count(), list->model()->columnCount());
+    for (int column = 0; column < header->count(); ++column)
         EXPECT_FALSE(list->isColumnHidden(column)) << column;
-    EXPECT_TRUE(list->isColumnHidden(3)); // 郵便番号 and what follows: no room beside the preview
     const auto fits = [&](int row, int column) {
         return metrics.horizontalAdvance(list->model()->index(row, column).data().toString()) + 6 <=
                header->sectionSize(column);
