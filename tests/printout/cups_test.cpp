@@ -337,7 +337,7 @@ TEST_F(CupsPrintTest, PrintersListsTheQueueWithItsSizesAndTheListIsReadAgain) {
     // A queue named "PDF", added while the choice exists, is a printer like any other; the built-in
     // writer stays its own last entry.
     QtPrinterChoice printer;
-    ASSERT_EQ(std::system(("lpadmin -p PDF -E -v " + cups->PrinterUri() + " -m everywhere").c_str()), 0);
+    ASSERT_EQ(cups->AddQueue("PDF"), "");
     printer.Refresh();
     const QStringList names = printer.Names();
     EXPECT_EQ(names.count(QStringLiteral("PDF")), 1);
