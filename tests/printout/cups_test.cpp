@@ -92,6 +92,11 @@ std::vector<ReceivedJob> jobsAt(int port, const std::string& resource) {
     httpClose(http);
     std::sort(jobs.begin(), jobs.end(),
               [](const ReceivedJob& a, const ReceivedJob& b) { return a.id < b.id; });
+    // ippeveprinter, busy, may list a job twice in one answer (seen: jobs 1 to 4 each twice while
+    // job 5 was printed), which made the finished jobs seem complete before the last had come.
+    jobs.erase(std::unique(jobs.begin(), jobs.end(),
+                           [](const ReceivedJob& a, const ReceivedJob& b) { return a.id == b.id; }),
+               jobs.end());
     return jobs;
 }
 
