@@ -5,26 +5,21 @@
 // A4, postcards and a few envelopes but not 長形2号. CUPS_SERVER points at the scheduler for this process and
 // its children. Everything is stopped and removed at the end. Start() says why it could not start (a tool
 // missing, a sandbox that refuses a listener).
+#include "LocalPort.h"
 #include "SpawnProgram.h"
 #include "TempDir.h"
 
 #include <cups/cups.h>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,25 +122,11 @@ private:
         return false;
     }
 
-    static int freePort() {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof addr;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), size);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
-        ::close(fd);
-        return ntohs(addr.sin_port);
-    }
-
-    // Neither server can take a listening socket from us, so the free port is free only until it is
-    // looked up: another test's server may bind it first. The server then fails (it is started
-    // again on another port), or, worse, someone else answers there: so the port counts only once
-    // the server's own socket listens on it.
+    // Neither server can take a listening socket from us: when another process has taken the free
+    // port first, the server fails or someone else answers there, and it starts again on another.
     template <class Launch> bool startOnFreePort(pid_t& pid, int& port, Launch launch) {
         for (int attempt = 0; attempt < 10; ++attempt) {
-            port = freePort();
+            port = FreePort();
             pid = launch(port);
             if (pid > 0 && listening(port, pid))
                 return true;
@@ -169,41 +150,9 @@ private:
         while (std::chrono::steady_clock::now() < deadline) {
             if (::waitpid(pid, nullptr, WNOHANG) != 0)
                 return false;
-            const std::vector<std::string> sockets = listenersOn(port);
-            if (!sockets.empty())
-                return ownsOneOf(pid, sockets);
+            if (const PortListener listener = ListenerOf(port, pid); listener != PortListener::Nobody)
+                return listener == PortListener::TheProcess;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // The sockets ("socket:[inode]") that listen on the port of 127.0.0.1 or of every address.
-    static std::vector<std::string> listenersOn(int port) {
-        std::vector<std::string> sockets;
-        std::ifstream table("/proc/net/tcp");
-        std::string line;
-        std::getline(table, line); // the heading
-        char loopback[32], any[32];
-        std::snprintf(loopback, sizeof loopback, "0100007F:%04X", static_cast<unsigned>(port));
-        std::snprintf(any, sizeof any, "00000000:%04X", static_cast<unsigned>(port));
-        while (std::getline(table, line)) {
-            std::istringstream fields(line);
-            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
-            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >>
-                inode;
-            if (state == "0A" && (local == loopback || local == any)) // 0A: listening
-                sockets.push_back("socket:[" + inode + "]");
-        }
-        return sockets;
-    }
-
-    static bool ownsOneOf(pid_t pid, const std::vector<std::string>& sockets) {
-        std::error_code ec;
-        const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
-        for (const auto& fd : std::filesystem::directory_iterator(fds, ec)) {
-            const std::string target = std::filesystem::read_symlink(fd.path(), ec).string();
-            if (std::find(sockets.begin(), sockets.end(), target) != sockets.end())
-                return true;
         }
         return false;
     }

@@ -39,6 +39,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return FPort; }
+    pid_t Pid() const { return FPid; }
     bool Running() const { return FPid > 0 && ::waitpid(FPid, nullptr, WNOHANG) == 0; }
 
     void Stop() {
