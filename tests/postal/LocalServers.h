@@ -1,12 +1,10 @@
 #pragma once
 // Real servers for the update tests, each on 127.0.0.1 and a free port, started by the test and
 // ended when the object goes: the update server (update_server.py) and tinyproxy.
+#include "LocalPort.h"
 #include "ServerProcess.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,30 +21,6 @@
 inline std::string readTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline bool acceptsConnections(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// A port that nothing listens on at the moment.
-inline int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 // update_server.py serving root; options as the script takes them (--status PATH=CODE, --cut
@@ -78,7 +52,7 @@ class TinyProxy {
 public:
     explicit TinyProxy(const std::string& dir) : FLog(dir + "/tinyproxy.log") {
         for (int attempt = 0; attempt < 5 && !FProcess; ++attempt) {
-            FPort = freePort();
+            FPort = FreePort();
             const std::string config = dir + "/tinyproxy.conf";
             std::ofstream(config, std::ios::trunc)
                 << "Port " << FPort << "\nListen 127.0.0.1\nTimeout 30\nLogLevel Info\nLogFile \"" << FLog
@@ -87,10 +61,11 @@ public:
                 std::make_unique<ServerProcess>(std::vector<std::string>{"tinyproxy", "-d", "-c", config},
                                                 dir + "/tinyproxy.stderr", ServerProcess::PortLine::None);
             for (int wait = 0; wait < 100 && process->Running(); ++wait) {
-                if (acceptsConnections(FPort)) {
+                const PortListener listener = ListenerOf(FPort, process->Pid());
+                if (listener == PortListener::TheProcess)
                     FProcess = std::move(process);
-                    break;
-                }
+                if (listener != PortListener::Nobody)
+                    break; // up, or the port was taken first: then again on another one
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         }

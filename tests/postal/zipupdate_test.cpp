@@ -284,7 +284,7 @@ TEST_F(ZipUpdateServerTest, CheckFailsWhenTheServerIsDownOrRefuses) {
     CurlHttpClient http;
     UpdateCheck check;
     ReadResult asked =
-        CheckForUpdate(http, "http://127.0.0.1:" + std::to_string(freePort()), "20250930", check);
+        CheckForUpdate(http, "http://127.0.0.1:" + std::to_string(FreePort()), "20250930", check);
     EXPECT_EQ(asked.status, ReadResult::Status::IoError);
     EXPECT_FALSE(asked.message.empty());
     UpdateServer server = startServer({"--status", "/liveupdate/zipcode/version.txt=500"});
@@ -413,7 +413,7 @@ TEST_F(ZipUpdateServerTest, TheProxyCarriesBothRequests) {
     EXPECT_NE(log.find("GET " + server.BaseUrl() + "/liveupdate/zipcode/zip.dat"), std::string::npos) << log;
 
     // A proxy that does not answer fails the check; a host that is no host name is refused.
-    options.Proxy = {"127.0.0.1", freePort(), "", ""};
+    options.Proxy = {"127.0.0.1", FreePort(), "", ""};
     CurlHttpClient down(options);
     EXPECT_EQ(CheckForUpdate(down, server.BaseUrl(), "20250930", check).status, ReadResult::Status::IoError);
     options.Proxy = {"user@127.0.0.1/", proxy.Port(), "", ""};
@@ -436,7 +436,7 @@ TEST_F(ZipUpdateServerTest, TheCommandChecksAsksAndReplaces) {
     std::tie(code, out) = runCli(server.BaseUrl(), "--yes");
     EXPECT_EQ(code, 0) << out;
     EXPECT_NE(out.find("データの更新はありませんでした。"), std::string::npos) << out;
-    std::tie(code, out) = runCli(server.BaseUrl(), "--yes --proxy 127.0.0.1:" + std::to_string(freePort()));
+    std::tie(code, out) = runCli(server.BaseUrl(), "--yes --proxy 127.0.0.1:" + std::to_string(FreePort()));
     EXPECT_EQ(code, 1) << out;
     EXPECT_NE(out.find("更新データを確認できませんでした。"), std::string::npos) << out;
 }

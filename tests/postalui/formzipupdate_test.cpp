@@ -130,7 +130,7 @@ TEST_F(FormZipUpdateTest, CheckWithoutNewerDataChangesNothing) {
         expectIdle();
     }
     // No server at all.
-    useUrl("http://127.0.0.1:" + std::to_string(freePort()));
+    useUrl("http://127.0.0.1:" + std::to_string(FreePort()));
     check();
     EXPECT_EQ(messages.kinds, std::vector<MessageKind>{MessageKind::Error});
     EXPECT_EQ(messages.take(), QStringList{CheckFailed});

@@ -5,15 +5,13 @@
 // A4, postcards and a few envelopes but not 長形2号. CUPS_SERVER points at the scheduler for this process and
 // its children. Everything is stopped and removed at the end. Start() says why it could not start (a tool
 // missing, a sandbox that refuses a listener).
+#include "LocalPort.h"
+#include "SpawnProgram.h"
 #include "TempDir.h"
 
 #include <cups/cups.h>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,36 +50,48 @@ public:
         if (!FBus || !firstLine(FBusOut))
             return "dbus-daemon did not start";
 
-        FPrinterPort = freePort();
         writePrinterConfig();
-        FPrinter = spawn({"ippeveprinter", "-n", "localhost", "-p", std::to_string(FPrinterPort), "-r", "off",
-                          "-k", "-c", "/bin/true", "-d", FDir.File("eve"), "-a", FDir.File("eve.conf"),
+        const bool printer = startOnFreePort(FPrinter, FPrinterPort, [&](int port) {
+            return spawn({"ippeveprinter", "-n", "localhost", "-p", std::to_string(port), "-r", "off", "-k",
+                          "-c", "/bin/true", "-d", FDir.File("eve"), "-a", FDir.File("eve.conf"),
                           "Test Card Printer"},
                          {"DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + FDir.File("run/bus")});
-        if (!FPrinter || !listening(FPrinterPort, FPrinter))
-            return "ippeveprinter did not start (see " + FDir.File("log/eve") + ")";
+        });
+        if (!printer)
+            return "ippeveprinter did not start (see " + FDir.File("log/ippeveprinter") + ")";
 
-        FSchedulerPort = freePort();
-        writeSchedulerConfig();
-        FScheduler =
-            spawn({"cupsd", "-f", "-c", FDir.File("cupsd.conf"), "-s", FDir.File("cups-files.conf")}, {});
-        if (!FScheduler || !listening(FSchedulerPort, FScheduler))
+        const bool scheduler = startOnFreePort(FScheduler, FSchedulerPort, [&](int port) {
+            writeSchedulerConfig(port);
+            return spawn({"cupsd", "-f", "-c", FDir.File("cupsd.conf"), "-s", FDir.File("cups-files.conf")},
+                         {});
+        });
+        if (!scheduler)
             return "cupsd did not start (see " + FDir.File("log/error_log") + ")";
         FServer = "127.0.0.1:" + std::to_string(FSchedulerPort);
         ::setenv("CUPS_SERVER", FServer.c_str(), 1);
         cupsSetServer(FServer.c_str()); // libcups may have read the variable already
-        if (run({"lpadmin", "-p", Queue, "-E", "-v", PrinterUri(), "-m", "everywhere"}) != 0)
-            return "lpadmin could not add the queue";
-        return {};
+        return AddQueue(Queue);
+    }
+
+    // Adds a queue for the printer with its IPP Everywhere driver; empty once the scheduler offers
+    // the queue with the printer's sizes, else the reason. lpadmin returns as soon as the queue
+    // exists: the scheduler asks the printer and writes the driver afterwards, and until then the
+    // queue is a raw one without sizes (and a job sent to it is started again once the driver is in).
+    std::string AddQueue(const std::string& name) {
+        if (run({"lpadmin", "-p", name, "-E", "-v", PrinterUri(), "-m", "everywhere"}) != 0)
+            return "lpadmin could not add the queue " + name + " (see " + FDir.File("log/lpadmin") + ")";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (hasSizes(name))
+                return {};
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return "the scheduler did not make the driver of " + name + " (see " + Log() + ")";
     }
 
     void Stop() {
         for (pid_t* pid : {&FScheduler, &FPrinter, &FBus})
-            if (*pid > 0) {
-                ::kill(*pid, SIGTERM);
-                ::waitpid(*pid, nullptr, 0);
-                *pid = -1;
-            }
+            stop(*pid);
         if (!FServer.empty()) {
             ::unsetenv("CUPS_SERVER");
             cupsSetServer(nullptr);
@@ -112,36 +122,58 @@ private:
         return false;
     }
 
-    static int freePort() {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof addr;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), size);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
-        ::close(fd);
-        return ntohs(addr.sin_port);
+    // Neither server can take a listening socket from us: when another process has taken the free
+    // port first, the server fails or someone else answers there, and it starts again on another.
+    template <class Launch> bool startOnFreePort(pid_t& pid, int& port, Launch launch) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            port = FreePort();
+            pid = launch(port);
+            if (pid > 0 && listening(port, pid))
+                return true;
+            stop(pid);
+        }
+        return false;
     }
 
-    // Waits until the port takes connections, or the process has ended (then false).
+    static void stop(pid_t& pid) {
+        if (pid > 0) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+    }
+
+    // Waits until the process listens on the port of 127.0.0.1; false once it has ended or
+    // another process listens there.
     static bool listening(int port, pid_t pid) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline) {
             if (::waitpid(pid, nullptr, WNOHANG) != 0)
                 return false;
-            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in addr{};
-            addr.sin_family = AF_INET;
-            addr.sin_port = htons(static_cast<std::uint16_t>(port));
-            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            const bool up = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-            ::close(fd);
-            if (up)
-                return true;
+            if (const PortListener listener = ListenerOf(port, pid); listener != PortListener::Nobody)
+                return listener == PortListener::TheProcess;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
+    }
+
+    // Whether the scheduler offers the queue with sizes, that is with its driver.
+    bool hasSizes(const std::string& name) const {
+        http_t* http = httpConnect2("127.0.0.1", FSchedulerPort, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1,
+                                    30000, nullptr);
+        if (!http)
+            return false;
+        const std::string resource = "/printers/" + name;
+        const std::string uri = "ipp://localhost:" + std::to_string(FSchedulerPort) + resource;
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "media-supported");
+        ipp_t* response = cupsDoRequest(http, request, resource.c_str());
+        const bool sizes = ippFindAttribute(response, "media-supported", IPP_TAG_ZERO) != nullptr;
+        ippDelete(response);
+        httpClose(http);
+        return sizes;
     }
 
     static bool firstLine(int fd) {
@@ -155,29 +187,8 @@ private:
     // Starts a program with extra environment; its output goes to the log folder (or *out).
     pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                 int* out = nullptr) {
-        int fds[2] = {-1, -1};
-        if (out && ::pipe(fds) != 0)
-            return -1;
-        const std::string log = FDir.File("log/" + std::filesystem::path(argv[0]).filename().string());
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(out ? fds[1] : file, STDOUT_FILENO);
-            ::dup2(file, STDERR_FILENO);
-            for (const std::string& e : env)
-                ::putenv(const_cast<char*>(e.c_str()));
-            std::vector<char*> args;
-            for (const std::string& a : argv)
-                args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            ::execvp(args[0], args.data());
-            ::_exit(127);
-        }
-        if (out) {
-            ::close(fds[1]);
-            *out = fds[0];
-        }
-        return pid;
+        return SpawnProgram(argv, FDir.File("log/" + std::filesystem::path(argv[0]).filename().string()), env,
+                            out);
     }
 
     int run(const std::vector<std::string>& argv) {
@@ -220,16 +231,17 @@ private:
             << "ATTR text printer-make-and-model \"Test Card Printer\"\n";
     }
 
-    void writeSchedulerConfig() {
+    void writeSchedulerConfig(int port) {
         const std::string root = FDir.Str();
         std::ofstream(FDir.File("cups-files.conf"))
             << "SystemGroup root\nServerRoot " << root << "\nRequestRoot " << root << "/spool\nTempDir "
             << root << "/spool\nCacheDir " << root << "/cache\nStateDir " << root << "/state\nAccessLog "
             << root << "/log/access_log\nErrorLog " << root << "/log/error_log\nPageLog " << root
             << "/log/page_log\nPrintcap " << root << "/run/printcap\nServerBin /usr/lib/cups\n"
-            << "DataDir /usr/share/cups\nFileDevice No\n";
+            << "DataDir /usr/share/cups\nFileDevice No\n"
+            << "FatalErrors config listen\n"; // a port taken meanwhile ends cupsd: it starts again elsewhere
         std::ofstream(FDir.File("cupsd.conf"))
-            << "Listen 127.0.0.1:" << FSchedulerPort << "\nListen " << root << "/run/cups.sock\n"
+            << "Listen 127.0.0.1:" << port << "\nListen " << root << "/run/cups.sock\n"
             << "LogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
             << "<Location />\nOrder allow,deny\nAllow from 127.0.0.1\n</Location>\n"
             << "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n";

@@ -92,6 +92,11 @@ std::vector<ReceivedJob> jobsAt(int port, const std::string& resource) {
     httpClose(http);
     std::sort(jobs.begin(), jobs.end(),
               [](const ReceivedJob& a, const ReceivedJob& b) { return a.id < b.id; });
+    // ippeveprinter, busy, may list a job twice in one answer (seen: jobs 1 to 4 each twice while
+    // job 5 was printed), which made the finished jobs seem complete before the last had come.
+    jobs.erase(std::unique(jobs.begin(), jobs.end(),
+                           [](const ReceivedJob& a, const ReceivedJob& b) { return a.id == b.id; }),
+               jobs.end());
     return jobs;
 }
 
@@ -337,7 +342,7 @@ TEST_F(CupsPrintTest, PrintersListsTheQueueWithItsSizesAndTheListIsReadAgain) {
     // A queue named "PDF", added while the choice exists, is a printer like any other; the built-in
     // writer stays its own last entry.
     QtPrinterChoice printer;
-    ASSERT_EQ(std::system(("lpadmin -p PDF -E -v " + cups->PrinterUri() + " -m everywhere").c_str()), 0);
+    ASSERT_EQ(cups->AddQueue("PDF"), "");
     printer.Refresh();
     const QStringList names = printer.Names();
     EXPECT_EQ(names.count(QStringLiteral("PDF")), 1);

@@ -4,15 +4,15 @@
 // parallel tests never collide); stopped with SIGTERM when the object goes. Its stderr goes to a file
 // for the failure report. A server that cannot say its port (tinyproxy) is started with
 // PortLine::None and its port is the caller's business.
+#include "SpawnProgram.h"
+
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 class ServerProcess {
 public:
@@ -20,28 +20,11 @@ public:
 
     ServerProcess(const std::vector<std::string>& argv, const std::string& stderrFile,
                   PortLine portLine = PortLine::Read) {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            throw std::runtime_error("pipe failed");
-        FPid = ::fork();
+        int out = -1;
+        FPid = SpawnProgram(argv, stderrFile, {}, &out);
         if (FPid < 0)
-            throw std::runtime_error("fork failed");
-        if (FPid == 0) {
-            ::dup2(fds[1], STDOUT_FILENO);
-            int err = ::open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (err >= 0)
-                ::dup2(err, STDERR_FILENO);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            std::vector<char*> args;
-            for (const std::string& a : argv)
-                args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            ::execvp(args[0], args.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        FOut = ::fdopen(fds[0], "r");
+            throw std::runtime_error("could not start " + argv.at(0));
+        FOut = ::fdopen(out, "r");
         if (portLine == PortLine::None)
             return;
         char line[128] = {};
@@ -56,6 +39,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return FPort; }
+    pid_t Pid() const { return FPid; }
     bool Running() const { return FPid > 0 && ::waitpid(FPid, nullptr, WNOHANG) == 0; }
 
     void Stop() {
