@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "UnitUserInfo.h"
 #include "sjis.h"
@@ -34,6 +37,26 @@ QString verdictText(const AddressCheckResult& r) {
 }
 
 enum Column { ColReading, ColName, ColBlock, ColZip, ColAddress, ColVerdict, ColCandidate, ColFix, ColCount };
+// The columns' usual widths in full-width characters (the verdict's is measured, the address's stretched).
+constexpr int kColumnEms[ColCount] = {8, 6, 3, 6, 16, 0, 21, 5};
+
+// The width of the widest text the verdict column can show, on one line, as the grid draws cells.
+int verdictColumnWidth(const QTableView* grid) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    int widest = 0;
+    for (AddressVerdict verdict :
+         {AddressVerdict::NoCode, AddressVerdict::CodeUnknown, AddressVerdict::AddressDisagrees})
+        for (AddressFix fix : {AddressFix::None, AddressFix::WriteCode, AddressFix::WriteAddress}) {
+            option.text = verdictText({verdict, fix, {}});
+            widest = std::max(
+                widest,
+                grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), grid).width());
+        }
+    return widest + 1; // the grid line
+}
 
 } // namespace
 
@@ -62,9 +85,9 @@ TFormAddressCheck::TFormAddressCheck(QWidget* parent) : QDialog(parent) {
     GridProblems->setAlternatingRowColors(true);
     GridProblems->horizontalHeader()->setStretchLastSection(false);
     const int em = fontMetrics().horizontalAdvance(QChar(0x3042));
-    const int widths[ColCount] = {8, 6, 3, 6, 16, 12, 21, 5};
     for (int c = 0; c < ColCount; ++c)
-        GridProblems->setColumnWidth(c, widths[c] * em);
+        GridProblems->setColumnWidth(c, kColumnEms[c] * em);
+    GridProblems->setColumnWidth(ColVerdict, verdictColumnWidth(GridProblems));
     // The address takes what the window has left, so the fix buttons stay in sight.
     GridProblems->horizontalHeader()->setSectionResizeMode(ColAddress, QHeaderView::Stretch);
     layout->addWidget(GridProblems, 1);
@@ -142,6 +165,13 @@ void TFormAddressCheck::Refill() {
         GridProblems->setCellWidget(row, ColFix, fix);
     }
     GridProblems->resizeColumnToContents(ColFix);
+    // The short columns shrink to their texts, never past their usual width: the address gets the rest.
+    const int em = fontMetrics().horizontalAdvance(QChar(0x3042));
+    for (int c : {ColReading, ColName, ColBlock, ColZip}) {
+        GridProblems->setColumnWidth(c, kColumnEms[c] * em);
+        GridProblems->resizeColumnToContents(c);
+        GridProblems->setColumnWidth(c, std::min(GridProblems->columnWidth(c), kColumnEms[c] * em));
+    }
     if (FPrintedBlocks)
         LblSummary->setText(
             FProblems.empty()

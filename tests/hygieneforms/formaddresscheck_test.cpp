@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -156,6 +157,20 @@ TEST_F(AddressCheckWindowTest, OneClickWritesTheCodeOrTheDictionaryPartAndNothin
     EXPECT_EQ(window.RowCount(), 0);
     EXPECT_EQ(child<QLabel>(window, "LblSummary")->text(),
               "すべての郵便番号と住所が郵便番号辞書と一致しています。");
+}
+
+TEST_F(AddressCheckWindowTest, TextsStandOnOneLineAndTheFixButtonsStayInSight) {
+    QTableWidget* grid = this->grid();
+    // Qt's own measure of the cells on one line: without wrapping it does not bound them by the column.
+    grid->setWordWrap(false);
+    // 住所は… and 住所が… are both listed; the short columns give the address its room.
+    for (int column = 0; column <= 5; ++column)
+        EXPECT_LE(static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column), grid->columnWidth(column))
+            << grid->horizontalHeaderItem(column)->text().toStdString();
+    // The address gives way: no sideways scrolling, the last column ends in view.
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(grid->columnViewportPosition(7) + grid->columnWidth(7), grid->viewport()->width());
+    EXPECT_GT(grid->columnWidth(4), grid->columnWidth(5));
 }
 
 } // namespace
