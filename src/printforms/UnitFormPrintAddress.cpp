@@ -6,6 +6,7 @@
 #include "DialogParts.h"
 #include "GreetingSeason.h"
 #include "IniFile.h"
+#include "LabelListView.h"
 #include "LayoutPreview.h"
 #include "Messages.h"
 #include "PageCompose.h"
@@ -38,6 +39,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -156,16 +158,12 @@ TFormPrintAddress::TFormPrintAddress(const DataFolder& folder, QWidget* parent)
     for (const char* maker : kLabelMakers)
         TCMaker->addTab(QString::fromUtf8(maker));
     TCMaker->setCurrentIndex(1);
-    ListViewPaper = new QTreeWidget(labelPage);
+    ListViewPaper = new LabelListView(labelPage);
     ListViewPaper->setObjectName(QStringLiteral("ListViewPaper"));
-    ListViewPaper->setRootIsDecorated(false);
-    ListViewPaper->setAllColumnsShowFocus(true);
     ListViewPaper->setHeaderLabels({QStringLiteral("型番"), QStringLiteral("横幅"), QStringLiteral("縦幅"),
                                     QStringLiteral("上余白"), QStringLiteral("下余白"),
                                     QStringLiteral("左余白"), QStringLiteral("右余白"),
                                     QStringLiteral("列数"), QStringLiteral("段数"), QStringLiteral("向き")});
-    ListViewPaper->header()->setDefaultSectionSize(46);
-    ListViewPaper->setColumnWidth(0, 110);
     BtnRegistPaper = NamedButton(labelPage, QStringLiteral("登録"), "BtnRegistPaper");
     BtnDeletePaper = NamedButton(labelPage, QStringLiteral("削除"), "BtnDeletePaper");
     auto* labelLayout = new QVBoxLayout(labelPage);
@@ -531,12 +529,16 @@ void TFormPrintAddress::ListLabels() {
     FListedLabels =
         LabelsOfMaker(ParseLabelPapers(lines), fromQString(TCMaker->tabText(TCMaker->currentIndex())));
     const QSignalBlocker block(ListViewPaper);
-    for (const LabelPaper& l : FListedLabels)
-        new QTreeWidgetItem(ListViewPaper,
-                            {toQString(l.Title), toQString(l.Width), toQString(l.Height),
-                             toQString(l.TopMargin), toQString(l.BottomMargin), toQString(l.LeftMargin),
-                             toQString(l.RightMargin), toQString(l.Columns), toQString(l.Rows),
-                             toQString(l.Orientation)});
+    for (const LabelPaper& l : FListedLabels) {
+        auto* item = new QTreeWidgetItem(ListViewPaper,
+                                         {toQString(l.Title), toQString(l.Width), toQString(l.Height),
+                                          toQString(l.TopMargin), toQString(l.BottomMargin),
+                                          toQString(l.LeftMargin), toQString(l.RightMargin),
+                                          toQString(l.Columns), toQString(l.Rows), toQString(l.Orientation)});
+        item->setToolTip(0, item->text(0));
+    }
+    ListViewPaper->FitColumns();
+    ListViewPaper->horizontalScrollBar()->setValue(0); // another maker's list starts at its first view
 }
 
 std::optional<LabelSheet> TFormPrintAddress::SelectedLabel() const {

@@ -29,7 +29,7 @@ class QTabBar;
 class QTabWidget;
 class QTableView;
 class QToolButton;
-class QTreeWidget;
+class LabelListView;
 class TFormAddPaper;
 class TFormPrintOffset;
 class TSenderInfoList;
@@ -82,7 +82,7 @@ public:
     QComboBox* CBSenderConfig = nullptr;
     QCheckBox* CheckBoxPrintSenderZipSenderArea = nullptr;
     QTabBar* TCMaker = nullptr;
-    QTreeWidget* ListViewPaper = nullptr;
+    LabelListView* ListViewPaper = nullptr;
     QPushButton* BtnRegistPaper = nullptr;
     QPushButton* BtnDeletePaper = nullptr;
     std::array<QCheckBox*, 4> CBInsertStr{};

@@ -649,6 +649,56 @@ TEST_F(PrintAddressTest, SevenRecordsOnATwoByThreeSheetMakeTwoSheets) {
     EXPECT_TRUE(shown.last().contains("列数か段数が 0")) << shown.last().toStdString();
 }
 
+TEST_F(PrintAddressTest, TheLabelListsFirstViewEndsOnAColumnEdgeWithTheNameWhole) {
+    child<QTabWidget>(*window, "PCPrintType")->setCurrentIndex(1);
+    QTabBar* makers = child<QTabBar>(*window, "TCMaker");
+    auto* list = child<QTreeWidget>(*window, "ListViewPaper");
+    const QHeaderView* header = list->header();
+    ASSERT_EQ(header->count(), 10);
+    const auto relist = [&](const char* title) {
+        std::vector<std::string> lines;
+        ASSERT_TRUE(ReadPaperFile(dir.File("paper.cfg"), lines));
+        ASSERT_TRUE(
+            AppendUserLabel(lines, {false, cp(title), "86.4", "42.3", "21.5", "21.5", "19", "19", "2", "6"}));
+        ASSERT_TRUE(WritePaperFile(dir.File("paper.cfg"), lines));
+        makers->setCurrentIndex(1);
+        makers->setCurrentIndex(0);
+        QApplication::processEvents();
+    };
+    // Qt's measure of a column's cells and header on one line.
+    const auto need = [&](int column) {
+        return std::max(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column),
+                        header->sectionSizeHint(column));
+    };
+    // The columns shown whole at first: their sum is the list's width.
+    const auto shownWhole = [&] {
+        int sum = 0, shown = 0;
+        while (shown < header->count() && sum < list->viewport()->width())
+            sum += header->sectionSize(shown++);
+        return sum == list->viewport()->width() ? shown : 0;
+    };
+
+    makers->setCurrentIndex(0); // 二列三段 and 列なし: the sizes and margins beside them
+    QApplication::processEvents();
+    EXPECT_GE(shownWhole(), 4);
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), need(column)) << column;
+
+    relist("OP861・GB861・ELM007 12面"); // as long as the makers' longest
+    EXPECT_GE(shownWhole(), 1);
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), need(column)) << column;
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(list->horizontalScrollBar()->maximum(), 0); // 上余白 and the rest, to the right
+
+    relist("とても長い名前を付けた手作りのラベル用紙 二列六段 余白多め");
+    EXPECT_EQ(header->sectionSize(0), list->viewport()->width()); // elided, the whole name as its tip
+    const QList<QTreeWidgetItem*> found = list->findItems(
+        QStringLiteral("とても長い名前を付けた手作りのラベル用紙 二列六段 余白多め"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first()->toolTip(0), found.first()->text(0));
+}
+
 TEST_F(PrintAddressTest, UserLabelsAreAddedCheckedAndDeleted) {
     child<QTabWidget>(*window, "PCPrintType")->setCurrentIndex(1);
     child<QTabBar>(*window, "TCMaker")->setCurrentIndex(0);
