@@ -43,7 +43,10 @@ int OpenBookForCommand(const std::string& path, const CommandArgs& args, TUserIn
     return ExitOk;
 }
 
-int OpenBookToImport(const std::string& path, const CommandArgs& args, TUserInfoList& book) {
+int OpenBookToImport(const std::string& path, const CommandArgs& args, BookWriteCheck& check,
+                     TUserInfoList& book) {
+    if (const int code = check.Begin(path, args.has("--force")); code != ExitOk)
+        return code;
     std::error_code missing;
     if (!std::filesystem::exists(path, missing))
         return ExitOk;

@@ -12,6 +12,7 @@ constexpr char kForceHint[] = "--force を付けると、そのまま書き込�
 
 int BookWriteCheck::Begin(const std::string& path, bool force) {
     FPath = path;
+    FForce = force;
     struct stat st {};
     FExisted = ::stat(path.c_str(), &st) == 0;
     if (!FExisted)
@@ -41,12 +42,18 @@ int BookWriteCheck::Begin(const std::string& path, bool force) {
     return ExitBookInUse;
 }
 
-int BookWriteCheck::BeforeWrite(bool force) const {
-    if (!FExisted || force)
+int BookWriteCheck::BeforeWrite() const {
+    if (!FExisted || FForce)
         return ExitOk;
     if (const std::string changed = FAccess.ChangedOnDiskMessage(FPath); !changed.empty()) {
         printError(changed + "\n" + kForceHint);
         return ExitBookInUse;
     }
     return ExitOk;
+}
+
+int BookWriteCheck::Save(TUserInfoList& book) const {
+    if (const int code = BeforeWrite(); code != ExitOk)
+        return code;
+    return saveBookChecked(FPath, book);
 }

@@ -6,17 +6,22 @@
 
 #include "BookAccess.h"
 
+class TUserInfoList;
+
 class BookWriteCheck {
 public:
     // Before the book is read or replaced. A book that does not exist yet passes; a read-only one
     // is refused even with --force (its owner made it so). ExitOk, or the exit code after the
     // message.
     int Begin(const std::string& path, bool force);
-    // Just before the write: refused when the file has changed since Begin.
-    int BeforeWrite(bool force) const;
+    // The write: refused when the file has changed since Begin (unless --force), else the book
+    // replaces the file Begin was given.
+    int Save(TUserInfoList& book) const;
 
 private:
+    int BeforeWrite() const;
     std::string FPath;
     bool FExisted = false;
+    bool FForce = false;
     BookAccess FAccess;
 };

@@ -78,9 +78,8 @@ int runBuildCommand(int argc, char** argv) {
     }
 
     // Refused before anything is read, so that a book in use is not even half-built over.
-    const bool force = args.has("--force");
     BookWriteCheck check;
-    if (const int code = check.Begin(output, force); code != ExitOk)
+    if (const int code = check.Begin(output, args.has("--force")); code != ExitOk)
         return code;
 
     std::string text;
@@ -119,7 +118,5 @@ int runBuildCommand(int argc, char** argv) {
     }
     book.SetFilePassword(password);
 
-    if (const int code = check.BeforeWrite(force); code != ExitOk)
-        return code;
-    return saveBookChecked(output, book);
+    return check.Save(book);
 }

@@ -95,12 +95,9 @@ int runImportCsvCommand(int argc, char** argv) {
         }
     }
 
-    const bool force = args.has("--force");
     BookWriteCheck check;
-    if (const int code = check.Begin(bookPath, force); code != ExitOk)
-        return code;
     TUserInfoList book;
-    if (const int code = OpenBookToImport(bookPath, args, book); code != ExitOk)
+    if (const int code = OpenBookToImport(bookPath, args, check, book); code != ExitOk)
         return code;
 
     std::string bytes;
@@ -116,9 +113,7 @@ int runImportCsvCommand(int argc, char** argv) {
     }
 
     const int added = ImportRecords(table, import, book);
-    if (const int code = check.BeforeWrite(force); code != ExitOk)
-        return code;
-    if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
+    if (const int code = check.Save(book); code != ExitOk)
         return code;
     std::cout << MessageTexts::WithArgument(MessageTexts::ImportDone, std::to_string(added)) << '\n';
     return ExitOk;

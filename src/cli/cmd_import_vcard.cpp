@@ -33,12 +33,9 @@ int runImportVCardCommand(int argc, char** argv) {
         return ExitFailure;
     }
 
-    const bool force = args.has("--force");
     BookWriteCheck check;
-    if (const int code = check.Begin(bookPath, force); code != ExitOk)
-        return code;
     TUserInfoList book;
-    if (const int code = OpenBookToImport(bookPath, args, book); code != ExitOk)
+    if (const int code = OpenBookToImport(bookPath, args, check, book); code != ExitOk)
         return code;
 
     std::string bytes;
@@ -77,9 +74,7 @@ int runImportVCardCommand(int argc, char** argv) {
     }
     for (TUserInfo* record : adding)
         book.Add(incoming.Extract(record));
-    if (const int code = check.BeforeWrite(force); code != ExitOk)
-        return code;
-    if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
+    if (const int code = check.Save(book); code != ExitOk)
         return code;
     if (skipped > 0)
         printError("重複する " + std::to_string(skipped) + " 件は追加しませんでした");

@@ -360,11 +360,9 @@ int runPrintAddressCommand(int argc, char** argv) {
     if (!a.recordSent)
         return ExitOk;
     // The cards are out: the book is written after the same check as any other write.
-    if (const int code = writeCheck.BeforeWrite(a.force); code != ExitOk)
-        return code;
     const int added = GreetingSeason::RecordSentInBook(book, marked, greetedYear, today());
     if (added > 0) // a run that records nothing new leaves the file as it was
-        if (const int code = saveBookChecked(bookPath, book); code != ExitOk)
+        if (const int code = writeCheck.Save(book); code != ExitOk)
             return code;
     printError(
         GreetingSeason::RecordedSentMessage(added, static_cast<int>(marked.size()) - added, greetedYear));
