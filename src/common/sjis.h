@@ -63,6 +63,9 @@ std::size_t find(std::string_view text, std::string_view key, std::size_t from =
 bool containsText(std::string_view text, std::string_view key);
 // Case-sensitive prefix test.
 bool startsWith(std::string_view text, std::string_view prefix);
+// Prefix test ignoring the case of ASCII letters only, for protocol names in any text ("tel:",
+// "Content-Length:"): the prefix is ASCII, so no lead byte can take part in a match.
+bool startsWithIgnoreAsciiCase(std::string_view text, std::string_view prefix);
 // Case-insensitive suffix test; false when the suffix would start on a trail byte.
 bool endsWithText(std::string_view text, std::string_view suffix);
 // Replaces every occurrence of `from` (never matched from a trail byte); an empty `from` changes nothing.

@@ -19,10 +19,6 @@ std::string upperAscii(std::string_view s) {
     return out;
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && upperAscii(text.substr(0, prefix.size())) == upperAscii(prefix);
-}
-
 // One content line: its name and parameters upper-cased, the value's bytes as in the file.
 struct Property {
     std::string name;
@@ -386,7 +382,7 @@ std::string readCard(const Card& card, CardFields& f, std::string& fn) {
             f.Set(work ? "会社住所２" : "住所２", address2);
         } else if (p.name == "TEL") {
             std::string number = trimmedUtf8(components(v, '\0').front());
-            if (startsWithNoCase(number, "tel:"))
+            if (sjis::startsWithIgnoreAsciiCase(number, "tel:"))
                 number.erase(0, 4);
             const bool cell =
                 p.types.contains("CELL") || p.types.contains("IPHONE") || p.types.contains("MOBILE");

@@ -1,6 +1,7 @@
 #include "CurlHttpClient.h"
 
 #include "LazyCurl.h"
+#include "sjis.h"
 
 #include <curl/curl.h>
 
@@ -43,23 +44,14 @@ struct BodyFraming {
     bool hasLength = false;
 };
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    return true;
-}
-
 std::size_t readHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* framing = static_cast<BodyFraming*>(user);
     const std::string_view line(data, size * count);
-    if (startsWithNoCase(line, "http/"))
+    if (sjis::startsWithIgnoreAsciiCase(line, "http/"))
         *framing = {}; // a new answer: a redirect's headers do not count
-    else if (startsWithNoCase(line, "content-length:"))
+    else if (sjis::startsWithIgnoreAsciiCase(line, "content-length:"))
         framing->hasLength = true;
-    else if (startsWithNoCase(line, "transfer-encoding:")) {
+    else if (sjis::startsWithIgnoreAsciiCase(line, "transfer-encoding:")) {
         std::string value(line.substr(18));
         for (char& c : value)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

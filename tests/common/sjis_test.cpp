@@ -65,6 +65,14 @@ TEST(Sjis, SearchNeverMatchesFromATrailByte) {
     EXPECT_TRUE(sjis::containsText("abc", ""));
 }
 
+TEST(Sjis, AsciiPrefixIgnoresTheCaseOfAsciiLettersOnly) {
+    EXPECT_TRUE(sjis::startsWithIgnoreAsciiCase("TEL:+81", "tel:"));
+    EXPECT_TRUE(sjis::startsWithIgnoreAsciiCase("Content-Length: 5", "content-length:"));
+    EXPECT_FALSE(sjis::startsWithIgnoreAsciiCase("te", "tel:"));
+    EXPECT_FALSE(
+        sjis::startsWithIgnoreAsciiCase(fromUtf8("ｔｅｌ:"), "tel:")); // full width is no protocol name
+}
+
 TEST(Sjis, CasedLettersAreThoseUpperCasingFolds) {
     for (const char* letter : {"a", "Z", "ｊ", "Ｊ", "ω", "Ω", "ё", "Я"})
         EXPECT_TRUE(sjis::hasCasedLetter(fromUtf8(letter))) << letter;
