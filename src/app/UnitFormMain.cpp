@@ -1249,13 +1249,10 @@ void TFormMain::CheckAddresses() {
                                              QString::fromUtf8(read.Text()));
         return;
     }
-    // The whole book, by reading, as the list shows it on 全.
+    // The whole book as the list shows it on 全 by reading: the order zorvane-cli check-addresses prints.
     TUserInfoList byReading(TUserInfoList::Ownership::Reference);
-    for (int i = 0; i < FUserInfoList.Count(); ++i)
-        byReading.Add(FUserInfoList.Items(i));
-    byReading.Sort([](const TUserInfo& a, const TUserInfo& b) {
-        return a.PersonalFullNameKana().compare(b.PersonalFullNameKana());
-    });
+    RebuildViewList(FUserInfoList, byReading, AddressListFilter{});
+    SortViewList(byReading, AddressListColumns::IndexOf(RecordItemId::PersonalFullNameKana), true);
     OpenAddressCheck(this, byReading, checker, false);
 }
 
