@@ -31,7 +31,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
-#include <unordered_map>
 #include <vector>
 
 #include "AddressListColumns.h"
@@ -1263,13 +1262,9 @@ bool TFormMain::CheckBeforePrint(QWidget* parent, const std::vector<const TUserI
         return true;
     return OfferAddressCheckBeforePrint(parent, checker, records, [&] {
         // The print window holds the records read-only; the check writes the book's own, in print order.
-        std::unordered_map<const TUserInfo*, TUserInfo*> own;
-        for (int i = 0; i < FUserInfoList.Count(); ++i)
-            own.emplace(FUserInfoList.Items(i), FUserInfoList.Items(i));
         TUserInfoList printed(TUserInfoList::Ownership::Reference);
-        for (const TUserInfo* record : records)
-            if (const auto found = own.find(record); found != own.end())
-                printed.Add(found->second);
+        for (TUserInfo* record : FUserInfoList.Own(records))
+            printed.Add(record);
         OpenAddressCheck(parent, printed, checker, true);
     });
 }

@@ -1,7 +1,6 @@
 #include "GreetingSeason.h"
 
 #include <charconv>
-#include <unordered_set>
 
 #include "UnitUserInfo.h"
 #include "sjis.h"
@@ -136,10 +135,9 @@ bool RecordReceived(TUserInfo& record, int year, TDate day) {
 }
 
 int RecordSentInBook(TUserInfoList& book, const std::vector<const TUserInfo*>& printed, int year, TDate day) {
-    const std::unordered_set<const TUserInfo*> wanted(printed.begin(), printed.end());
     int added = 0;
-    for (int i = 0; i < book.Count(); ++i)
-        if (wanted.contains(book.Items(i)) && RecordSent(*book.Items(i), year, day))
+    for (TUserInfo* record : book.Own(printed))
+        if (RecordSent(*record, year, day))
             ++added;
     return added;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 std::string SexText(TThSex sex) {
@@ -189,6 +190,17 @@ std::vector<const TUserInfo*> TUserInfoList::Marked() const {
         if (record->CommonPrintCheck)
             marked.push_back(record);
     return marked;
+}
+
+std::vector<TUserInfo*> TUserInfoList::Own(const std::vector<const TUserInfo*>& records) {
+    std::unordered_map<const TUserInfo*, TUserInfo*> own;
+    for (TUserInfo* record : FItems)
+        own.emplace(record, record);
+    std::vector<TUserInfo*> found;
+    for (const TUserInfo* record : records)
+        if (const auto hit = own.find(record); hit != own.end())
+            found.push_back(hit->second);
+    return found;
 }
 
 void TUserInfoList::Delete(int index) {

@@ -147,6 +147,9 @@ public:
     int IndexOf(const TUserInfo* record) const;
     // The records with the print mark, in the list's order: what every print run prints.
     std::vector<const TUserInfo*> Marked() const;
+    // This list's own, writable records among `records` (a print run's read-only view of them), in
+    // the order of `records`; those not in this list are left out.
+    std::vector<TUserInfo*> Own(const std::vector<const TUserInfo*>& records);
     // Frees the record, in either kind of list, and so removes it from every list.
     void Delete(int index);
     // Removes without freeing; an owning list hands the record over (a reference list returns null,

@@ -110,6 +110,18 @@ TEST(TUserInfoListTest, MarkedFollowsTheListsOwnOrder) {
     EXPECT_TRUE(TUserInfoList().Marked().empty());
 }
 
+// A print run's read-only records lead back to the book's own, in the run's order; a record the
+// book does not hold is left out.
+TEST(TUserInfoListTest, OwnFindsTheBooksRecordsInTheGivenOrder) {
+    BookAndView b;
+    TUserInfo stranger;
+    const std::vector<const TUserInfo*> printed = {b.records[2], &stranger, b.records[0]};
+    const std::vector<TUserInfo*> own = b.book.Own(printed);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0], b.records[2]);
+    EXPECT_EQ(own[1], b.records[0]);
+}
+
 TEST(TUserInfoListTest, DeletingFromTheBookRemovesTheRecordFromTheView) {
     BookAndView b;
     b.book.Delete(3);
