@@ -91,8 +91,8 @@ TFormDuplicates::TFormDuplicates(QWidget* parent) : QDialog(parent) {
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(GridPairs, &QTableWidget::itemSelectionChanged, this, &TFormDuplicates::ShowPair);
-    connect(BtnKeepFirst, &QPushButton::clicked, this, &TFormDuplicates::KeepFirst);
-    connect(BtnKeepSecond, &QPushButton::clicked, this, &TFormDuplicates::KeepSecond);
+    connect(BtnKeepFirst, &QPushButton::clicked, this, [this] { Keep(true); });
+    connect(BtnKeepSecond, &QPushButton::clicked, this, [this] { Keep(false); });
     connect(BtnMerge, &QPushButton::clicked, this, &TFormDuplicates::Merge);
     connect(BtnDifferent, &QPushButton::clicked, this, &TFormDuplicates::MarkDifferent);
     resize(60 * em, 44 * em);
@@ -170,19 +170,12 @@ void TFormDuplicates::Done(int selectAfter) {
     SelectPair(std::min(selectAfter, PairCount() - 1));
 }
 
-void TFormDuplicates::KeepFirst() {
+void TFormDuplicates::Keep(bool first) {
     const int index = CurrentPair();
     if (index < 0)
         return;
-    FBook->Delete(FPairs[static_cast<std::size_t>(index)].second);
-    Done(index);
-}
-
-void TFormDuplicates::KeepSecond() {
-    const int index = CurrentPair();
-    if (index < 0)
-        return;
-    FBook->Delete(FPairs[static_cast<std::size_t>(index)].first);
+    const DuplicatePair& p = FPairs[static_cast<std::size_t>(index)];
+    FBook->Delete(first ? p.second : p.first);
     Done(index);
 }
 

@@ -24,9 +24,8 @@ public:
     int PairCount() const { return static_cast<int>(FPairs.size()); }
     void SelectPair(int index);
 
-    void KeepFirst();  // deletes the right-hand record
-    void KeepSecond(); // deletes the left-hand record
-    void Merge();      // the right-hand record into the left-hand one, then deletes it
+    void Keep(bool first); // deletes the pair's other record
+    void Merge();          // the right-hand record into the left-hand one, then deletes it
     void MarkDifferent();
 
 private:
